@@ -1,0 +1,25 @@
+#include "data/appstate.h"
+
+#include "data/recordfile.h"
+
+#include <QDir>
+
+QString AppState::dataFilePath(const QString &fileName) const {
+    return WorkingDirectory + QDir::separator() + fileName;
+}
+
+QString AppState::pageFileName(int pageNumber) {
+    return QStringLiteral("urls %1.lf").arg(pageNumber);
+}
+
+bool BackUpUnloadedRecords(AppState &state, const QString &path, FileError &error) {
+    if (!state.FilesWithUnloadedRecords.contains(path))
+        return true;
+    RecordFile file(path, 1);
+    if (!file.copyOver(path + QStringLiteral(".bak"))) {
+        error = file.error();
+        return false;
+    }
+    state.FilesWithUnloadedRecords.remove(path);
+    return true;
+}

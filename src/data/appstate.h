@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+#include <array>
+
+// A table addressed by position counted from 1, as the data files count their records.
+template <typename T, int N> class Table {
+public:
+    static constexpr int Size = N;
+
+    T &operator()(int position) {
+        Q_ASSERT_X(position >= 1 && position <= N, "Table", "position out of range");
+        return m_items[position - 1];
+    }
+    const T &operator()(int position) const {
+        Q_ASSERT_X(position >= 1 && position <= N, "Table", "position out of range");
+        return m_items[position - 1];
+    }
+
+private:
+    std::array<T, N> m_items{};
+};
+
+// The shared state of the running program; a window hands values to its dialogs through it.
+struct AppState {
+    static constexpr int MaxPages = 30;
+    static constexpr int MaxRows = 100;
+    static constexpr int MaxChoices = 100;
+    static constexpr int PageNameWidth = 50;
+
+    // Pages.
+    Table<QString, MaxPages> PageFilePaths;
+    Table<QString, MaxPages> PageNames; // 50 characters, blank-padded
+    int PageCount = 0;
+    int CurrentPage = 0;
+
+    // The comment of each row of the page on screen.
+    Table<QString, MaxRows> RowComments;
+
+    // Values offered for association with a URL entry.
+    Table<QString, MaxChoices> PasswordChoices;
+    int PasswordChoiceCount = 0;
+    Table<QString, MaxChoices> EmailChoices;
+    int EmailChoiceCount = 0;
+
+    // Data files and the browser.
+    QString WorkingDirectory;
+    QString PageNameFilePath;
+    QString BrowserFilePath;
+    QString PasswordFilePath;
+    QString AddressFilePath;
+    QString BrowserPath;
+    bool BrowserLocateCancelled = false;
+
+    bool ExitConfirmed = false;
+
+    // Main window and Edit URL dialog.
+    QString EditRowDescription;
+    QString EditRowUrl;
+    QString EditRowPassword;
+    QString EditRowEmail;
+    bool EditRowHasComment = false;
+    QString EditedDescription;
+    QString EditedUrl;
+    QString EditedPassword;
+    QString EditedEmail;
+    bool UrlEditAccepted = false;
+
+    // Main window and comment editor.
+    QString CommentRowDescription;
+    int CommentRowNumber = 0;
+
+    // Passwords window and Edit Password dialog.
+    QString PasswordEditLogin;
+    QString PasswordEditPassword;
+    QString PasswordEditExpiry;
+    bool PasswordEditAccepted = false;
+
+    // Email Addresses window and Edit E-Mail Address dialog.
+    QString AddressEditName;
+    QString AddressEditEmail;
+    QString AddressEditMailingDate;
+    bool AddressEditAccepted = false;
+
+    // Data files that hold more records than were loaded; each is copied to its name with
+    // ".bak" appended before the first write that would drop the records left out.
+    QSet<QString> FilesWithUnloadedRecords;
+
+    // The path of a data file in the working directory.
+    QString dataFilePath(const QString &fileName) const;
+    static QString pageFileName(int pageNumber);
+};
+
+struct FileError;
+
+// Before a write that would drop records that were never loaded, copies the file to its name
+// with ".bak" appended, once.
+bool BackUpUnloadedRecords(AppState &state, const QString &path, FileError &error);

@@ -1,0 +1,145 @@
+#include "ui/listtable.h"
+
+#include <QEvent>
+#include <QListWidget>
+#include <QScrollBar>
+
+ListTable::ListTable(QList<QListWidget *> columns, QObject *parent)
+    : QObject(parent)
+    , m_columns(std::move(columns)) {
+    for (int c = 0; c < columnCount(); ++c) {
+        QListWidget *list = m_columns.at(c);
+        m_mouseMoveLeader.append(c);
+        m_viewports.append(list->viewport());
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        list->setSortingEnabled(false);
+        list->viewport()->setMouseTracking(true);
+        list->viewport()->installEventFilter(this);
+        connect(list, &QListWidget::currentRowChanged, this, [this, c] { clickedIn(c); });
+        connect(list, &QListWidget::itemClicked, this, [this, c] { clickedIn(c); });
+    }
+}
+
+void ListTable::setMouseMoveLeader(int over, int leader) {
+    m_mouseMoveLeader[over] = leader;
+}
+
+int ListTable::rowCount() const {
+    return m_columns.first()->count();
+}
+
+int ListTable::selectedRow(const QListWidget *list) {
+    const int row = list->currentRow();
+    if (row < 0 || !list->item(row)->isSelected())
+        return -1;
+    return row;
+}
+
+void ListTable::setSelectedRow(QListWidget *list, int row) {
+    if (row < 0 || row >= list->count()) {
+        list->setCurrentRow(-1);
+        list->clearSelection();
+    } else {
+        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+int ListTable::topRow(const QListWidget *list) {
+    return list->verticalScrollBar()->value();
+}
+
+void ListTable::setTopRow(QListWidget *list, int row) {
+    list->verticalScrollBar()->setValue(row);
+}
+
+void ListTable::selectRow(int row) {
+    const bool wasAligning = std::exchange(m_aligning, true);
+    for (QListWidget *list : std::as_const(m_columns))
+        setSelectedRow(list, row);
+    m_aligning = wasAligning;
+}
+
+QString ListTable::text(int row, int c) const {
+    return m_columns.at(c)->item(row)->text();
+}
+
+void ListTable::setText(int row, int c, const QString &text) {
+    m_columns.at(c)->item(row)->setText(text);
+}
+
+void ListTable::appendRow(const QStringList &texts) {
+    Q_ASSERT(texts.size() == columnCount());
+    const bool wasAligning = std::exchange(m_aligning, true);
+    for (int c = 0; c < columnCount(); ++c)
+        m_columns.at(c)->addItem(texts.at(c));
+    m_aligning = wasAligning;
+}
+
+void ListTable::removeRow(int row) {
+    const bool wasAligning = std::exchange(m_aligning, true);
+    for (QListWidget *list : std::as_const(m_columns)) {
+        delete list->takeItem(row);
+        setSelectedRow(list, -1);
+    }
+    m_aligning = wasAligning;
+}
+
+void ListTable::swapRows(int a, int b) {
+    if (a == b)
+        return;
+    for (int c = 0; c < columnCount(); ++c) {
+        const QString textA = text(a, c);
+        setText(a, c, text(b, c));
+        setText(b, c, textA);
+    }
+}
+
+void ListTable::clear() {
+    const bool wasAligning = std::exchange(m_aligning, true);
+    for (QListWidget *list : std::as_const(m_columns))
+        list->clear();
+    m_aligning = wasAligning;
+}
+
+void ListTable::alignOn(int c) {
+    if (m_aligning)
+        return;
+    m_aligning = true;
+    const QListWidget *leader = m_columns.at(c);
+    const int selected = selectedRow(leader);
+    const int top = topRow(leader);
+    for (QListWidget *list : std::as_const(m_columns)) {
+        if (list == leader)
+            continue;
+        setSelectedRow(list, selected);
+        setTopRow(list, top);
+    }
+    m_aligning = false;
+}
+
+void ListTable::clickedIn(int c) {
+    if (m_aligning)
+        return;
+    alignOn(c);
+    emit clicked(c);
+}
+
+int ListTable::columnOfViewport(QObject *viewport) const {
+    // Compared by address only: the filter still sees events while the lists are destroyed.
+    return int(m_viewports.indexOf(viewport));
+}
+
+bool ListTable::eventFilter(QObject *watched, QEvent *event) {
+    const int c = columnOfViewport(watched);
+    if (c >= 0) {
+        if (event->type() == QEvent::MouseMove) {
+            alignOn(m_mouseMoveLeader.at(c));
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            // The first click of the pair has already selected the line.
+            emit doubleClicked(c);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

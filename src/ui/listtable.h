@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+class QListWidget;
+
+// A table shown as list boxes side by side, one per column, one line per row. A click in one
+// list (mouse or keyboard) makes the others take its selected line and its first visible line;
+// pointer movement over a list aligns the others on that list's leader.
+class ListTable : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ListTable(QList<QListWidget *> columns, QObject *parent = nullptr);
+
+    // The list whose selection and first visible line the others take when the pointer moves
+    // over column `over`; by default the list under the pointer leads.
+    void setMouseMoveLeader(int over, int leader);
+
+    QListWidget *column(int c) const { return m_columns.at(c); }
+    int columnCount() const { return int(m_columns.size()); }
+    int rowCount() const;
+
+    // The selected line of a column, -1 for none.
+    static int selectedRow(const QListWidget *list);
+    static void setSelectedRow(QListWidget *list, int row);
+    static int topRow(const QListWidget *list);
+    static void setTopRow(QListWidget *list, int row);
+
+    // The selected row of the leading column (the first), -1 for none.
+    int selectedRow() const { return selectedRow(m_columns.first()); }
+    void selectRow(int row);
+
+    QString text(int row, int c) const;
+    void setText(int row, int c, const QString &text);
+    void appendRow(const QStringList &texts);
+    void removeRow(int row);
+    void swapRows(int a, int b);
+    void clear();
+
+    // Aligns the other columns on column c, without any of them aligning again.
+    void alignOn(int c);
+
+signals:
+    // A click in a column, after the others were aligned on it.
+    void clicked(int column);
+    // A double-click in a column, on a line or on its empty space.
+    void doubleClicked(int column);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int columnOfViewport(QObject *viewport) const;
+    void clickedIn(int c);
+
+    QList<QListWidget *> m_columns;
+    QList<QObject *> m_viewports;
+    QList<int> m_mouseMoveLeader;
+    bool m_aligning = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+struct FileError;
+class QWidget;
+
+// Every message of the program is a modal box with a title, a text, an icon and its buttons.
+namespace Messages {
+
+void information(QWidget *parent, const QString &title, const QString &text);
+void exclamation(QWidget *parent, const QString &title, const QString &text);
+
+// An exclamation box with Yes and No; true for Yes.
+bool askYesNo(QWidget *parent, const QString &title, const QString &text,
+              QMessageBox::StandardButton defaultButton = QMessageBox::Yes);
+
+// A data file that could not be created, opened, written, renamed or deleted.
+void fileError(QWidget *parent, const FileError &error);
+
+// After a failed save on closing: whether to close and lose the unsaved changes. No is the
+// default.
+bool askCloseWithoutSaving(QWidget *parent, const QString &title);
+
+} // namespace Messages

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+// Answers the modal windows that an action opens, in order, as a user would. Each step waits
+// for the active modal widget to match, then acts on it from a fresh event (so that an action
+// that opens a nested modal does not block the driver). When a step is not met in time, every
+// modal still open is closed and the driver reports what it saw instead.
+class ModalDriver : public QObject {
+    Q_OBJECT
+
+public:
+    struct SeenMessage {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    };
+
+    explicit ModalDriver(int timeoutMs = 5000);
+    ~ModalDriver() override;
+
+    // A message box with this title (and text, when not null) is answered with the button.
+    ModalDriver &message(const QString &title, const QString &text,
+                         QMessageBox::StandardButton answer = QMessageBox::Ok);
+    // A message box with any title and text; the test checks what was seen.
+    ModalDriver &anyMessage(QMessageBox::StandardButton answer = QMessageBox::Ok);
+    // A modal widget with this object name (or window title) is handed to the action.
+    ModalDriver &window(const QString &nameOrTitle, std::function<void(QWidget *)> action);
+
+    // Begins watching; call before the action that opens the first modal.
+    ModalDriver &start();
+    // Waits until every step was met or the time ran out; true when all were met.
+    bool finish();
+
+    QString failure() const { return m_failure; }
+    const QList<SeenMessage> &messages() const { return m_seen; }
+
+    static SeenMessage describe(const QMessageBox *box);
+
+private:
+    struct Step {
+        std::function<bool(QWidget *)> matches;
+        std::function<void(QWidget *)> action;
+        QString description;
+    };
+
+    void poll();
+    void failOnUnexpected(QWidget *modal);
+    void fail(const QString &why);
+    static void closeAllModals();
+    static QString describeWidget(QWidget *widget);
+
+    QList<Step> m_steps;
+    int m_next = 0;
+    int m_timeoutMs;
+    qint64 m_deadline = 0;
+    qint64 m_unexpectedSince = 0;
+    QTimer m_timer;
+    QString m_failure;
+    QList<SeenMessage> m_seen;
+};
+
+// Finds a child control by object name; fails loudly when it is missing.
+template <typename T> T *control(QObject *parent, const QString &name) {
+    T *child = parent->findChild<T *>(name);
+    Q_ASSERT_X(child, "control", qPrintable(name));
+    return child;
+}
