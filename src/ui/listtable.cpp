@@ -14,6 +14,10 @@ ListTable::ListTable(QList<QListWidget *> columns, QObject *parent)
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         list->setSortingEnabled(false);
+        // Values read from a file carry the blanks of their field: they must neither widen
+        // the list nor be cut with an ellipsis.
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setTextElideMode(Qt::ElideNone);
         list->viewport()->setMouseTracking(true);
         list->viewport()->installEventFilter(this);
         connect(list, &QListWidget::currentRowChanged, this, [this, c] { clickedIn(c); });
