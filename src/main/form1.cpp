@@ -195,24 +195,24 @@ void Form1::noteUnloadedRecords(const QString &path, qint64 total, qint64 loaded
             .arg(loaded)
             .arg(total - loaded)
             .arg(QFileInfo(path).fileName());
+    showOrKeepWarning(QStringLiteral("Too Many Records"), message);
+}
+
+// Messages of the start-up wait until the window shows.
+void Form1::showOrKeepWarning(const QString &title, const QString &text) {
     if (m_shown)
-        Messages::exclamation(this, QStringLiteral("Too Many Records"), message);
+        Messages::exclamation(this, title, text);
     else
-        m_startUpWarnings.append(message);
+        m_startUpWarnings.append({title, text});
 }
 
 void Form1::warnFileError(const FileError &error) {
-    if (m_shown) {
-        Messages::fileError(this, error);
-        return;
-    }
-    m_startUpWarnings.append(QStringLiteral("The file \"%1\" could not be written or read.\n\n%2")
-                                 .arg(QDir::toNativeSeparators(error.path), error.reason));
+    showOrKeepWarning(Messages::FileErrorTitle, Messages::fileErrorText(error));
 }
 
 void Form1::showStartUpWarnings() {
-    for (const QString &warning : std::exchange(m_startUpWarnings, {}))
-        Messages::exclamation(this, QStringLiteral("Linkfold"), warning);
+    for (const auto &[title, text] : std::exchange(m_startUpWarnings, {}))
+        Messages::exclamation(this, title, text);
 }
 
 // ---- Page procedures ----

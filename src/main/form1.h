@@ -69,6 +69,7 @@ private:
                      QString (*value)(const QByteArray &));
     void noteUnloadedRecords(const QString &path, qint64 total, qint64 loaded, const QString &what);
     void warnFileError(const FileError &error);
+    void showOrKeepWarning(const QString &title, const QString &text);
     void showStartUpWarnings();
 
     void activate();
@@ -84,7 +85,7 @@ private:
     std::unique_ptr<Ui::Form1> ui;
     AppState m_state;
     ListTable *m_table = nullptr;
-    QStringList m_startUpWarnings;
+    QList<std::pair<QString, QString>> m_startUpWarnings;
     bool m_shown = false;
     bool m_ending = false;
 };

@@ -31,10 +31,15 @@ bool askYesNo(QWidget *parent, const QString &title, const QString &text,
                 defaultButton) == QMessageBox::Yes;
 }
 
+const QString FileErrorTitle = QStringLiteral("File Error");
+
+QString fileErrorText(const FileError &error) {
+    return QStringLiteral("The file \"%1\" could not be written or read.\n\n%2")
+        .arg(QDir::toNativeSeparators(error.path), error.reason);
+}
+
 void fileError(QWidget *parent, const FileError &error) {
-    exclamation(parent, QStringLiteral("File Error"),
-                QStringLiteral("The file \"%1\" could not be written or read.\n\n%2")
-                    .arg(QDir::toNativeSeparators(error.path), error.reason));
+    exclamation(parent, FileErrorTitle, fileErrorText(error));
 }
 
 bool askCloseWithoutSaving(QWidget *parent, const QString &title) {

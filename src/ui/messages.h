@@ -18,6 +18,8 @@ bool askYesNo(QWidget *parent, const QString &title, const QString &text,
 
 // A data file that could not be created, opened, written, renamed or deleted.
 void fileError(QWidget *parent, const FileError &error);
+extern const QString FileErrorTitle;
+QString fileErrorText(const FileError &error);
 
 // After a failed save on closing: whether to close and lose the unsaved changes. No is the
 // default.

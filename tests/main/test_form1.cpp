@@ -499,7 +499,7 @@ void TestForm1::anUnopenableFileIsReportedAtStartUp() {
     TempWorkDir dir;
     QVERIFY(QDir(dir.path()).mkpath("passwords.lf/inside"));
     ModalDriver driver;
-    driver.message("Linkfold", {}).start();
+    driver.message("File Error", {}).start();
     Form1 form;
     form.show();
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
@@ -515,7 +515,7 @@ void TestForm1::tooManyPageNamesAreKeptOnDisk() {
         names.append(QString("Page name %1").arg(k));
     dir.write("pageno.lf", pageNames(names));
     ModalDriver driver;
-    driver.message("Linkfold", {}).start();
+    driver.message("Too Many Records", {}).start();
     Form1 form;
     form.show();
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
@@ -535,7 +535,7 @@ void TestForm1::tooManyRowsAreBackedUpBeforeTheyAreDropped() {
     TempWorkDir dir;
     dir.write("urls 1.lf", rows(105));
     ModalDriver driver;
-    driver.message("Linkfold", {}).start();
+    driver.message("Too Many Records", {}).start();
     Form1 form;
     form.show();
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
