@@ -1,0 +1,67 @@
+#include "help/helpwindow.h"
+#include "ui_helpwindow.h"
+
+#include "help/helptopics.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QShortcut>
+
+HelpWindow::HelpWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , ui(std::make_unique<Ui::HelpWindow>()) {
+    HelpTopics::loadResources();
+    ui->setupUi(this);
+    connect(ui->contentsButton, &QPushButton::clicked, this,
+            [this] { showTopic(HelpTopics::Contents); });
+    connect(ui->backButton, &QPushButton::clicked, ui->browser, &QTextBrowser::backward);
+    connect(ui->forwardButton, &QPushButton::clicked, ui->browser, &QTextBrowser::forward);
+    connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->browser, &QTextBrowser::backwardAvailable, ui->backButton,
+            &QPushButton::setEnabled);
+    connect(ui->browser, &QTextBrowser::forwardAvailable, ui->forwardButton,
+            &QPushButton::setEnabled);
+    connect(ui->browser, &QTextBrowser::sourceChanged, this, &HelpWindow::updateTitle);
+    ui->backButton->setEnabled(false);
+    ui->forwardButton->setEnabled(false);
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
+    ui->browser->document()->setDocumentMargin(10);
+    resize(720, 640);
+}
+
+HelpWindow::~HelpWindow() = default;
+
+void HelpWindow::showTopic(int context) {
+    const QUrl url = HelpTopics::url(context);
+    if (ui->browser->source() == url)
+        ui->browser->verticalScrollBar()->setValue(0);
+    else
+        ui->browser->setSource(url);
+    present();
+}
+
+int HelpWindow::currentTopic() const {
+    return HelpTopics::contextOfUrl(ui->browser->source());
+}
+
+void HelpWindow::present() {
+    // Every other window is blocked while a modal one is open; the help then has to be modal
+    // too, on top of it, to be read. The modality can only change while the window is hidden.
+    QWidget *modal = QApplication::activeModalWidget();
+    const bool overModal = modal && modal != this;
+    if (overModal && windowModality() != Qt::ApplicationModal) {
+        hide();
+        setWindowModality(Qt::ApplicationModal);
+    } else if (!overModal && isHidden()) {
+        setWindowModality(Qt::NonModal);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::updateTitle() {
+    const QString topic = ui->browser->documentTitle();
+    setWindowTitle(topic.isEmpty() ? QStringLiteral("Linkfold Help")
+                                   : QStringLiteral("Linkfold Help - %1").arg(topic));
+}
