@@ -4,6 +4,7 @@
 #include "help/helptopics.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 
@@ -26,7 +27,6 @@ HelpWindow::HelpWindow(QWidget *parent)
     ui->forwardButton->setEnabled(false);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     ui->browser->document()->setDocumentMargin(10);
-    resize(720, 640);
 }
 
 HelpWindow::~HelpWindow() = default;
@@ -55,9 +55,20 @@ void HelpWindow::present() {
     } else if (!overModal && isHidden()) {
         setWindowModality(Qt::NonModal);
     }
+    if (!m_placed)
+        place();
     show();
     raise();
     activateWindow();
+}
+
+// At the right of the screen, beside the main window rather than over it where there is room.
+void HelpWindow::place() {
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    const QRect area = screen->availableGeometry();
+    resize(QSize(720, 640).boundedTo(area.size() - QSize(40, 40)));
+    move(area.right() - width() - 20, area.top() + (area.height() - height()) / 2);
+    m_placed = true;
 }
 
 void HelpWindow::updateTitle() {

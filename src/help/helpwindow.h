@@ -24,7 +24,9 @@ public:
 
 private:
     void present();
+    void place();
     void updateTitle();
 
     std::unique_ptr<Ui::HelpWindow> ui;
+    bool m_placed = false;
 };
