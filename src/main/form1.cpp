@@ -67,6 +67,7 @@ void Form1::connectCommands() {
     connect(ui->exit5, &QAction::triggered, this, &Form1::exitProgram);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::commitData);
     connectPageCommands();
+    connectHelpCommands();
 }
 
 // ---- Start-up ----

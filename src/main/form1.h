@@ -10,6 +10,9 @@
 namespace Ui {
 class Form1;
 }
+class Form12;
+class HelpKeys;
+class HelpWindow;
 class ListTable;
 class QDialog;
 class QSessionManager;
@@ -81,6 +84,15 @@ private:
     void exitProgram();
     bool saveForClosing();
     void commitData(QSessionManager &manager);
+
+    // Help: contents, about and the help key.
+    void connectHelpCommands();
+    HelpWindow *helpWindow();
+    void contents();
+    void about();
+    HelpWindow *m_helpWindow = nullptr;
+    Form12 *m_form12 = nullptr;
+    HelpKeys *m_helpKeys = nullptr;
 
     std::unique_ptr<Ui::Form1> ui;
     AppState m_state;
