@@ -11,6 +11,7 @@ namespace Ui {
 class Form1;
 }
 class ListTable;
+class PasswordDialogs;
 class QDialog;
 class QSessionManager;
 struct FileError;
@@ -87,4 +88,9 @@ private:
     QStringList m_startUpWarnings;
     bool m_shown = false;
     bool m_ending = false;
+
+    // Command1 "Passwords" and passwords2 "My Passwords...": the password book.
+    void connectPasswordCommands();
+    void openPasswords();
+    PasswordDialogs *m_passwordDialogs = nullptr;
 };
