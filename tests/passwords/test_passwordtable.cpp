@@ -1,52 +1,21 @@
 #include "data/rowsort.h"
+#include "passwordfixture.h"
 #include "passwords/expirydate.h"
 #include "passwords/passwordtable.h"
-#include "ui/listtable.h"
 
-#include <QApplication>
-#include <QListWidget>
 #include <QTest>
 
 using PasswordTable::SortKey;
 
 namespace {
 
-struct Row {
-    QString login;
-    QString password;
-    QString expiry;
-    bool operator==(const Row &) const = default;
-};
-
-// A password table of three lists, as the Passwords window holds it.
-class Table {
-public:
-    explicit Table(const QList<Row> &rows)
-        : m_table({&m_login, &m_password, &m_expiry}) {
-        for (const Row &row : rows)
-            m_table.appendRow({row.login, row.password, row.expiry});
-    }
-    ListTable &table() { return m_table; }
-    QList<Row> rows() const {
-        QList<Row> rows;
-        for (int r = 0; r < m_table.rowCount(); ++r)
-            rows.append({m_table.text(r, 0), m_table.text(r, 1), m_table.text(r, 2)});
-        return rows;
-    }
-
-private:
-    QListWidget m_login;
-    QListWidget m_password;
-    QListWidget m_expiry;
-    ListTable m_table;
-};
+using Row = QStringList;
 
 const QString Dated = QStringLiteral("      %1");
 const QString NoDate = QStringLiteral("       NONE              ");
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<Row>)
 Q_DECLARE_METATYPE(SortKey)
 
 class TestPasswordTable : public QObject {
@@ -105,7 +74,7 @@ void TestPasswordTable::sortsRowsWhole_data() {
 void TestPasswordTable::sortsRowsWhole() {
     QFETCH(SortKey, key);
     QFETCH(QList<Row>, rows);
-    Table table(rows);
+    PasswordLists table(rows);
     PasswordTable::Sort(table.table(), key);
     QTEST(table.rows(), "sorted");
 }
@@ -115,17 +84,17 @@ void TestPasswordTable::keepsEveryRowOfALongTable() {
     for (int k = 0; k < 150; ++k)
         rows.append({QString::number(k), QString::number(k),
                      Dated.arg("1/1/%1").arg(k % 100, 2, 10, QChar('0'))});
-    Table table(rows);
+    PasswordLists table(rows);
     PasswordTable::Sort(table.table(), SortKey::ExpiryDate);
     const QList<Row> sorted = table.rows();
     QCOMPARE(sorted.size(), 150);
-    QCOMPARE(sorted.first().expiry, Dated.arg("1/1/90"));
-    QCOMPARE(sorted.last().expiry, Dated.arg("1/1/89"));
+    QCOMPARE(sorted.first().at(2), Dated.arg("1/1/90"));
+    QCOMPARE(sorted.last().at(2), Dated.arg("1/1/89"));
     for (int k = 1; k < sorted.size(); ++k) {
-        const int order = CompareSortKeys(ExpiryDateSortKey(sorted.at(k - 1).expiry),
-                                          ExpiryDateSortKey(sorted.at(k).expiry));
+        const int order = CompareSortKeys(ExpiryDateSortKey(sorted.at(k - 1).at(2)),
+                                          ExpiryDateSortKey(sorted.at(k).at(2)));
         QVERIFY(order < 0 ||
-                (order == 0 && sorted.at(k - 1).login.toInt() < sorted.at(k).login.toInt()));
+                (order == 0 && sorted.at(k - 1).at(0).toInt() < sorted.at(k).at(0).toInt()));
     }
 }
 
