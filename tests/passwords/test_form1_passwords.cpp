@@ -5,6 +5,8 @@
 #include "tempworkdir.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -54,6 +56,7 @@ private slots:
     void buttonAndMenuOpenTheBook();
     void bookEditedInEveryWayReopensAsSaved();
     void sessionEndSavesTheOpenBook();
+    void unreadableBookDoesNotOpen();
 };
 
 void TestForm1Passwords::buttonAndMenuOpenTheBook_data() {
@@ -178,6 +181,23 @@ void TestForm1Passwords::sessionEndSavesTheOpenBook() {
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(dir.read("passwords.lf"), Alice);
     QVERIFY(form.findChildren<Form6 *>().isEmpty());
+}
+
+// A book that cannot be read is not shown, so that its closing cannot write an empty table
+// over it.
+void TestForm1Passwords::unreadableBookDoesNotOpen() {
+    TempWorkDir dir;
+    Form1 form;
+    form.show();
+    QVERIFY(QFile::remove(dir.filePath("passwords.lf")));
+    QVERIFY(QDir(dir.path()).mkdir("passwords.lf"));
+    ModalDriver driver;
+    driver.message("File Error", QString()).start();
+    press(&form, "Command1");
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QVERIFY(driver.messages().first().text.contains("passwords.lf"));
+    QVERIFY(form.findChildren<Form6 *>().isEmpty());
+    QVERIFY(QFileInfo(dir.filePath("passwords.lf")).isDir());
 }
 
 QTEST_MAIN(TestForm1Passwords)

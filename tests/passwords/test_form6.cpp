@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -246,6 +247,7 @@ void TestForm6::editHandsOverAndAppliesOnOk() {
     ModalDriver driver;
     QStringList handedOver;
     QRect placed;
+    bool overTheBook = false;
     driver
         .window("Form8",
                 [&](QWidget *form8) {
@@ -253,6 +255,8 @@ void TestForm6::editHandsOverAndAppliesOnOk() {
                                   control<QLineEdit>(form8, "Text6")->text(),
                                   control<QLineEdit>(form8, "Text3")->text()};
                     placed = form8->frameGeometry();
+                    overTheBook =
+                        form8->windowHandle()->transientParent() == book.form->windowHandle();
                     control<QLineEdit>(form8, "Text6")->clear();
                     control<QLineEdit>(form8, "Text1")->setText("fresh");
                     control<QLineEdit>(form8, "Text3")->setText("03");
@@ -262,6 +266,7 @@ void TestForm6::editHandsOverAndAppliesOnOk() {
     book.button("Command3")->click();
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(handedOver, (QStringList{QString("      3/15/98").leftJustified(25), "alice", "3"}));
+    QVERIFY(overTheBook);
     const QPoint offCentre = placed.center() - book.form->screen()->geometry().center();
     QVERIFY2(qAbs(offCentre.x()) <= 3 && qAbs(offCentre.y()) <= 3, "Form8 is not centred");
     QCOMPARE(book.table().text(0, 0), QString("NONE"));
