@@ -68,6 +68,7 @@ void Form1::connectCommands() {
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::commitData);
     connectPageCommands();
     connectHelpCommands();
+    connectPasswordCommands();
 }
 
 // ---- Start-up ----

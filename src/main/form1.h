@@ -14,6 +14,7 @@ class Form12;
 class HelpKeys;
 class HelpWindow;
 class ListTable;
+class PasswordDialogs;
 class QDialog;
 class QSessionManager;
 struct FileError;
@@ -131,4 +132,9 @@ private:
     class Form16 *m_form16 = nullptr;
     class Form17 *m_form17 = nullptr;
     class Form18 *m_form18 = nullptr;
+
+    // Command1 "Passwords" and passwords2 "My Passwords...": the password book.
+    void connectPasswordCommands();
+    void openPasswords();
+    PasswordDialogs *m_passwordDialogs = nullptr;
 };
