@@ -6,6 +6,7 @@
 #include "data/textutil.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "urls/browserlauncher.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -66,6 +67,7 @@ void Form1::connectCommands() {
     connect(ui->update, &QAction::triggered, this, &Form1::updateDatabase);
     connect(ui->exit5, &QAction::triggered, this, &Form1::exitProgram);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::commitData);
+    connectLaunchCommands();
 }
 
 // ---- Start-up ----

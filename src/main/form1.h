@@ -10,6 +10,7 @@
 namespace Ui {
 class Form1;
 }
+class BrowserLauncher;
 class ListTable;
 class QDialog;
 class QSessionManager;
@@ -87,4 +88,13 @@ private:
     QStringList m_startUpWarnings;
     bool m_shown = false;
     bool m_ending = false;
+
+    // Launching URLs: launch, Command3, double-clicks on List1 and List2; changebrowser4.
+public:
+    BrowserLauncher &launcher() { return *m_launcher; }
+
+private:
+    void connectLaunchCommands();
+    void launchSelectedUrl(const QString &noSelectionTitle);
+    std::unique_ptr<BrowserLauncher> m_launcher;
 };

@@ -28,6 +28,10 @@ public:
     // Shows the locator modally.
     void showLocator();
 
+signals:
+    // The locator, a window of the program, has closed: the window under it runs its Activate.
+    void locatorClosed();
+
 private:
     QString readBrowserPath() const;
     Form19 &locator();
