@@ -74,6 +74,9 @@ Form19::Form19(AppState &state, QWidget *parent)
     for (QWidget *list : {static_cast<QWidget *>(ui->File1), static_cast<QWidget *>(ui->Dir1)})
         list->setMinimumSize(280, 240);
     ui->Dir1->installEventFilter(this);
+    // A directory list opens one level at a time; the tree is never folded by hand.
+    ui->Dir1->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; }"));
+    ui->File1->setFocus();
 
     connect(m_files, &ListTable::clicked, this, &Form19::fileClicked);
     connect(m_files, &ListTable::doubleClicked, this,
