@@ -1,4 +1,5 @@
 #include "data/records.h"
+#include "doubleclick.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "recordingbrowser.h"
@@ -47,12 +48,6 @@ QPoint rowCentre(QListWidget *list, int row) {
 
 QPoint emptySpace(QListWidget *list) {
     return QPoint(10, list->viewport()->height() - 10);
-}
-
-// As a user's double-click arrives: a click, then the double-click of the second press.
-void doubleClick(QListWidget *list, QPoint point) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
 }
 
 // Picks the file of that name in the open locator and presses OK.
@@ -124,7 +119,7 @@ void TestLaunch::firstLaunchLocatesTheBrowserAndOpensTheUrl() {
                         return;
                     }
                     QListWidget *files = list(locator, "File1");
-                    doubleClick(files, rowCentre(files, 0));
+                    doubleClick(files->viewport(), rowCentre(files, 0));
                 })
         .message("New Default Browser Selected", confirmation("browser"))
         .start();
@@ -231,7 +226,7 @@ void TestLaunch::everyLaunchCommandLaunches() {
     driver.start();
     if (command.startsWith("List")) {
         QListWidget *target = list(&form, qPrintable(command));
-        doubleClick(target, rowCentre(target, 1));
+        doubleClick(target->viewport(), rowCentre(target, 1));
     } else {
         form.table().selectRow(1);
         form.UpdateRowButtons();
@@ -272,7 +267,7 @@ void TestLaunch::noSelectionShowsTheCommandsOwnTitle() {
         control<QAction>(&form, "launch")->trigger();
     } else {
         QListWidget *target = list(&form, qPrintable(command));
-        doubleClick(target, emptySpace(target));
+        doubleClick(target->viewport(), emptySpace(target));
     }
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(driver.messages().first().icon, QMessageBox::Warning);
