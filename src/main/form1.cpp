@@ -6,6 +6,7 @@
 #include "data/textutil.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "urls/browserlauncher.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -69,6 +70,7 @@ void Form1::connectCommands() {
     connectPageCommands();
     connectHelpCommands();
     connectPasswordCommands();
+    connectLaunchCommands();
 }
 
 // ---- Start-up ----

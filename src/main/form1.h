@@ -13,6 +13,7 @@ class Form1;
 class Form12;
 class HelpKeys;
 class HelpWindow;
+class BrowserLauncher;
 class ListTable;
 class PasswordDialogs;
 class QDialog;
@@ -137,4 +138,13 @@ private:
     void connectPasswordCommands();
     void openPasswords();
     PasswordDialogs *m_passwordDialogs = nullptr;
+
+    // Launching URLs: launch, Command3, double-clicks on List1 and List2; changebrowser4.
+public:
+    BrowserLauncher &launcher() { return *m_launcher; }
+
+private:
+    void connectLaunchCommands();
+    void launchSelectedUrl(const QString &noSelectionTitle);
+    std::unique_ptr<BrowserLauncher> m_launcher;
 };
