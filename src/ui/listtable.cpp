@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 ListTable::ListTable(QList<QListWidget *> columns, QObject *parent)
@@ -22,6 +23,7 @@ ListTable::ListTable(QList<QListWidget *> columns, QObject *parent)
         list->viewport()->installEventFilter(this);
         connect(list, &QListWidget::currentRowChanged, this, [this, c] { clickedIn(c); });
         connect(list, &QListWidget::itemClicked, this, [this, c] { clickedIn(c); });
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, c] { clickedIn(c); });
     }
 }
 
@@ -134,6 +136,11 @@ int ListTable::columnOfViewport(QObject *viewport) const {
     return int(m_viewports.indexOf(viewport));
 }
 
+bool ListTable::pressesEmptySpace(int c, QEvent *event) const {
+    const auto *press = static_cast<QMouseEvent *>(event);
+    return !m_columns.at(c)->indexAt(press->position().toPoint()).isValid();
+}
+
 bool ListTable::eventFilter(QObject *watched, QEvent *event) {
     const int c = columnOfViewport(watched);
     if (c >= 0) {
@@ -142,6 +149,10 @@ bool ListTable::eventFilter(QObject *watched, QEvent *event) {
         } else if (event->type() == QEvent::MouseButtonDblClick) {
             // The first click of the pair has already selected the line.
             emit doubleClicked(c);
+            return true;
+        } else if (event->type() == QEvent::MouseButtonPress && pressesEmptySpace(c, event)) {
+            // A click below the last line keeps the selection, as a list box does.
+            m_columns.at(c)->setFocus(Qt::MouseFocusReason);
             return true;
         }
     }

@@ -54,6 +54,7 @@ protected:
 
 private:
     int columnOfViewport(QObject *viewport) const;
+    bool pressesEmptySpace(int c, QEvent *event) const;
     void clickedIn(int c);
 
     QList<QListWidget *> m_columns;

@@ -90,6 +90,8 @@ private slots:
     void aClickAlignsTheListsAndSetsTheRowButtons_data();
     void aClickAlignsTheListsAndSetsTheRowButtons();
     void theKeyboardMovesAllFourLists();
+    void aClickBelowTheLastLineKeepsTheSelection_data();
+    void aClickBelowTheLastLineKeepsTheSelection();
     void pointerMovementAlignsOnTheLeadingList_data();
     void pointerMovementAlignsOnTheLeadingList();
     void doubleClicksOnTheAssociationListsOnlyExplain_data();
@@ -291,6 +293,24 @@ void TestForm1::theKeyboardMovesAllFourLists() {
     QCOMPARE(selections(form), QList<int>(4, 2));
     QTest::keyClick(list(form, 4), Qt::Key_Down);
     QCOMPARE(selections(form), QList<int>(4, 3));
+}
+
+void TestForm1::aClickBelowTheLastLineKeepsTheSelection_data() {
+    aClickAlignsTheListsAndSetsTheRowButtons_data();
+}
+
+void TestForm1::aClickBelowTheLastLineKeepsTheSelection() {
+    QFETCH(int, clicked);
+    TempWorkDir dir;
+    dir.write("urls 1.lf", rows(3));
+    Form1 form;
+    form.show();
+    form.table().selectRow(1);
+    form.UpdateRowButtons();
+    QWidget *viewport = list(form, clicked)->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(10, viewport->height() - 5));
+    QCOMPARE(selections(form), QList<int>(4, 1));
+    QCOMPARE(rowButtonsEnabled(form), QList<bool>(4, true));
 }
 
 void TestForm1::pointerMovementAlignsOnTheLeadingList_data() {
