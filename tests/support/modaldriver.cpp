@@ -17,36 +17,31 @@ ModalDriver::~ModalDriver() {
     m_timer.stop();
 }
 
+std::function<void(QWidget *)> ModalDriver::answerWith(QMessageBox::StandardButton answer) {
+    return [this, answer](QWidget *w) {
+        auto *box = static_cast<QMessageBox *>(w);
+        m_seen.append(describe(box));
+        if (QAbstractButton *button = box->button(answer))
+            button->click();
+        else
+            fail(QStringLiteral("message box has no such button"));
+    };
+}
+
 ModalDriver &ModalDriver::message(const QString &title, const QString &text,
                                   QMessageBox::StandardButton answer) {
-    m_steps.append({[title, text](QWidget *w) {
-                        auto *box = qobject_cast<QMessageBox *>(w);
-                        return box && box->windowTitle() == title &&
-                               (text.isNull() || box->text() == text);
-                    },
-                    [this, answer](QWidget *w) {
-                        auto *box = static_cast<QMessageBox *>(w);
-                        m_seen.append(describe(box));
-                        if (QAbstractButton *button = box->button(answer))
-                            button->click();
-                        else
-                            fail(QStringLiteral("message box has no such button"));
-                    },
-                    QStringLiteral("message \"%1\" / \"%2\"").arg(title, text)});
+    m_steps.append(
+        {[title, text](QWidget *w) {
+             auto *box = qobject_cast<QMessageBox *>(w);
+             return box && box->windowTitle() == title && (text.isNull() || box->text() == text);
+         },
+         answerWith(answer), QStringLiteral("message \"%1\" / \"%2\"").arg(title, text)});
     return *this;
 }
 
 ModalDriver &ModalDriver::anyMessage(QMessageBox::StandardButton answer) {
     m_steps.append({[](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; },
-                    [this, answer](QWidget *w) {
-                        auto *box = static_cast<QMessageBox *>(w);
-                        m_seen.append(describe(box));
-                        if (QAbstractButton *button = box->button(answer))
-                            button->click();
-                        else
-                            fail(QStringLiteral("message box has no such button"));
-                    },
-                    QStringLiteral("any message")});
+                    answerWith(answer), QStringLiteral("any message")});
     return *this;
 }
 

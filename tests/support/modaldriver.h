@@ -53,6 +53,7 @@ private:
         QString description;
     };
 
+    std::function<void(QWidget *)> answerWith(QMessageBox::StandardButton answer);
     void poll();
     void failOnUnexpected(QWidget *modal);
     void fail(const QString &why);
