@@ -10,6 +10,7 @@
 namespace Ui {
 class Form1;
 }
+class AddressDialogs;
 class ListTable;
 class QDialog;
 class QSessionManager;
@@ -88,4 +89,10 @@ private:
     QList<std::pair<QString, QString>> m_startUpWarnings;
     bool m_shown = false;
     bool m_ending = false;
+
+    // E-Mail (Command2, email2): the Email Addresses window and its dialogs.
+    void connectAddressCommands();
+    void openAddresses();
+    AddressDialogs &addressDialogs();
+    AddressDialogs *m_addressDialogs = nullptr;
 };
