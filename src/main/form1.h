@@ -90,6 +90,37 @@ private:
     bool m_shown = false;
     bool m_ending = false;
 
+    // BACK, NEXT, the page picker, Add New Page, Rename Page, Delete Page and Clear Page.
+public:
+    // Leaves the current page and shows page n; on a failure the current page stays on screen.
+    bool goToPage(int n);
+    void setPageFilePath(int n);
+    // Appends a page of the typed name and makes it current (Add New Page's OK).
+    bool createPage(const QString &typedName);
+    // Gives the current page the typed name, "Untitled" for an empty one (Rename Page's OK).
+    bool renameCurrentPage(const QString &typedName);
+
+private:
+    void connectPageCommands();
+    void goBack();
+    void goNext();
+    void openPagePicker();
+    void addNewPage();
+    void openRenameDialog();
+    void deletePage();
+    void removeCurrentPage();
+    bool backUpBeforeDeletion(int page);
+    bool writePageNames(int count, int skipped);
+    bool closePageGap(int page, int count, int &moved);
+    bool removePageFile(int n);
+    void abandonDeletion(int page, int count, bool pagesMoved);
+    void showPageAfterDeletion(int page, int count);
+    void clearPage();
+
+    class Form16 *m_form16 = nullptr;
+    class Form17 *m_form17 = nullptr;
+    class Form18 *m_form18 = nullptr;
+
     // E-Mail (Command2, email2): the Email Addresses window and its dialogs.
     void connectAddressCommands();
     void openAddresses();
