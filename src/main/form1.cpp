@@ -6,6 +6,7 @@
 #include "data/textutil.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "urls/browserlauncher.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -67,6 +68,9 @@ void Form1::connectCommands() {
     connect(ui->exit5, &QAction::triggered, this, &Form1::exitProgram);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::commitData);
     connectPageCommands();
+    connectHelpCommands();
+    connectPasswordCommands();
+    connectLaunchCommands();
     connectAddressCommands();
 }
 

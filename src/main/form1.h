@@ -11,7 +11,12 @@ namespace Ui {
 class Form1;
 }
 class AddressDialogs;
+class Form12;
+class HelpKeys;
+class HelpWindow;
+class BrowserLauncher;
 class ListTable;
+class PasswordDialogs;
 class QDialog;
 class QSessionManager;
 struct FileError;
@@ -83,6 +88,15 @@ private:
     bool saveForClosing();
     void commitData(QSessionManager &manager);
 
+    // Help: contents, about and the help key.
+    void connectHelpCommands();
+    HelpWindow *helpWindow();
+    void contents();
+    void about();
+    HelpWindow *m_helpWindow = nullptr;
+    Form12 *m_form12 = nullptr;
+    HelpKeys *m_helpKeys = nullptr;
+
     std::unique_ptr<Ui::Form1> ui;
     AppState m_state;
     ListTable *m_table = nullptr;
@@ -120,6 +134,20 @@ private:
     class Form16 *m_form16 = nullptr;
     class Form17 *m_form17 = nullptr;
     class Form18 *m_form18 = nullptr;
+
+    // Command1 "Passwords" and passwords2 "My Passwords...": the password book.
+    void connectPasswordCommands();
+    void openPasswords();
+    PasswordDialogs *m_passwordDialogs = nullptr;
+
+    // Launching URLs: launch, Command3, double-clicks on List1 and List2; changebrowser4.
+public:
+    BrowserLauncher &launcher() { return *m_launcher; }
+
+private:
+    void connectLaunchCommands();
+    void launchSelectedUrl(const QString &noSelectionTitle);
+    std::unique_ptr<BrowserLauncher> m_launcher;
 
     // E-Mail (Command2, email2): the Email Addresses window and its dialogs.
     void connectAddressCommands();

@@ -1,0 +1,41 @@
+#include "main/form1.h"
+#include "ui_form1.h"
+
+#include "data/textutil.h"
+#include "ui/listtable.h"
+#include "ui/messages.h"
+#include "urls/browserlauncher.h"
+
+namespace {
+
+const QString LaunchUrlTitle = QStringLiteral("Launch URL On Internet");
+
+} // namespace
+
+void Form1::connectLaunchCommands() {
+    m_launcher = std::make_unique<BrowserLauncher>(m_state, this);
+    connect(m_launcher.get(), &BrowserLauncher::locatorClosed, this, &Form1::activate);
+    connect(ui->launch, &QAction::triggered, this,
+            [this] { launchSelectedUrl(QStringLiteral("Launch!")); });
+    connect(ui->Command3, &QPushButton::clicked, this,
+            [this] { launchSelectedUrl(LaunchUrlTitle); });
+    connect(m_table, &ListTable::doubleClicked, this, [this](int column) {
+        if (column == DescriptionColumn || column == UrlColumn)
+            launchSelectedUrl(LaunchUrlTitle);
+    });
+    connect(ui->changebrowser4, &QAction::triggered, this, [this] { m_launcher->showLocator(); });
+}
+
+void Form1::launchSelectedUrl(const QString &noSelectionTitle) {
+    const int row = m_table->selectedRow();
+    if (row < 0) {
+        Messages::exclamation(this, noSelectionTitle,
+                              QStringLiteral("Please select a URL you would like to open on the "
+                                             "Internet."));
+        return;
+    }
+    // The URL column keeps its own selection, in step with the description column.
+    const int urlRow = ListTable::selectedRow(m_table->column(UrlColumn));
+    m_launcher->LaunchInBrowser(
+        TrimTrailingBlanks(m_table->text(urlRow >= 0 ? urlRow : row, UrlColumn)));
+}

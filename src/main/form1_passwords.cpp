@@ -1,0 +1,21 @@
+#include "main/form1.h"
+#include "ui_form1.h"
+
+#include "passwords/form6.h"
+#include "passwords/passworddialogs.h"
+
+void Form1::connectPasswordCommands() {
+    connect(ui->Command1, &QPushButton::clicked, this, &Form1::openPasswords);
+    connect(ui->passwords2, &QAction::triggered, this, &Form1::openPasswords);
+}
+
+// The Passwords window is made for each opening, so it always shows the file as it stands.
+void Form1::openPasswords() {
+    if (!m_passwordDialogs)
+        m_passwordDialogs = new PasswordDialogs(this, m_state);
+    Form6 form6(m_state, *m_passwordDialogs, this);
+    if (!form6.loadTable())
+        return;
+    connect(this, &Form1::sessionEnding, &form6, &Form6::endSession);
+    runModal(&form6);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// The expiry date of a password: typed as month, day and a two-character year, kept as display
+// text ("      3/15/98") that the password book shows, stores and sorts by.
+
+// The text of a row without an expiry date; the Add dialog writes it padded to the field's width.
+inline const QString NoExpiryDate = QStringLiteral("       NONE");
+inline const QString NoExpiryDatePadded = QStringLiteral("       NONE              ");
+
+enum class ExpiryDateCheck { NoDate, Dated, InvalidDate, InvalidYear };
+
+// Checks the three typed texts as they stand: all empty is no date; otherwise none may be empty,
+// the month and day must read as numbers no greater than 12 and 31 (their integer parts), and
+// the year must be exactly two characters.
+ExpiryDateCheck CheckExpiryDate(const QString &month, const QString &day, const QString &year);
+
+// Six blanks, then month, day and year as typed, joined by "/".
+QString ExpiryDateText(const QString &month, const QString &day, const QString &year);
+
+struct ExpiryDateParts {
+    QString month;
+    QString day;
+    QString year;
+};
+
+// The parts of an expiry-date text split at its first two "/", every blank removed; the no-date
+// text gives three empty parts, and a text with fewer "/" fills the parts as far as it goes.
+ExpiryDateParts SplitExpiryDate(const QString &text);
+
+// The key the expiry-date sort orders by: year, month and day, the month and day brought to two
+// characters and the year put in 1990 ... 2089 order ("97" gives "097", "02" gives "102"). The
+// no-date text gives "NONE", which sorts after every dated key.
+QString ExpiryDateSortKey(const QString &text);

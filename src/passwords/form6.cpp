@@ -1,0 +1,236 @@
+#include "passwords/form6.h"
+#include "ui_form6.h"
+
+#include "data/appstate.h"
+#include "data/recordfile.h"
+#include "data/records.h"
+#include "data/textutil.h"
+#include "passwords/form14.h"
+#include "passwords/form7.h"
+#include "passwords/form8.h"
+#include "passwords/passworddialogs.h"
+#include "passwords/passwordtable.h"
+#include "ui/listtable.h"
+#include "ui/messages.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+
+using namespace PasswordTable;
+
+namespace {
+
+const QString CopyPasswordTitle = QStringLiteral("Copy Password To Clipboard");
+
+void centreOnScreen(QWidget *window, const QScreen *screen) {
+    const QRect area = screen->geometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(area.x() + (area.width() - size.width()) / 2,
+                 area.y() + (area.height() - size.height()) / 2);
+}
+
+} // namespace
+
+Form6::Form6(AppState &state, PasswordDialogs &dialogs, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+    , ui(std::make_unique<Ui::Form6>())
+    , m_state(state)
+    , m_dialogs(dialogs) {
+    ui->setupUi(this);
+    m_table = new ListTable({ui->List1, ui->List2, ui->List4}, this);
+    connectCommands();
+    setFixedSize(sizeHint());
+}
+
+Form6::~Form6() = default;
+
+void Form6::connectCommands() {
+    connect(m_table, &ListTable::clicked, this, &Form6::updateButtons);
+    connect(m_table, &ListTable::doubleClicked, this, [this](int column) {
+        if (column != LoginNameColumn)
+            copyPassword(QStringLiteral("The selected password has been copied to the clipboard."));
+    });
+    connect(ui->Command1, &QPushButton::clicked, this, [this] {
+        copyPassword(QStringLiteral("The password has been copied to the clipboard."));
+    });
+    connect(ui->Command2, &QPushButton::clicked, this, &Form6::copyLoginName);
+    connect(ui->Command3, &QPushButton::clicked, this, &Form6::editPassword);
+    connect(ui->Command4, &QPushButton::clicked, this, &Form6::deletePassword);
+    connect(ui->Command5, &QPushButton::clicked, this, &Form6::addPassword);
+    connect(ui->Command6, &QPushButton::clicked, this, &Form6::sortPasswords);
+    connect(ui->Command7, &QPushButton::clicked, this, &Form6::finish);
+}
+
+// ---- Load and Activate ----
+
+bool Form6::loadTable() {
+    m_state.PasswordEditAccepted = false;
+    RecordFile file(m_state.PasswordFilePath, PasswordRecord::Size);
+    QList<QByteArray> records;
+    if (!file.ensureExists() || !file.readRecords(file.count(), records)) {
+        Messages::fileError(parentWidget(), file.error());
+        return false;
+    }
+    m_table->clear();
+    for (const QByteArray &bytes : std::as_const(records)) {
+        const PasswordRecord record = PasswordRecord::fromBytes(bytes);
+        m_table->appendRow({record.LoginName, record.Password, record.ExpiryDate});
+    }
+    return true;
+}
+
+void Form6::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        activate();
+}
+
+void Form6::activate() {
+    if (m_state.PasswordEditAccepted)
+        applyPasswordEdit();
+    updateButtons();
+}
+
+void Form6::applyPasswordEdit() {
+    const int row = m_table->selectedRow();
+    if (row >= 0) {
+        const QString &login = m_state.PasswordEditLogin;
+        m_table->setText(row, LoginNameColumn, login.isEmpty() ? QStringLiteral("NONE") : login);
+        m_table->setText(row, PasswordColumn, m_state.PasswordEditPassword);
+        m_table->setText(row, ExpiryDateColumn, m_state.PasswordEditExpiry);
+    }
+    m_state.PasswordEditAccepted = false;
+}
+
+void Form6::updateButtons() {
+    const bool selected = m_table->selectedRow() >= 0;
+    for (QPushButton *button : {ui->Command1, ui->Command2, ui->Command3, ui->Command4})
+        button->setEnabled(selected);
+}
+
+// The dialogs live beyond this window, so they are put over it for each opening.
+void Form6::runDialog(QDialog *dialog) {
+    dialog->winId();
+    dialog->windowHandle()->setTransientParent(windowHandle());
+    dialog->exec();
+    activate();
+}
+
+// ---- Commands ----
+
+void Form6::copyPassword(const QString &copiedText) {
+    const int row = m_table->selectedRow();
+    if (row < 0) {
+        Messages::exclamation(this, CopyPasswordTitle,
+                              QStringLiteral("Please select the password you would like to copy "
+                                             "to the clipboard."));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(TrimTrailingBlanks(m_table->text(row, PasswordColumn)));
+    Messages::information(this, CopyPasswordTitle, copiedText);
+}
+
+void Form6::copyLoginName() {
+    const QString title = QStringLiteral("Copy Login Name To Clipboard");
+    const int row = m_table->selectedRow();
+    if (row < 0) {
+        Messages::exclamation(this, title,
+                              QStringLiteral("Please select the login name you would like to "
+                                             "copy to the clipboard."));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(TrimTrailingBlanks(m_table->text(row, LoginNameColumn)));
+    Messages::information(this, title,
+                          QStringLiteral("The login name has been copied to the clipboard."));
+}
+
+void Form6::editPassword() {
+    const int row = m_table->selectedRow();
+    if (row < 0) {
+        Messages::exclamation(this, QStringLiteral("Edit Password"),
+                              QStringLiteral("Please select the password you would like to edit."));
+        return;
+    }
+    m_state.PasswordEditLogin = m_table->text(row, LoginNameColumn);
+    m_state.PasswordEditPassword = m_table->text(row, PasswordColumn);
+    m_state.PasswordEditExpiry = m_table->text(row, ExpiryDateColumn);
+    Form8 &form8 = m_dialogs.editDialog();
+    centreOnScreen(&form8, screen());
+    runDialog(&form8);
+}
+
+void Form6::addPassword() {
+    Form7 &form7 = m_dialogs.addDialog();
+    form7.setTable(m_table);
+    runDialog(&form7);
+}
+
+void Form6::deletePassword() {
+    const QString title = QStringLiteral("Delete Password");
+    const int row = m_table->selectedRow();
+    if (row < 0) {
+        Messages::exclamation(
+            this, title, QStringLiteral("Please select the password you would like to delete."));
+        return;
+    }
+    if (!Messages::askYesNo(this, title,
+                            QStringLiteral("Are you sure you want to delete this password?")))
+        return;
+    m_table->removeRow(row);
+    updateButtons();
+}
+
+void Form6::sortPasswords() {
+    Form14 &form14 = m_dialogs.sortDialog();
+    form14.setTable(m_table);
+    runDialog(&form14);
+}
+
+// Done: the association list takes the passwords of the first rows, as many as it holds.
+void Form6::finish() {
+    const int count = qMin(m_table->rowCount(), int(AppState::MaxChoices));
+    m_state.PasswordChoiceCount = 0;
+    for (int row = 0; row < count; ++row)
+        m_state.PasswordChoices(++m_state.PasswordChoiceCount) =
+            TrimTrailingBlanks(m_table->text(row, PasswordColumn));
+    accept();
+}
+
+// ---- Saving ----
+
+bool Form6::writeTable(FileError &error) const {
+    QList<QByteArray> records;
+    records.reserve(m_table->rowCount());
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const PasswordRecord record{m_table->text(row, LoginNameColumn),
+                                    m_table->text(row, PasswordColumn),
+                                    m_table->text(row, ExpiryDateColumn)};
+        records.append(record.toBytes());
+    }
+    RecordFile file(m_state.PasswordFilePath, PasswordRecord::Size);
+    if (file.replaceWhole(records))
+        return true;
+    error = file.error();
+    return false;
+}
+
+void Form6::done(int result) {
+    FileError error;
+    if (!m_sessionEnded && !writeTable(error)) {
+        Messages::fileError(this, error);
+        if (!Messages::askCloseWithoutSaving(this, QStringLiteral("Passwords")))
+            return;
+    }
+    QDialog::done(result);
+}
+
+void Form6::endSession() {
+    FileError error;
+    writeTable(error);
+    m_sessionEnded = true;
+    QDialog::done(Rejected);
+}

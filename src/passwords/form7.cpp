@@ -1,0 +1,54 @@
+#include "passwords/form7.h"
+#include "ui_form7.h"
+
+#include "passwords/expirydate.h"
+#include "passwords/expirydateentry.h"
+#include "ui/listtable.h"
+#include "ui/messages.h"
+
+#include <QShowEvent>
+
+Form7::Form7(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+    , ui(std::make_unique<Ui::Form7>()) {
+    ui->setupUi(this);
+    connect(ui->Command1, &QPushButton::clicked, this, &Form7::addPassword);
+    connect(ui->Command2, &QPushButton::clicked, this, &Form7::reject);
+    setFixedSize(sizeHint());
+}
+
+Form7::~Form7() = default;
+
+void Form7::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        activate();
+}
+
+void Form7::activate() {
+    for (QLineEdit *box : {ui->Text1, ui->Text3, ui->Text4, ui->Text5, ui->Text6})
+        box->clear();
+    ui->Text6->setFocus();
+}
+
+void Form7::addPassword() {
+    QString expiryDate;
+    if (!TakeExpiryDate(this, ui->Text3, ui->Text4, ui->Text5, NoExpiryDatePadded, expiryDate))
+        return;
+    if (ui->Text1->text().isEmpty()) {
+        Messages::exclamation(this, QStringLiteral("Incomplete Entry"),
+                              QStringLiteral("Please fill in the login name and password you "
+                                             "would like to add."));
+        ui->Text1->setFocus();
+        return;
+    }
+    const QString login = ui->Text6->text().isEmpty() ? QStringLiteral("NONE") : ui->Text6->text();
+    if (m_table)
+        m_table->appendRow({login, ui->Text1->text(), expiryDate});
+    accept();
+}
+
+void Form7::setTable(ListTable *table) {
+    m_table = table;
+}

@@ -1,0 +1,61 @@
+#include "passwords/form8.h"
+#include "ui_form8.h"
+
+#include "data/appstate.h"
+#include "data/textutil.h"
+#include "passwords/expirydate.h"
+#include "passwords/expirydateentry.h"
+#include "ui/messages.h"
+
+#include <QShowEvent>
+
+Form8::Form8(AppState &state, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+    , ui(std::make_unique<Ui::Form8>())
+    , m_state(state) {
+    ui->setupUi(this);
+    connect(ui->Command1, &QPushButton::clicked, this, &Form8::acceptEdit);
+    connect(ui->Command2, &QPushButton::clicked, this, &Form8::reject);
+    setFixedSize(sizeHint());
+}
+
+Form8::~Form8() = default;
+
+void Form8::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        activate();
+}
+
+void Form8::activate() {
+    m_state.PasswordEditLogin = TrimTrailingBlanks(m_state.PasswordEditLogin);
+    m_state.PasswordEditPassword = TrimTrailingBlanks(m_state.PasswordEditPassword);
+    const QString &login = m_state.PasswordEditLogin;
+    ui->Text6->setText(login == QStringLiteral("NONE") ? QString() : login);
+    ui->Text1->setText(m_state.PasswordEditPassword);
+    const ExpiryDateParts date = SplitExpiryDate(m_state.PasswordEditExpiry);
+    ui->Text3->setText(date.month);
+    ui->Text4->setText(date.day);
+    ui->Text5->setText(date.year);
+    ui->Text6->setFocus();
+}
+
+void Form8::acceptEdit() {
+    QString expiryDate;
+    if (!TakeExpiryDate(this, ui->Text3, ui->Text4, ui->Text5, NoExpiryDate, expiryDate))
+        return;
+    if (ui->Text1->text().isEmpty()) {
+        Messages::exclamation(this, QStringLiteral("Incomplete Entry"),
+                              QStringLiteral("Please fill in BOTH the password name and the "
+                                             "description you would like to be associated with "
+                                             "it."));
+        ui->Text1->setFocus();
+        return;
+    }
+    m_state.PasswordEditLogin = ui->Text6->text();
+    m_state.PasswordEditPassword = ui->Text1->text();
+    m_state.PasswordEditExpiry = expiryDate;
+    m_state.PasswordEditAccepted = true;
+    accept();
+}

@@ -1,0 +1,60 @@
+#include "urls/browserlauncher.h"
+
+#include "data/appstate.h"
+#include "data/recordfile.h"
+#include "data/records.h"
+#include "ui/messages.h"
+#include "urls/form19.h"
+
+#include <QProcess>
+
+BrowserLauncher::BrowserLauncher(AppState &state, QWidget *dialogParent)
+    : m_state(state)
+    , m_dialogParent(dialogParent) {}
+
+BrowserLauncher::~BrowserLauncher() = default;
+
+BrowserLauncher::Result BrowserLauncher::LaunchInBrowser(const QString &argument) {
+    // A file that exists but cannot be opened is read as holding no browser.
+    RecordFile(m_state.BrowserFilePath, BrowserRecord::Size).ensureExists();
+    QString path = readBrowserPath();
+    if (path.isEmpty()) {
+        showLocator();
+        if (m_state.BrowserLocateCancelled) {
+            m_state.BrowserLocateCancelled = false;
+            return Result::Cancelled;
+        }
+        path = readBrowserPath();
+    }
+    // Started directly, never by a shell: the argument reaches the browser as it stands.
+    const QStringList arguments = argument.isEmpty() ? QStringList() : QStringList{argument};
+    if (path.isEmpty() || !QProcess::startDetached(path, arguments)) {
+        Messages::exclamation(m_dialogParent, QStringLiteral("Error"),
+                              QStringLiteral("Error loading file! Make sure the file you've "
+                                             "selected is your browser's EXE file."));
+        return Result::Failed;
+    }
+    return Result::Started;
+}
+
+void BrowserLauncher::showLocator() {
+    const int outcome = locator().exec();
+    // After a close by its frame the window starts afresh the next time it is shown.
+    if (outcome == Form19::FrameClosed)
+        m_locator.reset();
+    emit locatorClosed();
+}
+
+QString BrowserLauncher::readBrowserPath() const {
+    RecordFile file(m_state.BrowserFilePath, BrowserRecord::Size);
+    QByteArray record;
+    if (!file.readRecord(1, record))
+        return {};
+    return BrowserRecord::fromBytes(record).Path;
+}
+
+Form19 &BrowserLauncher::locator() {
+    if (!m_locator)
+        m_locator = std::make_unique<Form19>(m_state, m_dialogParent);
+    return *m_locator;
+}

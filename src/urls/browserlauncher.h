@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+struct AppState;
+class Form19;
+class QWidget;
+
+// Starts the browser stored in the browser file with one argument, asking the user to locate
+// the browser first when none is stored. The locator window is created on first use and then
+// only hidden and shown, until it is closed by its window frame.
+class BrowserLauncher : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Result { Started, Cancelled, Failed };
+
+    BrowserLauncher(AppState &state, QWidget *dialogParent);
+    ~BrowserLauncher() override;
+
+    // The whole operation with its messages and the locator. An empty argument starts the
+    // browser with no argument at all.
+    Result LaunchInBrowser(const QString &argument);
+
+    // Shows the locator modally.
+    void showLocator();
+
+signals:
+    // The locator, a window of the program, has closed: the window under it runs its Activate.
+    void locatorClosed();
+
+private:
+    QString readBrowserPath() const;
+    Form19 &locator();
+
+    AppState &m_state;
+    QWidget *m_dialogParent;
+    std::unique_ptr<Form19> m_locator;
+};

@@ -1,0 +1,296 @@
+#include "urls/form19.h"
+#include "ui_form19.h"
+
+#include "data/appstate.h"
+#include "data/cp1252.h"
+#include "data/recordfile.h"
+#include "data/records.h"
+#include "ui/listtable.h"
+#include "ui/messages.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QString LocateTitle = QStringLiteral("Locate Browser File");
+
+QString cleanAbsolute(const QString &path) {
+    return QDir::cleanPath(QDir(path).absolutePath());
+}
+
+QString parentOf(const QString &path) {
+    return QFileInfo(path).path();
+}
+
+QString joinPath(const QString &directory, const QString &name) {
+    return directory.endsWith(QLatin1Char('/')) ? directory + name
+                                                : directory + QLatin1Char('/') + name;
+}
+
+bool isReadableDirectory(const QString &path) {
+    const QFileInfo info(path);
+    return info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+// Names in the order of a file chooser: ignoring case, the hidden ones after the others.
+QStringList entryNames(const QString &directory, QDir::Filters filters) {
+    QFileInfoList entries = QDir(directory).entryInfoList(
+        filters | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    std::stable_partition(entries.begin(), entries.end(),
+                          [](const QFileInfo &entry) { return !entry.isHidden(); });
+    QStringList names;
+    for (const QFileInfo &entry : std::as_const(entries))
+        names.append(entry.fileName());
+    return names;
+}
+
+// The directories from the root down to the given one: "/", "/home", "/home/user".
+QStringList ancestry(const QString &path) {
+    QStringList chain{path};
+    while (parentOf(chain.first()) != chain.first())
+        chain.prepend(parentOf(chain.first()));
+    return chain;
+}
+
+bool lies(const QString &path, const QString &root) {
+    return root == QDir::rootPath() || path == root || path.startsWith(joinPath(root, {}));
+}
+
+} // namespace
+
+Form19::Form19(AppState &state, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+    , ui(std::make_unique<Ui::Form19>())
+    , m_state(state) {
+    ui->setupUi(this);
+    m_files = new ListTable({ui->File1}, this);
+    for (QWidget *list : {static_cast<QWidget *>(ui->File1), static_cast<QWidget *>(ui->Dir1)})
+        list->setMinimumSize(280, 240);
+    ui->Dir1->installEventFilter(this);
+    // A directory list opens one level at a time; the tree is never folded by hand.
+    ui->Dir1->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; }"));
+    ui->File1->setFocus();
+
+    connect(m_files, &ListTable::clicked, this, &Form19::fileClicked);
+    connect(m_files, &ListTable::doubleClicked, this,
+            [this] { choose(QStringLiteral("Please locate the browser file.")); });
+    connect(ui->Dir1, &QTreeWidget::itemDoubleClicked, this, &Form19::openDirectoryItem);
+    connect(ui->Drive1, &QComboBox::activated, this, &Form19::driveChosen);
+    connect(ui->Command1, &QPushButton::clicked, this,
+            [this] { choose(QStringLiteral("Please locate the browser's file.")); });
+    connect(ui->Command2, &QPushButton::clicked, this, &Form19::cancel);
+
+    fillDriveList();
+    if (!showDirectory(m_state.WorkingDirectory))
+        showDirectory(QDir::rootPath());
+    setFixedSize(sizeHint());
+}
+
+Form19::~Form19() = default;
+
+// ---- Drive1 ----
+
+void Form19::fillDriveList() {
+    QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
+    std::sort(volumes.begin(), volumes.end(), [](const QStorageInfo &a, const QStorageInfo &b) {
+        return a.rootPath() < b.rootPath();
+    });
+    ui->Drive1->clear();
+    const QIcon icon = style()->standardIcon(QStyle::SP_DriveHDIcon);
+    for (const QStorageInfo &volume : std::as_const(volumes)) {
+        if (!volume.isValid() || !volume.isReady() || !QFileInfo(volume.rootPath()).isDir())
+            continue;
+        const QString label = volume.name();
+        ui->Drive1->addItem(icon,
+                            label.isEmpty()
+                                ? volume.rootPath()
+                                : QStringLiteral("%1 [%2]").arg(volume.rootPath(), label),
+                            volume.rootPath());
+    }
+    if (ui->Drive1->findData(QDir::rootPath()) < 0)
+        ui->Drive1->insertItem(0, icon, QDir::rootPath(), QDir::rootPath());
+}
+
+// The volume that holds the directory shown: the listed one with the longest root above it.
+void Form19::showDriveOfDirectory() {
+    int best = -1;
+    for (int i = 0; i < ui->Drive1->count(); ++i) {
+        const QString root = ui->Drive1->itemData(i).toString();
+        if (lies(m_directory, root) &&
+            (best < 0 || root.size() > ui->Drive1->itemData(best).toString().size()))
+            best = i;
+    }
+    ui->Drive1->setCurrentIndex(best);
+}
+
+void Form19::driveChosen(int index) {
+    // A volume that cannot be read leaves the directory where it was, and the drive list with it.
+    if (!showDirectory(ui->Drive1->itemData(index).toString()))
+        showDriveOfDirectory();
+}
+
+// ---- Dir1 ----
+
+bool Form19::showDirectory(const QString &path) {
+    if (path.isEmpty() || !isReadableDirectory(path))
+        return false;
+    m_directory = cleanAbsolute(path);
+    fillDirectoryList();
+    fillFileList();
+    showDriveOfDirectory();
+    return true;
+}
+
+void Form19::fillDirectoryList() {
+    ui->Dir1->clear();
+    QTreeWidgetItem *current = nullptr;
+    for (const QString &path : ancestry(m_directory)) {
+        const QString name = current ? QFileInfo(path).fileName() : path;
+        current = addDirectoryItem(current, path, name, true);
+    }
+    for (const QString &name : entryNames(m_directory, QDir::Dirs))
+        addDirectoryItem(current, joinPath(m_directory, name), name, false);
+    ui->Dir1->expandAll();
+    ui->Dir1->setCurrentItem(current);
+    ui->Dir1->scrollToItem(current);
+}
+
+QTreeWidgetItem *Form19::addDirectoryItem(QTreeWidgetItem *parent, const QString &path,
+                                          const QString &name, bool open) {
+    auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(ui->Dir1);
+    item->setText(0, name);
+    item->setData(0, Qt::UserRole, path);
+    item->setIcon(0,
+                  style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon));
+    return item;
+}
+
+void Form19::openDirectoryItem(QTreeWidgetItem *item) {
+    if (!item)
+        return;
+    const QString path = item->data(0, Qt::UserRole).toString();
+    if (path != m_directory && !showDirectory(path))
+        QApplication::beep();
+}
+
+// ---- File1 ----
+
+void Form19::fillFileList(const QString &keepSelected) {
+    m_files->clear();
+    const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
+    for (const QString &name : entryNames(m_directory, QDir::Files | QDir::Executable)) {
+        m_files->appendRow({name});
+        ui->File1->item(ui->File1->count() - 1)->setIcon(icon);
+    }
+    const auto kept = ui->File1->findItems(keepSelected, Qt::MatchExactly);
+    m_files->selectRow(keepSelected.isEmpty() || kept.isEmpty() ? -1
+                                                                : ui->File1->row(kept.first()));
+}
+
+QString Form19::selectedFileName() const {
+    const int row = ListTable::selectedRow(ui->File1);
+    return row < 0 ? QString() : m_files->text(row, 0);
+}
+
+void Form19::fileClicked() {
+    const QString name = selectedFileName();
+    if (!name.isEmpty())
+        ui->Text1->setText(joinPath(m_directory, name));
+}
+
+// ---- OK and Cancel ----
+
+void Form19::choose(const QString &noSelectionText) {
+    const QString name = selectedFileName();
+    if (name.isEmpty()) {
+        Messages::exclamation(this, LocateTitle, noSelectionText);
+        return;
+    }
+    if (!storeBrowserPath(ui->Text1->text()))
+        return;
+    Messages::information(this, QStringLiteral("New Default Browser Selected"),
+                          QStringLiteral("You have just selected \"%1\" as your new default "
+                                         "browser.")
+                              .arg(name));
+    m_state.BrowserLocateCancelled = false;
+    done(Chosen);
+}
+
+bool Form19::storeBrowserPath(const QString &path) {
+    if (!Cp1252::canEncode(path)) {
+        Messages::exclamation(this, LocateTitle,
+                              QStringLiteral("The path of this file holds characters that "
+                                             "cannot be stored. Please choose a browser file "
+                                             "whose path has none."));
+        return false;
+    }
+    if (!BrowserRecord::fits(path)) {
+        Messages::exclamation(this, LocateTitle,
+                              QStringLiteral("The path of this file is too long to be stored: "
+                                             "it may have at most %1 characters. Please choose "
+                                             "a browser file with a shorter path.")
+                                  .arg(BrowserRecord::MaxPathBytes));
+        return false;
+    }
+    RecordFile file(m_state.BrowserFilePath, BrowserRecord::Size);
+    if (!file.writeRecord(1, BrowserRecord{path}.toBytes())) {
+        Messages::fileError(this, file.error());
+        return false;
+    }
+    m_state.BrowserPath = path;
+    return true;
+}
+
+void Form19::cancel() {
+    m_state.BrowserLocateCancelled = true;
+    done(Cancelled);
+}
+
+void Form19::reject() {
+    cancel();
+}
+
+// ---- Window events ----
+
+void Form19::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    // What is on disk may have changed while the window was hidden; the place and the chosen
+    // file stay.
+    const QString selected = selectedFileName();
+    fillDriveList();
+    if (isReadableDirectory(m_directory)) {
+        fillDirectoryList();
+        fillFileList(selected);
+        showDriveOfDirectory();
+        return;
+    }
+    for (QString path = parentOf(m_directory); !showDirectory(path); path = parentOf(path)) {
+        if (path == parentOf(path))
+            break;
+    }
+}
+
+void Form19::closeEvent(QCloseEvent *event) {
+    // Closed by the window frame: nothing is stored and the cancel mark stays as it was.
+    event->accept();
+    if (isVisible())
+        done(FrameClosed);
+}
+
+bool Form19::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ui->Dir1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            openDirectoryItem(ui->Dir1->currentItem());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,335 @@
+#include "help/helptopics.h"
+#include "help/helpwindow.h"
+#include "main/form1.h"
+#include "modaldriver.h"
+#include "tempworkdir.h"
+#include "ui/messages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
+
+class TestHelp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyTopicHasATitleAndLeadsBackToTheContents();
+    void contentsLinksEveryTopic();
+    void noLinkIsBroken();
+    void windowIconComesFromTheProgramsIcon();
+
+    void contentsOpensTopicOneEveryTime();
+    void buttonsMoveThroughTheTopics();
+    void helpKeyOpensTheTopicOfEachWindow_data();
+    void helpKeyOpensTheTopicOfEachWindow();
+    void helpKeyInTheMainWindowOpensTheContents();
+    void helpKeyInTheAboutBoxOpensTheContents();
+    void helpKeyInAModalDialogOpensTheHelpOverIt();
+    void helpKeyInAMessageUsesTheWindowThatShowedIt();
+    void helpKeyDoesNothingOnceTheMainWindowIsGone();
+};
+
+namespace {
+
+QStringList linksOf(const QUrl &url) {
+    QTextBrowser browser;
+    browser.setSource(url);
+    QStringList links;
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isAnchor() && !format.anchorHref().isEmpty())
+                links.append(url.resolved(QUrl(format.anchorHref())).toString());
+        }
+    }
+    links.removeDuplicates();
+    return links;
+}
+
+QString titleOf(int context) {
+    QTextBrowser browser;
+    browser.setSource(HelpTopics::url(context));
+    return browser.documentTitle();
+}
+
+HelpWindow *helpOf(const Form1 &form) {
+    return form.findChild<HelpWindow *>();
+}
+
+QString helpTitle(const QString &topic) {
+    return QStringLiteral("Linkfold Help - ") + topic;
+}
+
+} // namespace
+
+void TestHelp::initTestCase() {
+    HelpTopics::loadResources();
+}
+
+void TestHelp::everyTopicHasATitleAndLeadsBackToTheContents() {
+    const QString contents = HelpTopics::url(HelpTopics::Contents).toString();
+    for (const int context : HelpTopics::all()) {
+        const QUrl url = HelpTopics::url(context);
+        QVERIFY2(QFile::exists(":" + url.path()), qPrintable(url.toString()));
+        QVERIFY2(!titleOf(context).isEmpty(), qPrintable(url.toString()));
+        if (context != HelpTopics::Contents)
+            QVERIFY2(linksOf(url).contains(contents), qPrintable(url.toString()));
+    }
+}
+
+void TestHelp::contentsLinksEveryTopic() {
+    QSet<int> linked;
+    for (const QString &link : linksOf(HelpTopics::url(HelpTopics::Contents)))
+        linked.insert(HelpTopics::contextOfUrl(QUrl(link)));
+    for (const int context : HelpTopics::all()) {
+        if (context != HelpTopics::Contents)
+            QVERIFY2(linked.contains(context), qPrintable(HelpTopics::url(context).toString()));
+    }
+}
+
+void TestHelp::noLinkIsBroken() {
+    for (const int context : HelpTopics::all()) {
+        for (const QString &link : linksOf(HelpTopics::url(context)))
+            QVERIFY2(HelpTopics::contextOfUrl(QUrl(link)) != 0,
+                     qPrintable(HelpTopics::url(context).toString() + " -> " + link));
+    }
+}
+
+void TestHelp::windowIconComesFromTheProgramsIcon() {
+    TempWorkDir dir;
+    Form1 form;
+    const QIcon icon = QApplication::windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    QVERIFY(sizes.contains(QSize(16, 16)));
+    QVERIFY(sizes.contains(QSize(64, 64)));
+    // Drawn, not blank: the corner is transparent and the middle is not.
+    const QImage small = icon.pixmap(16).toImage();
+    QCOMPARE(qAlpha(small.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(small.pixel(8, 8)), 255);
+    QDialog dialog(&form);
+    QVERIFY(!dialog.windowIcon().isNull());
+}
+
+void TestHelp::contentsOpensTopicOneEveryTime() {
+    TempWorkDir dir;
+    Form1 form;
+    form.show();
+    auto *contents = control<QAction>(&form, "contents");
+    contents->trigger();
+    HelpWindow *help = helpOf(form);
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->currentTopic(), int(HelpTopics::Contents));
+    QCOMPARE(help->windowTitle(), helpTitle("Contents"));
+
+    auto *browser = control<QTextBrowser>(help, "browser");
+    browser->setSource(HelpTopics::url(HelpTopics::DataFiles));
+    QCOMPARE(help->currentTopic(), int(HelpTopics::DataFiles));
+    help->close();
+    contents->trigger();
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->currentTopic(), int(HelpTopics::Contents));
+
+    // Already on the contents, scrolled down: Contents shows its top again.
+    help->resize(300, 200);
+    QTRY_VERIFY(browser->verticalScrollBar()->maximum() > 0);
+    browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
+    contents->trigger();
+    QCOMPARE(help->currentTopic(), int(HelpTopics::Contents));
+    QCOMPARE(browser->verticalScrollBar()->value(), 0);
+    QCOMPARE(form.findChildren<HelpWindow *>().size(), 1);
+}
+
+void TestHelp::buttonsMoveThroughTheTopics() {
+    HelpWindow help;
+    help.showTopic(HelpTopics::Contents);
+    auto *back = control<QPushButton>(&help, "backButton");
+    auto *forward = control<QPushButton>(&help, "forwardButton");
+    QVERIFY(!back->isEnabled());
+    QVERIFY(!forward->isEnabled());
+
+    help.showTopic(HelpTopics::Sorting);
+    QCOMPARE(help.windowTitle(), helpTitle("Sorting"));
+    QVERIFY(back->isEnabled());
+    back->click();
+    QCOMPARE(help.currentTopic(), int(HelpTopics::Contents));
+    QVERIFY(forward->isEnabled());
+    forward->click();
+    QCOMPARE(help.currentTopic(), int(HelpTopics::Sorting));
+    control<QPushButton>(&help, "contentsButton")->click();
+    QCOMPARE(help.currentTopic(), int(HelpTopics::Contents));
+    control<QPushButton>(&help, "closeButton")->click();
+    QVERIFY(help.isHidden());
+}
+
+void TestHelp::helpKeyOpensTheTopicOfEachWindow_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("topic");
+    const QString pages = "The main window and pages";
+    const QString passwords = "The password book";
+    const QString addresses = "The address book and sending mail";
+    QTest::newRow("Add URL") << "Form2"
+                             << "Adding a URL";
+    QTest::newRow("Edit URL") << "Form3"
+                              << "Editing a URL";
+    QTest::newRow("comment editor") << "Form4"
+                                    << "Comments";
+    QTest::newRow("Passwords") << "Form6" << passwords;
+    QTest::newRow("Add New Password") << "Form7" << passwords;
+    QTest::newRow("Edit Password") << "Form8" << passwords;
+    QTest::newRow("Email Addresses") << "Form9" << addresses;
+    QTest::newRow("Add New E-Mail Address") << "Form10" << addresses;
+    QTest::newRow("Edit E-Mail Address") << "Form11" << addresses;
+    QTest::newRow("Sort Passwords") << "Form14"
+                                    << "Sorting";
+    QTest::newRow("Sort Addresses") << "Form15"
+                                    << "Sorting";
+    QTest::newRow("Add New Page") << "Form16" << pages;
+    QTest::newRow("Rename Page") << "Form17" << pages;
+    QTest::newRow("page picker") << "Form18" << pages;
+    QTest::newRow("browser locator") << "Form19"
+                                     << "Launching URLs and choosing the browser";
+}
+
+void TestHelp::helpKeyOpensTheTopicOfEachWindow() {
+    QFETCH(QString, form);
+    QFETCH(QString, topic);
+    TempWorkDir dir;
+    Form1 main;
+    main.show();
+    QDialog dialog(&main);
+    dialog.setObjectName(form);
+    auto *edit = new QLineEdit(&dialog);
+    dialog.show();
+    QTest::keyClick(edit, Qt::Key_F1);
+    HelpWindow *help = helpOf(main);
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->windowTitle(), helpTitle(topic));
+    QCOMPARE(help->windowModality(), Qt::NonModal);
+}
+
+void TestHelp::helpKeyInTheMainWindowOpensTheContents() {
+    TempWorkDir dir;
+    Form1 form;
+    form.show();
+    QTest::keyClick(control<QListWidget>(&form, "List2"), Qt::Key_F1);
+    QVERIFY(helpOf(form) && helpOf(form)->isVisible());
+    QCOMPARE(helpOf(form)->currentTopic(), int(HelpTopics::Contents));
+    // The main window's topic stays the contents after Contents was used.
+    control<QAction>(&form, "contents")->trigger();
+    helpOf(form)->showTopic(HelpTopics::Comments);
+    QTest::keyClick(control<QListWidget>(&form, "List1"), Qt::Key_F1);
+    QCOMPARE(helpOf(form)->currentTopic(), int(HelpTopics::Contents));
+}
+
+void TestHelp::helpKeyInTheAboutBoxOpensTheContents() {
+    TempWorkDir dir;
+    Form1 form;
+    form.show();
+    int topic = 0;
+    bool helpOnTop = false;
+    ModalDriver driver;
+    driver
+        .window("Form12",
+                [&](QWidget *box) {
+                    QTest::keyClick(control<QWidget>(box, "Label1"), Qt::Key_F1);
+                    topic = helpOf(form)->currentTopic();
+                    helpOnTop = QApplication::activeModalWidget() == helpOf(form);
+                    helpOf(form)->close();
+                    QTest::mouseClick(control<QWidget>(box, "Label1"), Qt::LeftButton);
+                })
+        .start();
+    control<QAction>(&form, "about")->trigger();
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(topic, int(HelpTopics::Contents));
+    QVERIFY(helpOnTop);
+}
+
+void TestHelp::helpKeyInAModalDialogOpensTheHelpOverIt() {
+    TempWorkDir dir;
+    Form1 form;
+    form.show();
+    // Open beside the main window first: the help must come over the dialog all the same.
+    control<QAction>(&form, "contents")->trigger();
+    HelpWindow *help = helpOf(form);
+    QDialog dialog(&form);
+    dialog.setObjectName("Form6");
+    auto *edit = new QLineEdit(&dialog);
+    QWidget *onTopWithHelp = nullptr;
+    QWidget *onTopAfterHelp = nullptr;
+    ModalDriver driver;
+    driver
+        .window("Form6",
+                [&](QWidget *shown) {
+                    QTest::keyClick(edit, Qt::Key_F1);
+                    onTopWithHelp = QApplication::activeModalWidget();
+                    help->close();
+                    onTopAfterHelp = QApplication::activeModalWidget();
+                    static_cast<QDialog *>(shown)->reject();
+                })
+        .start();
+    form.runModal(&dialog);
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(onTopWithHelp, help);
+    QCOMPARE(onTopAfterHelp, &dialog);
+    QCOMPARE(help->windowTitle(), helpTitle("The password book"));
+
+    // Back in the main window the help opens beside it again, not modal.
+    QTest::keyClick(control<QListWidget>(&form, "List1"), Qt::Key_F1);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->windowModality(), Qt::NonModal);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestHelp::helpKeyInAMessageUsesTheWindowThatShowedIt() {
+    TempWorkDir dir;
+    Form1 form;
+    form.show();
+    QDialog dialog(&form);
+    dialog.setObjectName("Form9");
+    dialog.show();
+    QString title;
+    QTimer::singleShot(0, &form, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            QTest::keyClick(box, Qt::Key_F1);
+            title = helpOf(form)->windowTitle();
+            helpOf(form)->close();
+        }
+    });
+    ModalDriver driver;
+    driver.message("Send E-mail", "Please select who you would like to send e-mail to.").start();
+    Messages::exclamation(&dialog, "Send E-mail",
+                          "Please select who you would like to send e-mail to.");
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(title, helpTitle("The address book and sending mail"));
+}
+
+void TestHelp::helpKeyDoesNothingOnceTheMainWindowIsGone() {
+    TempWorkDir dir;
+    {
+        Form1 form;
+        form.show();
+    }
+    QDialog dialog;
+    dialog.setObjectName("Form2");
+    auto *edit = new QLineEdit(&dialog);
+    dialog.show();
+    QTest::keyClick(edit, Qt::Key_F1);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<HelpWindow *>(window));
+}
+
+QTEST_MAIN(TestHelp)
+#include "test_help.moc"

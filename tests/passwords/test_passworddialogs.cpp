@@ -1,0 +1,343 @@
+#include "data/appstate.h"
+#include "modaldriver.h"
+#include "passwordfixture.h"
+#include "passwords/form14.h"
+#include "passwords/form7.h"
+#include "passwords/form8.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const QString NoDatePadded = QStringLiteral("       NONE              ");
+const QString NoDate = QStringLiteral("       NONE");
+const QString InvalidDate = QStringLiteral("Invalid Date");
+const QString InvalidYear = QStringLiteral("Invalid Year");
+const QString Incomplete = QStringLiteral("Incomplete Entry");
+
+QLineEdit *box(QWidget *form, const char *name) {
+    return control<QLineEdit>(form, name);
+}
+
+void typeInto(QWidget *form, const char *name, const QString &text) {
+    QLineEdit *edit = box(form, name);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void typeEntry(QWidget *form, const QString &login, const QString &password, const QString &month,
+               const QString &day, const QString &year) {
+    typeInto(form, "Text6", login);
+    typeInto(form, "Text1", password);
+    typeInto(form, "Text3", month);
+    typeInto(form, "Text4", day);
+    typeInto(form, "Text5", year);
+}
+
+// Presses OK, answering the one message expected (none when title is empty).
+bool pressOk(QWidget *form, const QString &title, ModalDriver::SeenMessage *seen = nullptr) {
+    ModalDriver driver;
+    if (!title.isEmpty())
+        driver.message(title, QString());
+    driver.start();
+    control<QPushButton>(form, "Command1")->click();
+    const bool met = driver.finish();
+    if (!met)
+        qWarning("%s", qPrintable(driver.failure()));
+    if (seen && !driver.messages().isEmpty())
+        *seen = driver.messages().first();
+    return met;
+}
+
+} // namespace
+
+class TestPasswordDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dateCheck_data();
+    void dateCheck();
+    void incompleteEntryTextsDiffer_data();
+    void incompleteEntryTextsDiffer();
+    void addAppendsARowAndKeepsTheSelection();
+    void addStartsEmptyAtEveryShowing();
+    void editShowsTheHandOver_data();
+    void editShowsTheHandOver();
+    void editHandsBackOnOkOnly();
+    void editOfABlankPasswordAsksForOne();
+    void sortKeepsTheOptionLastChosen();
+};
+
+void TestPasswordDialogs::dateCheck_data() {
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("expiry");
+
+    struct Case {
+        const char *name;
+        QString month, day, year, password, message, expiry;
+    };
+    const QList<Case> cases = {
+        {"empty: no date", "", "", "", "pw", "", ""},
+        {"only the year", "", "", "98", "pw", InvalidDate, ""},
+        {"month and day only", "3", "15", "", "pw", InvalidDate, ""},
+        {"only the month", "3", "", "", "pw", InvalidDate, ""},
+        {"month 13", "13", "1", "98", "pw", InvalidDate, ""},
+        {"day 32", "1", "32", "98", "pw", InvalidDate, ""},
+        {"month 12, day 31", "12", "31", "98", "pw", "", "      12/31/98"},
+        {"month 0, day 0", "0", "0", "98", "pw", "", "      0/0/98"},
+        {"31 February", "2", "31", "01", "pw", "", "      2/31/01"},
+        {"month 03 kept", "03", "15", "98", "pw", "", "      03/15/98"},
+        {"integer part of a decimal", "1.", "3.", "98", "pw", "", "      1./3./98"},
+        {"one-character year", "1", "1", "9", "pw", InvalidYear, ""},
+        {"two-letter year", "1", "1", "ab", "pw", "", "      1/1/ab"},
+        {"month not a number", "ab", "1", "98", "pw", InvalidDate, ""},
+        {"day a lone blank", "1", " ", "98", "pw", InvalidDate, ""},
+        {"invalid date before empty password", "13", "1", "98", "", InvalidDate, ""},
+        {"invalid year before empty password", "1", "1", "9", "", InvalidYear, ""},
+        {"empty password", "1", "1", "98", "", Incomplete, ""},
+        {"blank password accepted", "", "", "", "   ", "", ""},
+    };
+    for (const bool edit : {false, true}) {
+        for (const Case &c : cases) {
+            const QString noDate = edit ? NoDate : NoDatePadded;
+            QTest::addRow("%s: %s", edit ? "Form8" : "Form7", c.name)
+                << edit << c.month << c.day << c.year << c.password << c.message
+                << (c.message.isEmpty() && c.expiry.isEmpty() ? noDate : c.expiry);
+        }
+    }
+}
+
+void TestPasswordDialogs::dateCheck() {
+    QFETCH(bool, edit);
+    QFETCH(QString, month);
+    QFETCH(QString, day);
+    QFETCH(QString, year);
+    QFETCH(QString, password);
+    QFETCH(QString, message);
+    QFETCH(QString, expiry);
+
+    AppState state;
+    PasswordLists lists;
+    Form7 form7;
+    form7.setTable(&lists.table());
+    Form8 form8(state);
+    QDialog *form = edit ? static_cast<QDialog *>(&form8) : &form7;
+    form->show();
+    typeEntry(form, "me", password, month, day, year);
+
+    ModalDriver::SeenMessage seen;
+    QVERIFY(pressOk(form, message, &seen));
+    if (!message.isEmpty()) {
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(form->isVisible());
+        QCOMPARE(box(form, "Text3")->text(), month);
+        QCOMPARE(box(form, "Text4")->text(), day);
+        QCOMPARE(box(form, "Text5")->text(), year);
+        QCOMPARE(box(form, "Text1")->text(), password);
+        QCOMPARE(lists.table().rowCount(), 0);
+        QVERIFY(!state.PasswordEditAccepted);
+        return;
+    }
+    QVERIFY(!form->isVisible());
+    if (edit) {
+        QVERIFY(state.PasswordEditAccepted);
+        QCOMPARE(state.PasswordEditExpiry, expiry);
+        QCOMPARE(state.PasswordEditPassword, password);
+    } else {
+        QCOMPARE(lists.rows(), (QList<QStringList>{{"me", password, expiry}}));
+    }
+}
+
+void TestPasswordDialogs::incompleteEntryTextsDiffer_data() {
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Form7") << false
+                           << "Please fill in the login name and password you would like to add.";
+    QTest::newRow("Form8") << true
+                           << "Please fill in BOTH the password name and the description you would "
+                              "like to be associated with it.";
+}
+
+void TestPasswordDialogs::incompleteEntryTextsDiffer() {
+    QFETCH(bool, edit);
+    QFETCH(QString, text);
+    AppState state;
+    PasswordLists lists;
+    Form7 form7;
+    form7.setTable(&lists.table());
+    Form8 form8(state);
+    QDialog *form = edit ? static_cast<QDialog *>(&form8) : &form7;
+    form->show();
+    typeEntry(form, "me", "", "", "", "");
+    box(form, "Text5")->setFocus();
+    ModalDriver::SeenMessage seen;
+    QVERIFY(pressOk(form, Incomplete, &seen));
+    QCOMPARE(seen.text, text);
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->focusWidget(), box(form, "Text1"));
+}
+
+void TestPasswordDialogs::addAppendsARowAndKeepsTheSelection() {
+    PasswordLists lists({{"first", "one", NoDatePadded}});
+    lists.table().selectRow(0);
+    Form7 form;
+    form.setTable(&lists.table());
+    form.show();
+    typeEntry(&form, "", "secret", "", "", "");
+    QVERIFY(pressOk(&form, QString()));
+    form.show();
+    typeEntry(&form, "NONE", "x y", "5", "1", "02");
+    QVERIFY(pressOk(&form, QString()));
+    QCOMPARE(lists.rows(), (QList<QStringList>{{"first", "one", NoDatePadded},
+                                               {"NONE", "secret", NoDatePadded},
+                                               {"NONE", "x y", "      5/1/02"}}));
+    QCOMPARE(lists.table().selectedRow(), 0);
+}
+
+void TestPasswordDialogs::addStartsEmptyAtEveryShowing() {
+    PasswordLists lists;
+    Form7 form;
+    form.setTable(&lists.table());
+    form.show();
+    typeEntry(&form, "a", "b", "1", "2", "33");
+    control<QPushButton>(&form, "Command2")->click();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(lists.table().rowCount(), 0);
+    form.show();
+    for (const char *name : {"Text1", "Text3", "Text4", "Text5", "Text6"})
+        QVERIFY2(box(&form, name)->text().isEmpty(), name);
+    QCOMPARE(form.focusWidget(), box(&form, "Text6"));
+    QCOMPARE(box(&form, "Text1")->maxLength(), 50);
+    QCOMPARE(box(&form, "Text5")->maxLength(), 2);
+}
+
+void TestPasswordDialogs::editShowsTheHandOver_data() {
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("expiry");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("keptLogin");
+
+    const QString pad50 = QString(45, ' ');
+    QTest::newRow("read from the file")
+        << "alice" + pad50 << "s3cret" + pad50 << "      3/15/98            "
+        << QStringList{"alice", "s3cret", "3", "15", "98"} << "alice";
+    QTest::newRow("NONE login shows empty")
+        << "NONE" + pad50 << "pw"
+        << "       NONE              " << QStringList{"", "pw", "", "", ""} << "NONE";
+    QTest::newRow("none in lower case is a name")
+        << "none"
+        << "pw"
+        << "      1/1/01" << QStringList{"none", "pw", "1", "1", "01"} << "none";
+    QTest::newRow("blank password shows empty") << "bob" << QString(50, ' ') << "       NONE"
+                                                << QStringList{"bob", "", "", "", ""} << "bob";
+    QTest::newRow("leading blanks of the login kept")
+        << "  bob  "
+        << "pw"
+        << "      1/1/01" << QStringList{"  bob", "pw", "1", "1", "01"} << "  bob";
+    QTest::newRow("text with one slash")
+        << "c"
+        << "pw"
+        << "  3/15  " << QStringList{"c", "pw", "3", "15", ""} << "c";
+    QTest::newRow("long parts cut to the boxes")
+        << "c"
+        << "pw"
+        << "123/456/789/0" << QStringList{"c", "pw", "12", "45", "78"} << "c";
+}
+
+void TestPasswordDialogs::editShowsTheHandOver() {
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(QString, expiry);
+    QFETCH(QStringList, boxes);
+    AppState state;
+    state.PasswordEditLogin = login;
+    state.PasswordEditPassword = password;
+    state.PasswordEditExpiry = expiry;
+    Form8 form(state);
+    form.show();
+    QStringList shown;
+    for (const char *name : {"Text6", "Text1", "Text3", "Text4", "Text5"})
+        shown.append(box(&form, name)->text());
+    QCOMPARE(shown, boxes);
+    QCOMPARE(form.focusWidget(), box(&form, "Text6"));
+    QTEST(state.PasswordEditLogin, "keptLogin");
+    QCOMPARE(state.PasswordEditPassword, boxes.at(1));
+}
+
+void TestPasswordDialogs::editHandsBackOnOkOnly() {
+    AppState state;
+    state.PasswordEditLogin = "alice";
+    state.PasswordEditPassword = "old";
+    state.PasswordEditExpiry = "      3/15/98";
+    Form8 form(state);
+    form.show();
+    typeEntry(&form, "typed", "changed", "4", "4", "04");
+    control<QPushButton>(&form, "Command2")->click();
+    QVERIFY(!form.isVisible());
+    QVERIFY(!state.PasswordEditAccepted);
+    QCOMPARE(state.PasswordEditPassword, QString("old"));
+
+    form.show();
+    QCOMPARE(box(&form, "Text6")->text(), QString("alice"));
+    QCOMPARE(box(&form, "Text1")->text(), QString("old"));
+    typeInto(&form, "Text6", "");
+    typeInto(&form, "Text1", "new pw ");
+    typeInto(&form, "Text3", "03");
+    QVERIFY(pressOk(&form, QString()));
+    QVERIFY(state.PasswordEditAccepted);
+    QCOMPARE(state.PasswordEditLogin, QString());
+    QCOMPARE(state.PasswordEditPassword, QString("new pw "));
+    QCOMPARE(state.PasswordEditExpiry, QString("      03/15/98"));
+}
+
+void TestPasswordDialogs::editOfABlankPasswordAsksForOne() {
+    AppState state;
+    state.PasswordEditLogin = "bob";
+    state.PasswordEditPassword = QString(50, ' ');
+    state.PasswordEditExpiry = NoDatePadded;
+    Form8 form(state);
+    form.show();
+    QVERIFY(pressOk(&form, Incomplete));
+    QVERIFY(form.isVisible());
+    QVERIFY(!state.PasswordEditAccepted);
+}
+
+void TestPasswordDialogs::sortKeepsTheOptionLastChosen() {
+    const QList<QStringList> rows = {{"b", "1", "      1/1/02"}, {"a", "2", "      1/1/98"}};
+    PasswordLists lists(rows);
+    Form14 form;
+    form.setTable(&lists.table());
+    form.show();
+    QVERIFY(control<QRadioButton>(&form, "Option1")->isChecked());
+    control<QRadioButton>(&form, "Option3")->click();
+    control<QPushButton>(&form, "Command2")->click();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(lists.rows(), rows);
+
+    form.show();
+    QVERIFY(control<QRadioButton>(&form, "Option3")->isChecked());
+    control<QRadioButton>(&form, "Option2")->click();
+    control<QPushButton>(&form, "Command1")->click();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(lists.rows(), rows);
+
+    form.show();
+    control<QRadioButton>(&form, "Option1")->click();
+    control<QPushButton>(&form, "Command1")->click();
+    QCOMPARE(lists.rows(), (QList<QStringList>{rows.at(1), rows.at(0)}));
+    form.show();
+    QVERIFY(control<QRadioButton>(&form, "Option1")->isChecked());
+}
+
+QTEST_MAIN(TestPasswordDialogs)
+#include "test_passworddialogs.moc"

@@ -1,0 +1,454 @@
+#include "data/records.h"
+#include "doubleclick.h"
+#include "main/form1.h"
+#include "modaldriver.h"
+#include "recordingbrowser.h"
+#include "tempworkdir.h"
+#include "ui/listtable.h"
+#include "urls/browserlauncher.h"
+#include "urls/form19.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString LaunchUrlTitle = "Launch URL On Internet";
+const QString NoSelectionText = "Please select a URL you would like to open on the Internet.";
+const QString ErrorText =
+    "Error loading file! Make sure the file you've selected is your browser's EXE file.";
+
+QString confirmation(const QString &name) {
+    return QString("You have just selected \"%1\" as your new default browser.").arg(name);
+}
+
+void writePage(const TempWorkDir &dir, const QStringList &urls) {
+    QByteArray bytes;
+    for (const QString &url : urls)
+        bytes += UrlRecord{"Site", url, {}, "NONE", "NONE"}.toBytes();
+    dir.write("urls 1.lf", bytes);
+}
+
+void storeBrowser(const TempWorkDir &dir, const QString &path) {
+    dir.write("browser.lf", BrowserRecord{path}.toBytes());
+}
+
+QListWidget *list(QWidget *parent, const char *name) {
+    return control<QListWidget>(parent, name);
+}
+
+QPoint rowCentre(QListWidget *list, int row) {
+    return list->visualItemRect(list->item(row)).center();
+}
+
+QPoint emptySpace(QListWidget *list) {
+    return QPoint(10, list->viewport()->height() - 10);
+}
+
+// Picks the file of that name in the open locator and presses OK.
+std::function<void(QWidget *)> pickFile(const QString &name) {
+    return [name](QWidget *locator) {
+        QListWidget *files = list(locator, "File1");
+        const auto found = files->findItems(name, Qt::MatchExactly);
+        QVERIFY2(!found.isEmpty(), qPrintable(name));
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                          rowCentre(files, files->row(found.first())));
+        control<QPushButton>(locator, "Command1")->click();
+    };
+}
+
+void pressCancel(QWidget *locator) {
+    control<QPushButton>(locator, "Command2")->click();
+}
+
+void closeByFrame(QWidget *locator) {
+    locator->close();
+}
+
+} // namespace
+
+class TestLaunch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstLaunchLocatesTheBrowserAndOpensTheUrl_data();
+    void firstLaunchLocatesTheBrowserAndOpensTheUrl();
+    void cancelInTheFirstLaunchStartsNothing();
+    void argumentReachesTheBrowserWhole_data();
+    void argumentReachesTheBrowserWhole();
+    void everyLaunchCommandLaunches_data();
+    void everyLaunchCommandLaunches();
+    void noSelectionShowsTheCommandsOwnTitle_data();
+    void noSelectionShowsTheCommandsOwnTitle();
+    void unrunnableBrowserFailsOnEveryLaunch_data();
+    void unrunnableBrowserFailsOnEveryLaunch();
+    void changeBrowserCancelKeepsThePath();
+    void changeBrowserReplacesThePath();
+    void frameCloseDuringLaunch_data();
+    void frameCloseDuringLaunch();
+    void locatorKeepsItsPlaceUntilClosedByItsFrame();
+};
+
+void TestLaunch::firstLaunchLocatesTheBrowserAndOpensTheUrl_data() {
+    QTest::addColumn<bool>("byDoubleClick");
+    QTest::newRow("OK") << false;
+    QTest::newRow("double-click on the program") << true;
+}
+
+void TestLaunch::firstLaunchLocatesTheBrowserAndOpensTheUrl() {
+    QFETCH(bool, byDoubleClick);
+    TempWorkDir dir;
+    const RecordingBrowser browser(dir.filePath("browser"));
+    writePage(dir, {"http://example.org/"});
+    Form1 form;
+    form.show();
+    form.table().selectRow(0);
+    form.UpdateRowButtons();
+
+    ModalDriver driver;
+    driver
+        .window("Form19",
+                [&](QWidget *locator) {
+                    if (!byDoubleClick) {
+                        pickFile("browser")(locator);
+                        return;
+                    }
+                    QListWidget *files = list(locator, "File1");
+                    doubleClick(files->viewport(), rowCentre(files, 0));
+                })
+        .message("New Default Browser Selected", confirmation("browser"))
+        .start();
+    control<QPushButton>(&form, "Command3")->click();
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(driver.messages().first().icon, QMessageBox::Information);
+    QCOMPARE(driver.messages().first().buttons, QMessageBox::Ok);
+
+    QStringList arguments;
+    QVERIFY(browser.waitForArguments(arguments));
+    QCOMPARE(arguments, QStringList{"http://example.org/"});
+
+    const QByteArray stored = dir.read("browser.lf");
+    QCOMPARE(stored, BrowserRecord{browser.path()}.toBytes());
+    QCOMPARE(stored.size(), 128);
+    QCOMPARE(int(quint8(stored[0])), browser.path().size());
+    QCOMPARE(dir.mode("browser.lf"), 0600);
+    QCOMPARE(form.state().BrowserPath, browser.path());
+    QVERIFY(!form.state().BrowserLocateCancelled);
+}
+
+void TestLaunch::cancelInTheFirstLaunchStartsNothing() {
+    TempWorkDir dir;
+    const RecordingBrowser browser(dir.filePath("browser"));
+    writePage(dir, {"http://example.org/"});
+    Form1 form;
+    form.show();
+    QVERIFY(!dir.exists("browser.lf"));
+    form.table().selectRow(0);
+
+    for (int launch = 1; launch <= 2; ++launch) {
+        ModalDriver driver;
+        driver.window("Form19", pressCancel).start();
+        QCOMPARE(form.launcher().LaunchInBrowser("http://example.org/"),
+                 BrowserLauncher::Result::Cancelled);
+        QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+        QVERIFY(driver.messages().isEmpty());
+        QVERIFY(!form.state().BrowserLocateCancelled);
+        QCOMPARE(dir.read("browser.lf"), QByteArray());
+        QCOMPARE(dir.mode("browser.lf"), 0600);
+    }
+    QTest::qWait(100);
+    QVERIFY(!browser.ran());
+}
+
+void TestLaunch::argumentReachesTheBrowserWhole_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("plain") << "http://example.org/" << QStringList{"http://example.org/"};
+    QTest::newRow("blank, ampersand and quotes")
+        << "http://example.org/a b?x=1&y=\"2\" 'z'"
+        << QStringList{"http://example.org/a b?x=1&y=\"2\" 'z'"};
+    QTest::newRow("shell characters") << "http://x/$(touch pwned);`id` | cat > out"
+                                      << QStringList{"http://x/$(touch pwned);`id` | cat > out"};
+    QTest::newRow("leading blanks stay")
+        << "  http://example.org/" << QStringList{"  http://example.org/"};
+    QTest::newRow("blanks only") << "     " << QStringList{};
+}
+
+// The URL comes from the page file, padded to its field width.
+void TestLaunch::argumentReachesTheBrowserWhole() {
+    QFETCH(QString, url);
+    QFETCH(QStringList, arguments);
+    TempWorkDir dir;
+    const RecordingBrowser browser(dir.filePath("browser"));
+    storeBrowser(dir, browser.path());
+    writePage(dir, {url});
+    Form1 form;
+    form.show();
+    QCOMPARE(form.table().text(0, Form1::UrlColumn).size(), UrlRecord::UrlWidth);
+    form.table().selectRow(0);
+    form.UpdateRowButtons();
+
+    ModalDriver driver;
+    driver.start();
+    control<QPushButton>(&form, "Command3")->click();
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QStringList received;
+    QVERIFY(browser.waitForArguments(received));
+    QCOMPARE(received, arguments);
+    QVERIFY(!dir.exists("pwned"));
+    QCOMPARE(dir.read("browser.lf"), BrowserRecord{browser.path()}.toBytes());
+}
+
+void TestLaunch::everyLaunchCommandLaunches_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("menu item launch") << "launch";
+    QTest::newRow("Command3") << "Command3";
+    QTest::newRow("double-click on List1") << "List1";
+    QTest::newRow("double-click on List2") << "List2";
+}
+
+void TestLaunch::everyLaunchCommandLaunches() {
+    QFETCH(QString, command);
+    TempWorkDir dir;
+    const RecordingBrowser browser(dir.filePath("browser"));
+    storeBrowser(dir, browser.path());
+    writePage(dir, {"http://one.example/", "http://two.example/"});
+    Form1 form;
+    form.show();
+    const QByteArray pageBefore = dir.read("urls 1.lf");
+
+    ModalDriver driver;
+    driver.start();
+    if (command.startsWith("List")) {
+        QListWidget *target = list(&form, qPrintable(command));
+        doubleClick(target->viewport(), rowCentre(target, 1));
+    } else {
+        form.table().selectRow(1);
+        form.UpdateRowButtons();
+        if (command == "launch")
+            control<QAction>(&form, "launch")->trigger();
+        else
+            control<QPushButton>(&form, "Command3")->click();
+    }
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QStringList received;
+    QVERIFY(browser.waitForArguments(received));
+    QCOMPARE(received, QStringList{"http://two.example/"});
+    QCOMPARE(form.table().selectedRow(), 1);
+    QCOMPARE(dir.read("urls 1.lf"), pageBefore);
+}
+
+void TestLaunch::noSelectionShowsTheCommandsOwnTitle_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("menu item launch") << "launch"
+                                      << "Launch!";
+    QTest::newRow("empty space of List1") << "List1" << LaunchUrlTitle;
+    QTest::newRow("empty space of List2") << "List2" << LaunchUrlTitle;
+}
+
+void TestLaunch::noSelectionShowsTheCommandsOwnTitle() {
+    QFETCH(QString, command);
+    QFETCH(QString, title);
+    TempWorkDir dir;
+    writePage(dir, {"http://one.example/"});
+    Form1 form;
+    form.show();
+    QVERIFY(!control<QPushButton>(&form, "Command3")->isEnabled());
+
+    ModalDriver driver;
+    driver.message(title, NoSelectionText).start();
+    if (command == "launch") {
+        control<QAction>(&form, "launch")->trigger();
+    } else {
+        QListWidget *target = list(&form, qPrintable(command));
+        doubleClick(target->viewport(), emptySpace(target));
+    }
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(driver.messages().first().icon, QMessageBox::Warning);
+    QCOMPARE(driver.messages().first().buttons, QMessageBox::Ok);
+    QVERIFY(!dir.exists("browser.lf"));
+}
+
+void TestLaunch::unrunnableBrowserFailsOnEveryLaunch_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("executable");
+    QTest::newRow("removed program") << "" << QByteArray() << false;
+    QTest::newRow("not executable") << "plain" << QByteArray("#!/bin/sh\n") << false;
+    QTest::newRow("script without #!") << "nohash" << QByteArray("echo hi\n") << true;
+    QTest::newRow("directory") << "folder" << QByteArray() << false;
+}
+
+void TestLaunch::unrunnableBrowserFailsOnEveryLaunch() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, executable);
+    TempWorkDir dir;
+    QString path = dir.filePath("removed");
+    if (name == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir(name));
+        path = dir.filePath(name);
+    } else if (!name.isEmpty()) {
+        dir.write(name, content);
+        path = dir.filePath(name);
+        if (executable)
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    storeBrowser(dir, path);
+    Form1 form;
+    form.show();
+
+    for (int launch = 1; launch <= 2; ++launch) {
+        ModalDriver driver;
+        driver.message("Error", ErrorText).start();
+        QCOMPARE(form.launcher().LaunchInBrowser("http://example.org/"),
+                 BrowserLauncher::Result::Failed);
+        QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+        QCOMPARE(driver.messages().first().icon, QMessageBox::Warning);
+        QCOMPARE(driver.messages().first().buttons, QMessageBox::Ok);
+        QCOMPARE(dir.read("browser.lf"), BrowserRecord{path}.toBytes());
+    }
+}
+
+void TestLaunch::changeBrowserCancelKeepsThePath() {
+    TempWorkDir dir;
+    const RecordingBrowser first(dir.filePath("first"));
+    const RecordingBrowser second(dir.filePath("second"));
+    storeBrowser(dir, first.path());
+    Form1 form;
+    form.show();
+
+    ModalDriver driver;
+    driver
+        .window("Form19",
+                [](QWidget *locator) {
+                    QListWidget *files = list(locator, "File1");
+                    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, rowCentre(files, 1));
+                    pressCancel(locator);
+                })
+        .start();
+    control<QAction>(&form, "changebrowser4")->trigger();
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QVERIFY(driver.messages().isEmpty());
+    QCOMPARE(dir.read("browser.lf"), BrowserRecord{first.path()}.toBytes());
+    QVERIFY(form.state().BrowserLocateCancelled);
+
+    ModalDriver none;
+    none.start();
+    QCOMPARE(form.launcher().LaunchInBrowser("http://example.org/"),
+             BrowserLauncher::Result::Started);
+    QVERIFY2(none.finish(), qPrintable(none.failure()));
+    QStringList received;
+    QVERIFY(first.waitForArguments(received));
+    QVERIFY(!second.ran());
+}
+
+void TestLaunch::changeBrowserReplacesThePath() {
+    TempWorkDir dir;
+    const RecordingBrowser first(dir.filePath("first"));
+    const RecordingBrowser second(dir.filePath("second"));
+    storeBrowser(dir, first.path());
+    Form1 form;
+    form.show();
+
+    ModalDriver driver;
+    driver.window("Form19", pickFile("second"))
+        .message("New Default Browser Selected", confirmation("second"))
+        .start();
+    control<QAction>(&form, "changebrowser4")->trigger();
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(dir.read("browser.lf"), BrowserRecord{second.path()}.toBytes());
+
+    ModalDriver none;
+    none.start();
+    QCOMPARE(form.launcher().LaunchInBrowser("mailto:ann@example.org"),
+             BrowserLauncher::Result::Started);
+    QVERIFY2(none.finish(), qPrintable(none.failure()));
+    QStringList received;
+    QVERIFY(second.waitForArguments(received));
+    QCOMPARE(received, QStringList{"mailto:ann@example.org"});
+    QVERIFY(!first.ran());
+}
+
+void TestLaunch::frameCloseDuringLaunch_data() {
+    QTest::addColumn<bool>("cancelledBefore");
+    QTest::addColumn<BrowserLauncher::Result>("result");
+    QTest::newRow("after a Cancel in Change Browser") << true << BrowserLauncher::Result::Cancelled;
+    QTest::newRow("without an earlier Cancel") << false << BrowserLauncher::Result::Failed;
+}
+
+void TestLaunch::frameCloseDuringLaunch() {
+    QFETCH(bool, cancelledBefore);
+    QFETCH(BrowserLauncher::Result, result);
+    TempWorkDir dir;
+    Form1 form;
+    form.show();
+    if (cancelledBefore) {
+        ModalDriver driver;
+        driver.window("Form19", pressCancel).start();
+        control<QAction>(&form, "changebrowser4")->trigger();
+        QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    }
+
+    ModalDriver driver;
+    driver.window("Form19", closeByFrame);
+    if (!cancelledBefore)
+        driver.message("Error", ErrorText);
+    driver.start();
+    QCOMPARE(form.launcher().LaunchInBrowser("http://example.org/"), result);
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(driver.messages().size(), cancelledBefore ? 0 : 1);
+    QVERIFY(!form.state().BrowserLocateCancelled);
+    QCOMPARE(dir.read("browser.lf"), QByteArray());
+}
+
+void TestLaunch::locatorKeepsItsPlaceUntilClosedByItsFrame() {
+    TempWorkDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("programs"));
+    const RecordingBrowser browser(dir.filePath("programs/browser"));
+    Form1 form;
+    form.show();
+    const QString chosenPath = dir.filePath("programs/browser");
+
+    auto openAndLook = [&](std::function<void(QWidget *)> look) {
+        ModalDriver driver;
+        driver.window("Form19", look).start();
+        control<QAction>(&form, "changebrowser4")->trigger();
+        QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    };
+    QString seenDirectory;
+    QString seenPath;
+    auto remember = [&](QWidget *locator) {
+        seenDirectory = static_cast<Form19 *>(locator)->directory();
+        seenPath = control<QLineEdit>(locator, "Text1")->text();
+    };
+
+    openAndLook([&](QWidget *locator) {
+        QVERIFY(static_cast<Form19 *>(locator)->showDirectory(dir.filePath("programs")));
+        QListWidget *files = list(locator, "File1");
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, rowCentre(files, 0));
+        pressCancel(locator);
+    });
+    openAndLook([&](QWidget *locator) {
+        remember(locator);
+        closeByFrame(locator);
+    });
+    QCOMPARE(seenDirectory, dir.filePath("programs"));
+    QCOMPARE(seenPath, chosenPath);
+
+    openAndLook([&](QWidget *locator) {
+        remember(locator);
+        pressCancel(locator);
+    });
+    QCOMPARE(seenDirectory, dir.path());
+    QCOMPARE(seenPath, QString());
+}
+
+QTEST_MAIN(TestLaunch)
+#include "test_launch.moc"
