@@ -7,13 +7,16 @@
 #include "addresses/form10.h"
 #include "addresses/form11.h"
 #include "addresses/form15.h"
+#include "addresses/mailingdate.h"
 #include "data/appstate.h"
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "data/textutil.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "urls/browserlauncher.h"
 
+#include <QDate>
 #include <QScreen>
 
 namespace {
@@ -23,11 +26,12 @@ const QString DeleteTitle = QStringLiteral("Delete E-Mail Address");
 
 } // namespace
 
-Form9::Form9(AppState &state, AddressDialogs &dialogs, QWidget *parent)
+Form9::Form9(AppState &state, AddressDialogs &dialogs, BrowserLauncher &launcher, QWidget *parent)
     : QDialog(parent, FixedDialogFlags)
     , ui(std::make_unique<Ui::Form9>())
     , m_state(state)
-    , m_dialogs(dialogs) {
+    , m_dialogs(dialogs)
+    , m_launcher(launcher) {
     ui->setupUi(this);
     m_table = new ListTable({ui->List1, ui->List2, ui->List3}, this);
     for (int c = 0; c < m_table->columnCount(); ++c)
@@ -40,6 +44,8 @@ Form9::~Form9() = default;
 
 void Form9::connectCommands() {
     connect(m_table, &ListTable::clicked, this, &Form9::updateButtons);
+    connect(m_table, &ListTable::doubleClicked, this, &Form9::sendMail);
+    connect(ui->Command1, &QPushButton::clicked, this, &Form9::sendMail);
     connect(ui->Command2, &QPushButton::clicked, this, &Form9::addAddress);
     connect(ui->Command3, &QPushButton::clicked, this, &Form9::editAddress);
     connect(ui->Command4, &QPushButton::clicked, this, &Form9::deleteAddress);
@@ -199,4 +205,20 @@ void Form9::refillEmailChoices() {
     for (int row = 0; row < count; ++row)
         m_state.EmailChoices(++m_state.EmailChoiceCount) =
             TrimTrailingBlanks(m_table->text(row, NameColumn));
+}
+
+// ---- Sending mail ----
+
+void Form9::sendMail() {
+    const int row = m_table->selectedRow();
+    if (row < 0) {
+        Messages::exclamation(this, QStringLiteral("Send E-mail"),
+                              QStringLiteral("Please select who you would like to send e-mail "
+                                             "to."));
+        return;
+    }
+    const QString argument =
+        QStringLiteral("mailto:") + TrimTrailingBlanks(m_table->text(row, EmailAddressColumn));
+    if (m_launcher.LaunchInBrowser(argument) == BrowserLauncher::Result::Started)
+        m_table->setText(row, MailingDateColumn, MailingDateText(QDate::currentDate()));
 }

@@ -9,17 +9,19 @@ class Form9;
 }
 struct AppState;
 class AddressDialogs;
+class BrowserLauncher;
 class ListTable;
 struct FileError;
 
 // "Email Addresses": the address book. Made afresh at each opening: it reads the whole book
 // from the address file, holds it in its three lists while open and writes it back whole
-// however it is closed.
+// however it is closed. It sends mail by starting the browser with a "mailto:" address.
 class Form9 : public QDialog {
     Q_OBJECT
 
 public:
-    Form9(AppState &state, AddressDialogs &dialogs, QWidget *parent = nullptr);
+    Form9(AppState &state, AddressDialogs &dialogs, BrowserLauncher &launcher,
+          QWidget *parent = nullptr);
     ~Form9() override;
 
     // Reads the book. On a failure it says so; the window must then not be shown, so that the
@@ -53,10 +55,12 @@ private:
     void sortAddresses();
     void finish();
     void refillEmailChoices();
+    void sendMail();
 
     std::unique_ptr<Ui::Form9> ui;
     AppState &m_state;
     AddressDialogs &m_dialogs;
+    BrowserLauncher &m_launcher;
     ListTable *m_table = nullptr;
     bool m_shown = false;
 };

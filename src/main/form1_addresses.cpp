@@ -17,7 +17,7 @@ AddressDialogs &Form1::addressDialogs() {
 
 // The window is made for this opening only, so the book is always read from its file.
 void Form1::openAddresses() {
-    Form9 form9(m_state, addressDialogs(), this);
+    Form9 form9(m_state, addressDialogs(), launcher(), this);
     if (!form9.load())
         return;
     connect(this, &Form1::sessionEnding, &form9, &Form9::saveForSessionEnd);
