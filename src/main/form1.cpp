@@ -71,6 +71,7 @@ void Form1::connectCommands() {
     connectHelpCommands();
     connectPasswordCommands();
     connectLaunchCommands();
+    connectAddressCommands();
 }
 
 // ---- Start-up ----

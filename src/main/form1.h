@@ -10,6 +10,7 @@
 namespace Ui {
 class Form1;
 }
+class AddressDialogs;
 class Form12;
 class HelpKeys;
 class HelpWindow;
@@ -147,4 +148,10 @@ private:
     void connectLaunchCommands();
     void launchSelectedUrl(const QString &noSelectionTitle);
     std::unique_ptr<BrowserLauncher> m_launcher;
+
+    // E-Mail (Command2, email2): the Email Addresses window and its dialogs.
+    void connectAddressCommands();
+    void openAddresses();
+    AddressDialogs &addressDialogs();
+    AddressDialogs *m_addressDialogs = nullptr;
 };

@@ -1,0 +1,15 @@
+#include "addresses/addressentry.h"
+
+#include "ui/messages.h"
+
+#include <QLineEdit>
+
+bool AddressEntryComplete(QWidget *dialog, QLineEdit *name, QLineEdit *address) {
+    if (!name->text().isEmpty() && !address->text().isEmpty())
+        return true;
+    Messages::exclamation(dialog, QStringLiteral("Incomplete Entry"),
+                          QStringLiteral("Please fill in the new name and corresponding e-mail "
+                                         "address."));
+    name->setFocus();
+    return false;
+}

@@ -1,0 +1,43 @@
+#include "addresses/form11.h"
+#include "ui_form11.h"
+
+#include "addresses/addressentry.h"
+#include "addresses/fixeddialog.h"
+#include "addresses/mailingdate.h"
+#include "data/appstate.h"
+#include "data/textutil.h"
+
+#include <QShowEvent>
+
+Form11::Form11(AppState &state, QWidget *parent)
+    : QDialog(parent, FixedDialogFlags)
+    , ui(std::make_unique<Ui::Form11>())
+    , m_state(state) {
+    ui->setupUi(this);
+    connect(ui->Command1, &QPushButton::clicked, this, &Form11::accepted);
+    connect(ui->Command2, &QPushButton::clicked, this, &Form11::reject);
+    setFixedSize(sizeHint());
+}
+
+Form11::~Form11() = default;
+
+void Form11::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_state.AddressEditName = TrimTrailingBlanks(m_state.AddressEditName);
+    m_state.AddressEditEmail = TrimTrailingBlanks(m_state.AddressEditEmail);
+    ui->Text1->setText(m_state.AddressEditName);
+    ui->Text2->setText(m_state.AddressEditEmail);
+    ui->Text1->setFocus();
+}
+
+void Form11::accepted() {
+    if (!AddressEntryComplete(this, ui->Text1, ui->Text2))
+        return;
+    m_state.AddressEditName = ui->Text1->text();
+    m_state.AddressEditEmail = ui->Text2->text();
+    m_state.AddressEditMailingDate = NoMailingDate;
+    m_state.AddressEditAccepted = true;
+    accept();
+}

@@ -1,0 +1,28 @@
+#include "addresses/form15.h"
+#include "ui_form15.h"
+
+#include "addresses/addresstable.h"
+#include "addresses/fixeddialog.h"
+#include "ui/listtable.h"
+
+Form15::Form15(QWidget *parent)
+    : QDialog(parent, FixedDialogFlags)
+    , ui(std::make_unique<Ui::Form15>()) {
+    ui->setupUi(this);
+    connect(ui->Command1, &QPushButton::clicked, this, &Form15::sortNow);
+    connect(ui->Command2, &QPushButton::clicked, this, &Form15::reject);
+    setMinimumWidth(260);
+    setFixedSize(sizeHint().expandedTo(minimumSize()));
+}
+
+Form15::~Form15() = default;
+
+void Form15::sortNow() {
+    if (m_table) {
+        if (ui->Option1->isChecked())
+            SortAddressesByName(*m_table);
+        else if (ui->Option2->isChecked())
+            SortAddressesByMailingDate(*m_table);
+    }
+    accept();
+}

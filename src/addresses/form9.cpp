@@ -1,0 +1,224 @@
+#include "addresses/form9.h"
+#include "ui_form9.h"
+
+#include "addresses/addressdialogs.h"
+#include "addresses/addresstable.h"
+#include "addresses/fixeddialog.h"
+#include "addresses/form10.h"
+#include "addresses/form11.h"
+#include "addresses/form15.h"
+#include "addresses/mailingdate.h"
+#include "data/appstate.h"
+#include "data/recordfile.h"
+#include "data/records.h"
+#include "data/textutil.h"
+#include "ui/listtable.h"
+#include "ui/messages.h"
+#include "urls/browserlauncher.h"
+
+#include <QDate>
+#include <QScreen>
+
+namespace {
+
+const QString WindowTitle = QStringLiteral("Email Addresses");
+const QString DeleteTitle = QStringLiteral("Delete E-Mail Address");
+
+} // namespace
+
+Form9::Form9(AppState &state, AddressDialogs &dialogs, BrowserLauncher &launcher, QWidget *parent)
+    : QDialog(parent, FixedDialogFlags)
+    , ui(std::make_unique<Ui::Form9>())
+    , m_state(state)
+    , m_dialogs(dialogs)
+    , m_launcher(launcher) {
+    ui->setupUi(this);
+    m_table = new ListTable({ui->List1, ui->List2, ui->List3}, this);
+    for (int c = 0; c < m_table->columnCount(); ++c)
+        m_table->column(c)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    connectCommands();
+    setFixedSize(800, 440);
+}
+
+Form9::~Form9() = default;
+
+void Form9::connectCommands() {
+    connect(m_table, &ListTable::clicked, this, &Form9::updateButtons);
+    connect(m_table, &ListTable::doubleClicked, this, &Form9::sendMail);
+    connect(ui->Command1, &QPushButton::clicked, this, &Form9::sendMail);
+    connect(ui->Command2, &QPushButton::clicked, this, &Form9::addAddress);
+    connect(ui->Command3, &QPushButton::clicked, this, &Form9::editAddress);
+    connect(ui->Command4, &QPushButton::clicked, this, &Form9::deleteAddress);
+    connect(ui->Command6, &QPushButton::clicked, this, &Form9::sortAddresses);
+    connect(ui->Command5, &QPushButton::clicked, this, &Form9::finish);
+}
+
+// ---- Loading and saving ----
+
+bool Form9::load() {
+    m_state.AddressEditAccepted = false;
+    RecordFile file(m_state.AddressFilePath, AddressRecord::Size);
+    QList<QByteArray> records;
+    if (!file.ensureExists() || !file.readRecords(file.count(), records)) {
+        Messages::fileError(parentWidget(), file.error());
+        return false;
+    }
+    m_table->clear();
+    for (const QByteArray &bytes : std::as_const(records)) {
+        const AddressRecord record = AddressRecord::fromBytes(bytes);
+        m_table->appendRow({record.Name, record.EmailAddress, record.MailingDate});
+    }
+    return true;
+}
+
+bool Form9::writeBook(FileError &error) const {
+    QList<QByteArray> records;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const AddressRecord record{m_table->text(row, NameColumn),
+                                   m_table->text(row, EmailAddressColumn),
+                                   m_table->text(row, MailingDateColumn)};
+        records.append(record.toBytes());
+    }
+    RecordFile file(m_state.AddressFilePath, AddressRecord::Size);
+    if (file.replaceWhole(records))
+        return true;
+    error = file.error();
+    return false;
+}
+
+bool Form9::save() {
+    FileError error;
+    if (writeBook(error))
+        return true;
+    Messages::fileError(this, error);
+    return false;
+}
+
+// Nobody is there to answer a message when the session ends.
+void Form9::saveForSessionEnd() {
+    FileError error;
+    writeBook(error);
+}
+
+void Form9::done(int result) {
+    if (save() || Messages::askCloseWithoutSaving(this, WindowTitle))
+        QDialog::done(result);
+}
+
+// ---- Activate ----
+
+void Form9::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    activate();
+}
+
+void Form9::runDialog(QDialog *dialog) {
+    dialog->exec();
+    activate();
+}
+
+void Form9::activate() {
+    if (m_state.AddressEditAccepted)
+        applyAddressEdit();
+    updateButtons();
+}
+
+void Form9::applyAddressEdit() {
+    const int row = m_table->selectedRow();
+    if (row >= 0) {
+        m_table->setText(row, NameColumn, m_state.AddressEditName);
+        m_table->setText(row, EmailAddressColumn, m_state.AddressEditEmail);
+        m_table->setText(row, MailingDateColumn, m_state.AddressEditMailingDate);
+    }
+    m_state.AddressEditAccepted = false;
+}
+
+void Form9::updateButtons() {
+    const bool selected = m_table->selectedRow() >= 0;
+    for (QPushButton *button : {ui->Command1, ui->Command3, ui->Command4})
+        button->setEnabled(selected);
+}
+
+// ---- Commands ----
+
+void Form9::addAddress() {
+    Form10 &form10 = m_dialogs.form10();
+    form10.setAddressTable(m_table);
+    runDialog(&form10);
+    form10.setAddressTable(nullptr);
+}
+
+void Form9::editAddress() {
+    const int row = m_table->selectedRow();
+    if (row < 0) {
+        Messages::exclamation(this, QStringLiteral("Edit E-Mail Address"),
+                              QStringLiteral("Please select the e-mail address you would like "
+                                             "to edit."));
+        return;
+    }
+    m_state.AddressEditName = m_table->text(row, NameColumn);
+    m_state.AddressEditEmail = m_table->text(row, EmailAddressColumn);
+    Form11 &form11 = m_dialogs.form11();
+    // The frame is known once the dialog has been shown; before that its inner size stands in.
+    const QRect screen = this->screen()->geometry();
+    const QSize size = form11.frameGeometry().size();
+    form11.move(screen.x() + (screen.width() - size.width()) / 2,
+                screen.y() + (screen.height() - size.height()) / 2);
+    runDialog(&form11);
+}
+
+void Form9::deleteAddress() {
+    const int row = m_table->selectedRow();
+    if (row < 0) {
+        Messages::exclamation(this, DeleteTitle,
+                              QStringLiteral("Please select the e-mail address you would like "
+                                             "to delete."));
+        return;
+    }
+    if (!Messages::askYesNo(this, DeleteTitle,
+                            QStringLiteral("Are you sure you want to delete this E-Mail "
+                                           "address?")))
+        return;
+    m_table->removeRow(row);
+    updateButtons();
+}
+
+void Form9::sortAddresses() {
+    Form15 &form15 = m_dialogs.form15();
+    form15.setAddressTable(m_table);
+    runDialog(&form15);
+    form15.setAddressTable(nullptr);
+}
+
+void Form9::finish() {
+    refillEmailChoices();
+    accept();
+}
+
+// The association list holds the first names of a longer book.
+void Form9::refillEmailChoices() {
+    m_state.EmailChoiceCount = 0;
+    const int count = qMin(m_table->rowCount(), AppState::MaxChoices);
+    for (int row = 0; row < count; ++row)
+        m_state.EmailChoices(++m_state.EmailChoiceCount) =
+            TrimTrailingBlanks(m_table->text(row, NameColumn));
+}
+
+// ---- Sending mail ----
+
+void Form9::sendMail() {
+    const int row = m_table->selectedRow();
+    if (row < 0) {
+        Messages::exclamation(this, QStringLiteral("Send E-mail"),
+                              QStringLiteral("Please select who you would like to send e-mail "
+                                             "to."));
+        return;
+    }
+    const QString argument =
+        QStringLiteral("mailto:") + TrimTrailingBlanks(m_table->text(row, EmailAddressColumn));
+    if (m_launcher.LaunchInBrowser(argument) == BrowserLauncher::Result::Started)
+        m_table->setText(row, MailingDateColumn, MailingDateText(QDate::currentDate()));
+}
