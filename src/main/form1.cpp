@@ -373,8 +373,12 @@ void Form1::commitData(QSessionManager &manager) {
         endSession();
         return;
     }
-    if (!Messages::askYesNo(this, ExitTitle, ExitQuestion) ||
-        !(saveForClosing() || Messages::askCloseWithoutSaving(this, ExitTitle))) {
+    if (!Messages::askYesNo(this, ExitTitle, ExitQuestion)) {
+        manager.cancel();
+        return;
+    }
+    emit sessionEnding();
+    if (!(saveForClosing() || Messages::askCloseWithoutSaving(this, ExitTitle))) {
         manager.cancel();
         return;
     }
