@@ -66,6 +66,7 @@ void Form1::connectCommands() {
     connect(ui->update, &QAction::triggered, this, &Form1::updateDatabase);
     connect(ui->exit5, &QAction::triggered, this, &Form1::exitProgram);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::commitData);
+    connectUrlCommands();
 }
 
 // ---- Start-up ----

@@ -10,6 +10,8 @@
 namespace Ui {
 class Form1;
 }
+class Form2;
+class Form3;
 class ListTable;
 class QDialog;
 class QSessionManager;
@@ -87,4 +89,14 @@ private:
     QStringList m_startUpWarnings;
     bool m_shown = false;
     bool m_ending = false;
+
+    // URL entries: add, editurl, delete, comment and the three sorts.
+    void connectUrlCommands();
+    void openAddUrl();
+    void openEditUrl();
+    void deleteUrl();
+    void openCommentEditor();
+    void sortUrls(Column key);
+    Form2 *m_form2 = nullptr;
+    Form3 *m_form3 = nullptr;
 };
