@@ -7,6 +7,8 @@
 #include "ui/messages.h"
 #include "urls/urlentry.h"
 
+#include <QShowEvent>
+
 Form2::Form2(AppState &state, ListTable &table, QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form2>())
@@ -37,8 +39,11 @@ void Form2::connectSchemeOptions() {
 }
 
 void Form2::showEvent(QShowEvent *event) {
-    activate();
-    CentreOnScreen(this);
+    // A window restored by the system is not opened anew.
+    if (!event->spontaneous()) {
+        activate();
+        CentreOnScreen(this);
+    }
     QDialog::showEvent(event);
 }
 

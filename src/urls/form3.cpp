@@ -7,6 +7,8 @@
 #include "ui/messages.h"
 #include "urls/urlentry.h"
 
+#include <QShowEvent>
+
 namespace {
 
 // The trimmed association text, or empty for the empty marker.
@@ -31,8 +33,11 @@ Form3::Form3(AppState &state, QWidget *parent)
 Form3::~Form3() = default;
 
 void Form3::showEvent(QShowEvent *event) {
-    activate();
-    CentreOnScreen(this);
+    // A window restored by the system is not opened anew.
+    if (!event->spontaneous()) {
+        activate();
+        CentreOnScreen(this);
+    }
     QDialog::showEvent(event);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/listtable.h"
 #include "urls/urlentry.h"
 
+#include <QShowEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -53,7 +54,9 @@ QString Form4::storedComment(const QString &displayed) {
 }
 
 void Form4::showEvent(QShowEvent *event) {
-    activate();
+    // A window restored by the system is not opened anew.
+    if (!event->spontaneous())
+        activate();
     QDialog::showEvent(event);
 }
 
