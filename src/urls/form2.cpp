@@ -50,6 +50,7 @@ void Form2::showEvent(QShowEvent *event) {
 void Form2::activate() {
     resetEntry();
     fillChoices();
+    // Filling a list shows its first value; no value is offered as chosen.
     ui->Combo1->setEditText(QString());
     ui->Combo2->setEditText(QString());
     ui->Text1->setFocus();
