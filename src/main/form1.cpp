@@ -72,6 +72,7 @@ void Form1::connectCommands() {
     connectPasswordCommands();
     connectLaunchCommands();
     connectAddressCommands();
+    connectUrlCommands();
 }
 
 // ---- Start-up ----

@@ -15,6 +15,8 @@ class Form12;
 class HelpKeys;
 class HelpWindow;
 class BrowserLauncher;
+class Form2;
+class Form3;
 class ListTable;
 class PasswordDialogs;
 class QDialog;
@@ -154,4 +156,14 @@ private:
     void openAddresses();
     AddressDialogs &addressDialogs();
     AddressDialogs *m_addressDialogs = nullptr;
+
+    // URL entries: add, editurl, delete, comment and the three sorts.
+    void connectUrlCommands();
+    void openAddUrl();
+    void openEditUrl();
+    void deleteUrl();
+    void openCommentEditor();
+    void sortUrls(Column key);
+    Form2 *m_form2 = nullptr;
+    Form3 *m_form3 = nullptr;
 };

@@ -1,0 +1,94 @@
+#include "main/form1.h"
+#include "ui_form1.h"
+
+#include "data/rowsort.h"
+#include "ui/listtable.h"
+#include "ui/messages.h"
+#include "urls/form2.h"
+#include "urls/form3.h"
+#include "urls/form4.h"
+
+void Form1::connectUrlCommands() {
+    connect(ui->add, &QAction::triggered, this, &Form1::openAddUrl);
+    connect(ui->Command5, &QPushButton::clicked, this, &Form1::openAddUrl);
+    connect(ui->editurl, &QAction::triggered, this, &Form1::openEditUrl);
+    connect(ui->Command4, &QPushButton::clicked, this, &Form1::openEditUrl);
+    connect(ui->delete_, &QAction::triggered, this, &Form1::deleteUrl);
+    connect(ui->Command6, &QPushButton::clicked, this, &Form1::deleteUrl);
+    connect(ui->comment, &QAction::triggered, this, &Form1::openCommentEditor);
+    connect(ui->Command7, &QPushButton::clicked, this, &Form1::openCommentEditor);
+    connect(ui->sortbydescription, &QAction::triggered, this,
+            [this] { sortUrls(DescriptionColumn); });
+    connect(ui->sortbypasswords, &QAction::triggered, this, [this] { sortUrls(PasswordColumn); });
+    connect(ui->sortbyemail, &QAction::triggered, this, [this] { sortUrls(EmailColumn); });
+}
+
+void Form1::openAddUrl() {
+    if (!m_form2)
+        m_form2 = new Form2(m_state, *m_table, this);
+    runModal(m_form2);
+}
+
+void Form1::openEditUrl() {
+    const int row = m_table->selectedRow();
+    if (row < 0) {
+        Messages::exclamation(
+            this, QStringLiteral("Edit URL"),
+            QStringLiteral("Please select a URL to which you would like to edit."));
+        return;
+    }
+    m_state.EditRowDescription = m_table->text(row, DescriptionColumn);
+    m_state.EditRowUrl = m_table->text(row, UrlColumn);
+    m_state.EditRowPassword = m_table->text(row, PasswordColumn);
+    m_state.EditRowEmail = m_table->text(row, EmailColumn);
+    if (!m_form3)
+        m_form3 = new Form3(m_state, this);
+    runModal(m_form3);
+}
+
+void Form1::deleteUrl() {
+    const QString title = QStringLiteral("Delete URL");
+    const int row = m_table->selectedRow();
+    if (row < 0) {
+        Messages::exclamation(this, title,
+                              QStringLiteral("Please select a URL you would like to delete."));
+        return;
+    }
+    if (!Messages::askYesNo(this, title,
+                            QStringLiteral("Are you sure you want to delete this URL?")))
+        return;
+    // The comments of the rows below move up one slot with their rows.
+    const int rows = m_table->rowCount();
+    for (int k = row + 1; k < rows; ++k)
+        m_state.RowComments(k) = m_state.RowComments(k + 1);
+    m_state.RowComments(rows).clear();
+    m_table->removeRow(row);
+    UpdateRowButtons();
+}
+
+void Form1::openCommentEditor() {
+    const int row = m_table->selectedRow();
+    if (row < 0) {
+        Messages::exclamation(
+            this, QStringLiteral("Insert Comment"),
+            QStringLiteral("Please select a URL to which you would like to attach a comment."));
+        return;
+    }
+    m_state.CommentRowDescription = m_table->text(row, DescriptionColumn);
+    m_state.CommentRowNumber = row + 1;
+    Form4 editor(m_state, *m_table, this);
+    runModal(&editor);
+}
+
+// Whole rows move: the four columns and the row's comment slot.
+void Form1::sortUrls(Column key) {
+    SortRows(
+        m_table->rowCount(),
+        [this, key](int i, int j) {
+            return CompareSortKeys(m_table->text(i, key), m_table->text(j, key));
+        },
+        [this](int i, int j) {
+            m_table->swapRows(i, j);
+            std::swap(m_state.RowComments(i + 1), m_state.RowComments(j + 1));
+        });
+}

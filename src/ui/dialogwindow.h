@@ -1,0 +1,13 @@
+#pragma once
+
+#include <Qt>
+
+class QWidget;
+
+// The window flags of the program's dialogs: a caption with a close box, no minimise or
+// maximise button, a fixed border.
+constexpr Qt::WindowFlags DialogWindowFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// Places a window in the middle of the screen it is shown on.
+void CentreOnScreen(QWidget *window);

@@ -1,0 +1,107 @@
+#include "urls/form2.h"
+#include "ui_form2.h"
+
+#include "data/appstate.h"
+#include "ui/dialogwindow.h"
+#include "ui/listtable.h"
+#include "ui/messages.h"
+#include "urls/urlentry.h"
+
+#include <QShowEvent>
+
+Form2::Form2(AppState &state, ListTable &table, QWidget *parent)
+    : QDialog(parent, DialogWindowFlags)
+    , ui(std::make_unique<Ui::Form2>())
+    , m_state(state)
+    , m_table(table) {
+    ui->setupUi(this);
+    ui->Frame1->setMinimumWidth(460);
+    connectSchemeOptions();
+    connect(ui->Command1, &QPushButton::clicked, this, &Form2::addNow);
+    connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(sizeHint());
+}
+
+Form2::~Form2() = default;
+
+void Form2::connectSchemeOptions() {
+    const std::pair<QRadioButton *, QString> options[] = {
+        {ui->Option8, QString()},
+        {ui->Option1, QStringLiteral("http://")},
+        {ui->Option2, QStringLiteral("ftp://")},
+        {ui->Option7, QStringLiteral("gopher://")},
+        {ui->Option5, QStringLiteral("telnet://")},
+        {ui->Option4, QStringLiteral("news:")},
+        {ui->Option6, QStringLiteral("wais://")},
+    };
+    for (const auto &[option, prefix] : options)
+        connect(option, &QRadioButton::clicked, this, [this, prefix] { startUrlWith(prefix); });
+}
+
+void Form2::showEvent(QShowEvent *event) {
+    // A window restored by the system is not opened anew.
+    if (!event->spontaneous()) {
+        activate();
+        CentreOnScreen(this);
+    }
+    QDialog::showEvent(event);
+}
+
+void Form2::activate() {
+    resetEntry();
+    fillChoices();
+    // Filling a list shows its first value; no value is offered as chosen.
+    ui->Combo1->setEditText(QString());
+    ui->Combo2->setEditText(QString());
+    ui->Text1->setFocus();
+}
+
+void Form2::resetEntry() {
+    ui->Text2->clear();
+    ui->Text1->clear();
+    ui->Combo1->setEditText(QString());
+    ui->Combo2->setEditText(QString());
+    ui->Option8->setChecked(true);
+}
+
+void Form2::fillChoices() {
+    FillComboList(ui->Combo1, m_state.PasswordChoices, m_state.PasswordChoiceCount);
+    FillComboList(ui->Combo2, m_state.EmailChoices, m_state.EmailChoiceCount);
+}
+
+void Form2::startUrlWith(const QString &prefix) {
+    ui->Text2->setText(prefix);
+    ui->Text2->setFocus();
+    ui->Text2->end(false);
+}
+
+void Form2::addNow() {
+    if (!RefuseAsterisks(this, ui->Text1->text()) && entryIsAcceptable()) {
+        appendEntry();
+        resetEntry();
+    }
+    ui->Text1->setFocus();
+}
+
+bool Form2::entryIsAcceptable() {
+    if (ui->Text2->text().isEmpty()) {
+        Messages::exclamation(this, QStringLiteral("Incomplete Entry"),
+                              QStringLiteral("Please fill in the URL you would like to add."));
+        return false;
+    }
+    if (m_table.rowCount() >= AppState::MaxRows) {
+        Messages::exclamation(this, QStringLiteral("Add URL"),
+                              QStringLiteral("Sorry, a page can hold at most %1 URLs. Please add "
+                                             "this URL to another page.")
+                                  .arg(AppState::MaxRows));
+        return false;
+    }
+    return true;
+}
+
+void Form2::appendEntry() {
+    m_table.appendRow({NoneIfEmpty(ui->Text1->text()), ui->Text2->text(),
+                       NoneIfEmpty(ui->Combo1->currentText()),
+                       NoneIfEmpty(ui->Combo2->currentText())});
+    m_state.RowComments(m_table.rowCount()).clear();
+}

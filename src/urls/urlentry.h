@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/appstate.h"
+
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+// What the URL table holds in place of an empty description, password or e-mail.
+inline const QString EmptyMarker = QStringLiteral("NONE");
+// A description ending with it belongs to a row that has a comment.
+constexpr QChar CommentMarker = QLatin1Char('*');
+
+QString NoneIfEmpty(const QString &text);
+
+// Replaces the drop-down list of a combo box with the first `count` association values.
+void FillComboList(QComboBox *combo, const Table<QString, AppState::MaxChoices> &choices,
+                   int count);
+
+// A description may hold no "*": it is the comment marker. Shows the refusal when it does.
+bool RefuseAsterisks(QWidget *parent, const QString &description);
