@@ -2,14 +2,14 @@
 #include "ui_form10.h"
 
 #include "addresses/addressentry.h"
-#include "addresses/fixeddialog.h"
 #include "addresses/mailingdate.h"
+#include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 
 #include <QShowEvent>
 
 Form10::Form10(QWidget *parent)
-    : QDialog(parent, FixedDialogFlags)
+    : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form10>()) {
     ui->setupUi(this);
     connect(ui->Command1, &QPushButton::clicked, this, &Form10::addNow);

@@ -2,15 +2,15 @@
 #include "ui_form11.h"
 
 #include "addresses/addressentry.h"
-#include "addresses/fixeddialog.h"
 #include "addresses/mailingdate.h"
 #include "data/appstate.h"
 #include "data/textutil.h"
+#include "ui/dialogwindow.h"
 
 #include <QShowEvent>
 
 Form11::Form11(AppState &state, QWidget *parent)
-    : QDialog(parent, FixedDialogFlags)
+    : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form11>())
     , m_state(state) {
     ui->setupUi(this);

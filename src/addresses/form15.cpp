@@ -2,11 +2,11 @@
 #include "ui_form15.h"
 
 #include "addresses/addresstable.h"
-#include "addresses/fixeddialog.h"
+#include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 
 Form15::Form15(QWidget *parent)
-    : QDialog(parent, FixedDialogFlags)
+    : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form15>()) {
     ui->setupUi(this);
     connect(ui->Command1, &QPushButton::clicked, this, &Form15::sortNow);

@@ -3,7 +3,6 @@
 
 #include "addresses/addressdialogs.h"
 #include "addresses/addresstable.h"
-#include "addresses/fixeddialog.h"
 #include "addresses/form10.h"
 #include "addresses/form11.h"
 #include "addresses/form15.h"
@@ -12,6 +11,7 @@
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "data/textutil.h"
+#include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
 #include "urls/browserlauncher.h"
@@ -27,7 +27,7 @@ const QString DeleteTitle = QStringLiteral("Delete E-Mail Address");
 } // namespace
 
 Form9::Form9(AppState &state, AddressDialogs &dialogs, BrowserLauncher &launcher, QWidget *parent)
-    : QDialog(parent, FixedDialogFlags)
+    : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form9>())
     , m_state(state)
     , m_dialogs(dialogs)
@@ -162,11 +162,7 @@ void Form9::editAddress() {
     m_state.AddressEditName = m_table->text(row, NameColumn);
     m_state.AddressEditEmail = m_table->text(row, EmailAddressColumn);
     Form11 &form11 = m_dialogs.form11();
-    // The frame is known once the dialog has been shown; before that its inner size stands in.
-    const QRect screen = this->screen()->geometry();
-    const QSize size = form11.frameGeometry().size();
-    form11.move(screen.x() + (screen.width() - size.width()) / 2,
-                screen.y() + (screen.height() - size.height()) / 2);
+    CentreOnScreen(&form11);
     runDialog(&form11);
 }
 

@@ -7,6 +7,7 @@
 #include "ui/listtable.h"
 #include "ui/messages.h"
 #include "urls/browserlauncher.h"
+#include "urls/urlentry.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -309,15 +310,12 @@ void Form1::activate() {
 }
 
 void Form1::applyUrlEdit() {
-    auto noneIfEmpty = [](const QString &text) {
-        return text.isEmpty() ? QStringLiteral("NONE") : text;
-    };
     const int row = m_table->selectedRow();
     if (row >= 0) {
         m_table->setText(row, DescriptionColumn, m_state.EditedDescription);
         m_table->setText(row, UrlColumn, m_state.EditedUrl);
-        m_table->setText(row, PasswordColumn, noneIfEmpty(m_state.EditedPassword));
-        m_table->setText(row, EmailColumn, noneIfEmpty(m_state.EditedEmail));
+        m_table->setText(row, PasswordColumn, NoneIfEmpty(m_state.EditedPassword));
+        m_table->setText(row, EmailColumn, NoneIfEmpty(m_state.EditedEmail));
     }
     m_state.UrlEditAccepted = false;
 }

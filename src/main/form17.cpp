@@ -2,10 +2,10 @@
 #include "ui_form17.h"
 
 #include "main/form1.h"
+#include "ui/dialogwindow.h"
 
 Form17::Form17(Form1 *form1)
-    : QDialog(form1, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(form1, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form17>())
     , m_form1(form1) {
     ui->setupUi(this);

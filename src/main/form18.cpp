@@ -2,11 +2,11 @@
 #include "ui_form18.h"
 
 #include "main/form1.h"
+#include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 
 Form18::Form18(Form1 *form1)
-    : QDialog(form1, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(form1, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form18>())
     , m_form1(form1) {
     ui->setupUi(this);

@@ -2,11 +2,11 @@
 #include "ui_form14.h"
 
 #include "passwords/passwordtable.h"
+#include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 
 Form14::Form14(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form14>()) {
     ui->setupUi(this);
     connect(ui->Command1, &QPushButton::clicked, this, &Form14::sortTable);

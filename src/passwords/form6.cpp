@@ -10,6 +10,7 @@
 #include "passwords/form8.h"
 #include "passwords/passworddialogs.h"
 #include "passwords/passwordtable.h"
+#include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
 
@@ -25,18 +26,10 @@ namespace {
 
 const QString CopyPasswordTitle = QStringLiteral("Copy Password To Clipboard");
 
-void centreOnScreen(QWidget *window, const QScreen *screen) {
-    const QRect area = screen->geometry();
-    const QSize size = window->frameGeometry().size();
-    window->move(area.x() + (area.width() - size.width()) / 2,
-                 area.y() + (area.height() - size.height()) / 2);
-}
-
 } // namespace
 
 Form6::Form6(AppState &state, PasswordDialogs &dialogs, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form6>())
     , m_state(state)
     , m_dialogs(dialogs) {
@@ -159,7 +152,7 @@ void Form6::editPassword() {
     m_state.PasswordEditPassword = m_table->text(row, PasswordColumn);
     m_state.PasswordEditExpiry = m_table->text(row, ExpiryDateColumn);
     Form8 &form8 = m_dialogs.editDialog();
-    centreOnScreen(&form8, screen());
+    CentreOnScreen(&form8);
     runDialog(&form8);
 }
 

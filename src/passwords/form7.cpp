@@ -3,14 +3,14 @@
 
 #include "passwords/expirydate.h"
 #include "passwords/expirydateentry.h"
+#include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
 
 #include <QShowEvent>
 
 Form7::Form7(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form7>()) {
     ui->setupUi(this);
     connect(ui->Command1, &QPushButton::clicked, this, &Form7::addPassword);

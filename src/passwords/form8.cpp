@@ -5,13 +5,13 @@
 #include "data/textutil.h"
 #include "passwords/expirydate.h"
 #include "passwords/expirydateentry.h"
+#include "ui/dialogwindow.h"
 #include "ui/messages.h"
 
 #include <QShowEvent>
 
 Form8::Form8(AppState &state, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form8>())
     , m_state(state) {
     ui->setupUi(this);

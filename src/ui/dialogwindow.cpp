@@ -1,5 +1,6 @@
-#include "ui/dialogwindow.h"
 
+
+#include "ui/dialogwindow.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>

@@ -5,6 +5,7 @@
 #include "data/cp1252.h"
 #include "data/recordfile.h"
 #include "data/records.h"
+#include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
 
@@ -65,8 +66,7 @@ bool lies(const QString &path, const QString &root) {
 } // namespace
 
 Form19::Form19(AppState &state, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form19>())
     , m_state(state) {
     ui->setupUi(this);
