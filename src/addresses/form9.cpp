@@ -11,6 +11,7 @@
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "data/textutil.h"
+#include "ui/booktable.h"
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
@@ -57,33 +58,16 @@ void Form9::connectCommands() {
 
 bool Form9::load() {
     m_state.AddressEditAccepted = false;
-    RecordFile file(m_state.AddressFilePath, AddressRecord::Size);
-    QList<QByteArray> records;
-    if (!file.ensureExists() || !file.readRecords(file.count(), records)) {
-        Messages::fileError(parentWidget(), file.error());
+    FileError error;
+    if (!ReadBook<AddressRecord>(m_state.AddressFilePath, *m_table, error)) {
+        Messages::fileError(parentWidget(), error);
         return false;
-    }
-    m_table->clear();
-    for (const QByteArray &bytes : std::as_const(records)) {
-        const AddressRecord record = AddressRecord::fromBytes(bytes);
-        m_table->appendRow({record.Name, record.EmailAddress, record.MailingDate});
     }
     return true;
 }
 
 bool Form9::writeBook(FileError &error) const {
-    QList<QByteArray> records;
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        const AddressRecord record{m_table->text(row, NameColumn),
-                                   m_table->text(row, EmailAddressColumn),
-                                   m_table->text(row, MailingDateColumn)};
-        records.append(record.toBytes());
-    }
-    RecordFile file(m_state.AddressFilePath, AddressRecord::Size);
-    if (file.replaceWhole(records))
-        return true;
-    error = file.error();
-    return false;
+    return WriteBook<AddressRecord>(m_state.AddressFilePath, *m_table, error);
 }
 
 bool Form9::save() {

@@ -112,3 +112,21 @@ BrowserRecord BrowserRecord::fromBytes(QByteArrayView bytes) {
         return {};
     return {Cp1252::decode(bytes.sliced(2, count))};
 }
+
+QStringList PasswordRecord::fields() const {
+    return {LoginName, Password, ExpiryDate};
+}
+
+PasswordRecord PasswordRecord::fromFields(const QStringList &fields) {
+    Q_ASSERT(fields.size() == 3);
+    return {fields.at(0), fields.at(1), fields.at(2)};
+}
+
+QStringList AddressRecord::fields() const {
+    return {Name, EmailAddress, MailingDate};
+}
+
+AddressRecord AddressRecord::fromFields(const QStringList &fields) {
+    Q_ASSERT(fields.size() == 3);
+    return {fields.at(0), fields.at(1), fields.at(2)};
+}

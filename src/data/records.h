@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 // The fixed-width records of the data files. Text fields are Windows-1252, placed at the left
 // and filled with blanks or cut to their width; reading a field yields all of its characters,
@@ -50,6 +51,9 @@ struct PasswordRecord {
 
     QByteArray toBytes() const;
     static PasswordRecord fromBytes(QByteArrayView bytes);
+    // The fields in file order, as the book window's columns show them.
+    QStringList fields() const;
+    static PasswordRecord fromFields(const QStringList &fields);
 };
 
 // One entry of the address book: "email.lf".
@@ -65,6 +69,9 @@ struct AddressRecord {
 
     QByteArray toBytes() const;
     static AddressRecord fromBytes(QByteArrayView bytes);
+    // The fields in file order, as the book window's columns show them.
+    QStringList fields() const;
+    static AddressRecord fromFields(const QStringList &fields);
 };
 
 // The browser's path: "browser.lf", a 16-bit little-endian byte count, the path, zero filler.

@@ -10,6 +10,7 @@
 #include "passwords/form8.h"
 #include "passwords/passworddialogs.h"
 #include "passwords/passwordtable.h"
+#include "ui/booktable.h"
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
@@ -62,16 +63,10 @@ void Form6::connectCommands() {
 
 bool Form6::loadTable() {
     m_state.PasswordEditAccepted = false;
-    RecordFile file(m_state.PasswordFilePath, PasswordRecord::Size);
-    QList<QByteArray> records;
-    if (!file.ensureExists() || !file.readRecords(file.count(), records)) {
-        Messages::fileError(parentWidget(), file.error());
+    FileError error;
+    if (!ReadBook<PasswordRecord>(m_state.PasswordFilePath, *m_table, error)) {
+        Messages::fileError(parentWidget(), error);
         return false;
-    }
-    m_table->clear();
-    for (const QByteArray &bytes : std::as_const(records)) {
-        const PasswordRecord record = PasswordRecord::fromBytes(bytes);
-        m_table->appendRow({record.LoginName, record.Password, record.ExpiryDate});
     }
     return true;
 }
@@ -196,19 +191,7 @@ void Form6::finish() {
 // ---- Saving ----
 
 bool Form6::writeTable(FileError &error) const {
-    QList<QByteArray> records;
-    records.reserve(m_table->rowCount());
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        const PasswordRecord record{m_table->text(row, LoginNameColumn),
-                                    m_table->text(row, PasswordColumn),
-                                    m_table->text(row, ExpiryDateColumn)};
-        records.append(record.toBytes());
-    }
-    RecordFile file(m_state.PasswordFilePath, PasswordRecord::Size);
-    if (file.replaceWhole(records))
-        return true;
-    error = file.error();
-    return false;
+    return WriteBook<PasswordRecord>(m_state.PasswordFilePath, *m_table, error);
 }
 
 void Form6::done(int result) {
