@@ -1,8 +1,4 @@
-#include "addresses/form9.h"
-#include "addresses/mailingdate.h"
-#include "data/records.h"
-#include "main/form1.h"
-#include "modaldriver.h"
+#include "addressbookfixture.h"
 #include "tempworkdir.h"
 #include "ui/listtable.h"
 
@@ -20,10 +16,6 @@
 namespace {
 
 using Rows = QList<QStringList>;
-
-QByteArray address(const QString &name, const QString &email, const QString &date = NoMailingDate) {
-    return AddressRecord{name, email, date}.toBytes();
-}
 
 QByteArray book(const Rows &rows) {
     QByteArray bytes;
@@ -46,14 +38,6 @@ Form9 *form9(QWidget *w) {
     return qobject_cast<Form9 *>(w);
 }
 
-QListWidget *list(QWidget *w, int n) {
-    return control<QListWidget>(w, QString("List%1").arg(n));
-}
-
-QPushButton *button(QWidget *w, const char *name) {
-    return control<QPushButton>(w, name);
-}
-
 QLineEdit *box(QWidget *w, const char *name) {
     return control<QLineEdit>(w, name);
 }
@@ -74,17 +58,6 @@ QList<int> selections(QWidget *w) {
 QList<bool> selectionButtonsEnabled(QWidget *w) {
     return {button(w, "Command1")->isEnabled(), button(w, "Command3")->isEnabled(),
             button(w, "Command4")->isEnabled()};
-}
-
-void clickRow(QWidget *w, int listNumber, int row) {
-    QListWidget *widget = list(w, listNumber);
-    const QRect rect = widget->visualItemRect(widget->item(row));
-    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
-void openBook(Form1 &form, ModalDriver &driver) {
-    driver.start();
-    button(&form, "Command2")->click();
 }
 
 // Opens the book, notes its rows and closes it by Done.
@@ -311,7 +284,7 @@ void TestForm9::aCommandWithoutASelectionAsksForOne() {
                     target->click();
                 })
         .message(title, text)
-        .window("Form9", [&](QWidget *w) { w->close(); });
+        .window("Form9", closeWindow);
     openBook(form, driver);
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(driver.messages().size(), 1);
@@ -337,12 +310,7 @@ void TestForm9::deleteAsksFirst() {
     QList<int> selected;
     QList<bool> enabled;
     ModalDriver driver;
-    driver
-        .window("Form9",
-                [&](QWidget *w) {
-                    clickRow(w, 2, 1);
-                    button(w, "Command4")->click();
-                })
+    driver.window("Form9", clickRowAndPress(2, 1, "Command4"))
         .message("Delete E-Mail Address", "Are you sure you want to delete this E-Mail address?",
                  yes ? QMessageBox::Yes : QMessageBox::No)
         .window("Form9", [&](QWidget *w) {
@@ -389,12 +357,7 @@ void TestForm9::addAppendsTheRowAsTyped() {
     Rows after;
     QList<int> selected;
     ModalDriver driver;
-    driver
-        .window("Form9",
-                [&](QWidget *w) {
-                    clickRow(w, 1, 0);
-                    button(w, "Command2")->click();
-                })
+    driver.window("Form9", clickRowAndPress(1, 0, "Command2"))
         .window("Add New E-Mail Address",
                 [&](QWidget *w) {
                     typeEntry(w, name, email);
@@ -422,19 +385,19 @@ void TestForm9::addOpensEmptyEachTime() {
     QWidget *firstDialog = nullptr;
     QWidget *secondDialog = nullptr;
     ModalDriver driver;
-    driver.window("Form9", [&](QWidget *w) { button(w, "Command2")->click(); })
+    driver.window("Form9", pressing("Command2"))
         .window("Form10",
                 [&](QWidget *w) {
                     firstDialog = w;
                     typeEntry(w, "Ann", "ann@x");
                     button(w, "Command1")->click();
                 })
-        .window("Form9", [&](QWidget *w) { w->close(); });
+        .window("Form9", closeWindow);
     openBook(form, driver);
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     // Another opening of the window, the same dialog.
     ModalDriver again;
-    again.window("Form9", [&](QWidget *w) { button(w, "Command2")->click(); })
+    again.window("Form9", pressing("Command2"))
         .window("Form10",
                 [&](QWidget *w) {
                     secondDialog = w;
@@ -442,7 +405,7 @@ void TestForm9::addOpensEmptyEachTime() {
                     QCOMPARE(QApplication::focusWidget(), box(w, "Text1"));
                     button(w, "Command2")->click();
                 })
-        .window("Form9", [&](QWidget *w) { w->close(); });
+        .window("Form9", closeWindow);
     openBook(form, again);
     QVERIFY2(again.finish(), qPrintable(again.failure()));
     QCOMPARE(texts, QStringList({"", ""}));
@@ -529,7 +492,7 @@ void TestForm9::addCancelledChangesNothing() {
     form.show();
     Rows after;
     ModalDriver driver;
-    driver.window("Form9", [&](QWidget *w) { button(w, "Command2")->click(); })
+    driver.window("Form9", pressing("Command2"))
         .window("Form10",
                 [&](QWidget *w) {
                     typeEntry(w, "Bob", "bob@x");
@@ -574,12 +537,7 @@ void TestForm9::editShowsTrimmedValuesAndClearsTheDate() {
     Rows after;
     QList<int> selected;
     ModalDriver driver;
-    driver
-        .window("Form9",
-                [&](QWidget *w) {
-                    clickRow(w, 3, 1);
-                    button(w, "Command3")->click();
-                })
+    driver.window("Form9", clickRowAndPress(3, 1, "Command3"))
         .window("Edit E-Mail Address",
                 [&](QWidget *w) {
                     shown = {box(w, "Text1")->text(), box(w, "Text2")->text()};
@@ -609,18 +567,13 @@ void TestForm9::editOpensCentredOnTheScreen() {
     form.show();
     QRect geometry;
     ModalDriver driver;
-    driver
-        .window("Form9",
-                [&](QWidget *w) {
-                    clickRow(w, 1, 0);
-                    button(w, "Command3")->click();
-                })
+    driver.window("Form9", clickRowAndPress(1, 0, "Command3"))
         .window("Form11",
                 [&](QWidget *w) {
                     geometry = w->frameGeometry();
                     button(w, "Command2")->click();
                 })
-        .window("Form9", [&](QWidget *w) { w->close(); });
+        .window("Form9", closeWindow);
     openBook(form, driver);
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     const QRect screen = form.screen()->geometry();
@@ -636,20 +589,15 @@ void TestForm9::editOfABlankAddressAsksForOne() {
     form.show();
     QString shownAddress = "not seen";
     ModalDriver driver;
-    driver
-        .window("Form9",
-                [&](QWidget *w) {
-                    clickRow(w, 1, 0);
-                    button(w, "Command3")->click();
-                })
+    driver.window("Form9", clickRowAndPress(1, 0, "Command3"))
         .window("Form11",
                 [&](QWidget *w) {
                     shownAddress = box(w, "Text2")->text();
                     button(w, "Command1")->click();
                 })
         .message("Incomplete Entry", {})
-        .window("Form11", [&](QWidget *w) { button(w, "Command2")->click(); })
-        .window("Form9", [&](QWidget *w) { w->close(); });
+        .window("Form11", pressing("Command2"))
+        .window("Form9", closeWindow);
     openBook(form, driver);
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(shownAddress, QString(""));
@@ -771,7 +719,7 @@ void TestForm9::sortOrdersTheRows() {
     form.show();
     Rows after;
     ModalDriver driver;
-    driver.window("Form9", [&](QWidget *w) { button(w, "Command6")->click(); })
+    driver.window("Form9", pressing("Command6"))
         .window("Sort Addresses",
                 [&](QWidget *w) {
                     control<QRadioButton>(w, byDate ? "Option2" : "Option1")->setChecked(true);
@@ -798,8 +746,8 @@ void TestForm9::sortCancelledChangesNothing() {
     form.show();
     Rows after;
     ModalDriver driver;
-    driver.window("Form9", [&](QWidget *w) { button(w, "Command6")->click(); })
-        .window("Form15", [&](QWidget *w) { button(w, "Command2")->click(); })
+    driver.window("Form9", pressing("Command6"))
+        .window("Form15", pressing("Command2"))
         .window("Form9", [&](QWidget *w) {
             after = rowsOf(w);
             w->close();
@@ -848,7 +796,7 @@ void TestForm9::sortKeepsTheSelectedPositionAndItsOption() {
                     control<QRadioButton>(w, "Option2")->setChecked(true);
                     button(w, "Command1")->click();
                 })
-        .window("Form9", [&](QWidget *w) { w->close(); });
+        .window("Form9", closeWindow);
     openBook(form, driver);
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(options, QList<bool>({true, false}));
@@ -860,14 +808,14 @@ void TestForm9::sortKeepsTheSelectedPositionAndItsOption() {
     QCOMPARE(enabled, QList<bool>({true, true, true}));
 
     ModalDriver again;
-    again.window("Form9", [&](QWidget *w) { button(w, "Command6")->click(); })
+    again.window("Form9", pressing("Command6"))
         .window("Form15",
                 [&](QWidget *w) {
                     options = {control<QRadioButton>(w, "Option1")->isChecked(),
                                control<QRadioButton>(w, "Option2")->isChecked()};
                     button(w, "Command2")->click();
                 })
-        .window("Form9", [&](QWidget *w) { w->close(); });
+        .window("Form9", closeWindow);
     openBook(form, again);
     QVERIFY2(again.finish(), qPrintable(again.failure()));
     QCOMPARE(options, QList<bool>({false, true}));

@@ -1,9 +1,5 @@
-#include "addresses/form9.h"
-#include "addresses/mailingdate.h"
-#include "data/records.h"
+#include "addressbookfixture.h"
 #include "doubleclick.h"
-#include "main/form1.h"
-#include "modaldriver.h"
 #include "recordingbrowser.h"
 #include "tempworkdir.h"
 #include "ui/listtable.h"
@@ -18,20 +14,8 @@ namespace {
 const QString SendTitle = "Send E-mail";
 const QString NoSelectionText = "Please select who you would like to send e-mail to.";
 
-QByteArray address(const QString &name, const QString &email, const QString &date = NoMailingDate) {
-    return AddressRecord{name, email, date}.toBytes();
-}
-
 void storeBrowser(const TempWorkDir &dir, const QString &path) {
     dir.write("browser.lf", BrowserRecord{path}.toBytes());
-}
-
-QListWidget *list(QWidget *w, int n) {
-    return control<QListWidget>(w, QString("List%1").arg(n));
-}
-
-QPushButton *button(QWidget *w, const char *name) {
-    return control<QPushButton>(w, name);
 }
 
 QStringList rowOf(QWidget *w, int row) {
@@ -39,23 +23,9 @@ QStringList rowOf(QWidget *w, int row) {
     return {table.text(row, 0), table.text(row, 1), table.text(row, 2)};
 }
 
-QPoint rowCentre(QListWidget *widget, int row) {
-    return widget->visualItemRect(widget->item(row)).center();
-}
-
-void clickRow(QWidget *w, int listNumber, int row) {
-    QListWidget *widget = list(w, listNumber);
-    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, rowCentre(widget, row));
-}
-
 // The mailing date a send writes today, as the list and the file hold it.
 QString today() {
     return MailingDateText(QDate::currentDate());
-}
-
-void openBook(Form1 &form, ModalDriver &driver) {
-    driver.start();
-    button(&form, "Command2")->click();
 }
 
 } // namespace
@@ -178,7 +148,7 @@ void TestForm9Send::aDoubleClickWithNothingSelectedAsksForARow() {
                     doubleClick(widget->viewport(), QPoint(10, widget->viewport()->height() - 10));
                 })
         .message(SendTitle, NoSelectionText)
-        .window("Form9", [&](QWidget *w) { w->close(); });
+        .window("Form9", closeWindow);
     openBook(form, driver);
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(driver.messages().size(), 1);
@@ -200,13 +170,8 @@ void TestForm9Send::cancelInTheLocatorLeavesTheDateAndAsksAgain() {
     QString dateAfterCancel;
     QString dateAfterSend;
     ModalDriver driver;
-    driver
-        .window("Form9",
-                [&](QWidget *w) {
-                    clickRow(w, 2, 0);
-                    button(w, "Command1")->click();
-                })
-        .window("Form19", [](QWidget *w) { button(w, "Command2")->click(); })
+    driver.window("Form9", clickRowAndPress(2, 0, "Command1"))
+        .window("Form19", pressing("Command2"))
         .window("Form9",
                 [&](QWidget *w) {
                     dateAfterCancel = rowOf(w, 0).at(2);
@@ -244,12 +209,7 @@ void TestForm9Send::aFailedStartLeavesTheDate() {
     form.show();
     QString date;
     ModalDriver driver;
-    driver
-        .window("Form9",
-                [&](QWidget *w) {
-                    clickRow(w, 1, 0);
-                    button(w, "Command1")->click();
-                })
+    driver.window("Form9", clickRowAndPress(1, 0, "Command1"))
         .message("Error",
                  "Error loading file! Make sure the file you've selected is your browser's EXE "
                  "file.")

@@ -131,6 +131,15 @@ std::function<void(QWidget *)> typeAndPress(const QString &typed, const QString 
     };
 }
 
+// Runs a page command and answers its name dialog by typing and pressing a button.
+void answerNameDialog(Form1 &form, const QString &command, const QString &dialog,
+                      const QString &typed, const QString &button) {
+    ModalDriver driver;
+    driver.window(dialog, typeAndPress(typed, button)).start();
+    trigger(form, command);
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+}
+
 const QString ClearQuestion = "Are you sure you want to clear this page? If you do so, all the "
                               "URLs on this page will lost.";
 const QString DeleteQuestion = "Are you sure you want to delete this page? If you do so, all "
@@ -439,10 +448,7 @@ void TestForm1Pages::addNewPageAppendsANamedPage() {
     form.table().removeRow(1);
     selectFirstRow(form);
 
-    ModalDriver driver;
-    driver.window("Form16", typeAndPress(typed, "Command1")).start();
-    trigger(form, "newpage");
-    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    answerNameDialog(form, "newpage", "Form16", typed, "Command1");
 
     QCOMPARE(dir.read(pageFile(1)), pageBytes("First").first(UrlRecord::Size));
     QCOMPARE(dir.read("pageno.lf"), nameBytes({"First", "Second", stored}));
@@ -509,10 +515,7 @@ void TestForm1Pages::addNewPageCancelledKeepsTheSave() {
     dir.write("pageno.lf", nameBytes({"Changed", "Second"}));
     form.table().removeRow(1);
 
-    ModalDriver driver;
-    driver.window("Form16", typeAndPress("Never", "Command2")).start();
-    trigger(form, "newpage");
-    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    answerNameDialog(form, "newpage", "Form16", "Never", "Command2");
 
     QCOMPARE(dir.read(pageFile(1)), pageBytes("First").first(UrlRecord::Size));
     QCOMPARE(dir.read("pageno.lf"), nameBytes({"First", "Second"}));
@@ -576,10 +579,7 @@ void TestForm1Pages::renameNamesTheCurrentPage() {
     selectFirstRow(form);
     const DiskState before = diskState(dir, true);
 
-    ModalDriver driver;
-    driver.window("Form17", typeAndPress(typed, "Command1")).start();
-    trigger(form, "renamepage");
-    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    answerNameDialog(form, "renamepage", "Form17", typed, "Command1");
 
     QCOMPARE(dir.read("pageno.lf"), nameBytes({"First", stored, "Third"}));
     QCOMPARE(pageButton(form), caption);

@@ -52,6 +52,27 @@ bool pressOk(QWidget *form, const QString &title, ModalDriver::SeenMessage *seen
     return met;
 }
 
+// The Add Password dialog working on a table of its own and the Edit Password dialog on a state
+// of its own, for the cases both must handle alike.
+struct AddAndEditDialogs {
+    AppState state;
+    PasswordLists lists;
+    Form7 form7;
+    Form8 form8{state};
+
+    AddAndEditDialogs() { form7.setTable(&lists.table()); }
+    QDialog *show(bool edit) {
+        QDialog *form = edit ? static_cast<QDialog *>(&form8) : &form7;
+        form->show();
+        return form;
+    }
+};
+
+void chooseAndPress(Form14 &form, const char *option, const char *button) {
+    control<QRadioButton>(&form, option)->click();
+    control<QPushButton>(&form, button)->click();
+}
+
 } // namespace
 
 class TestPasswordDialogs : public QObject {
@@ -124,13 +145,10 @@ void TestPasswordDialogs::dateCheck() {
     QFETCH(QString, message);
     QFETCH(QString, expiry);
 
-    AppState state;
-    PasswordLists lists;
-    Form7 form7;
-    form7.setTable(&lists.table());
-    Form8 form8(state);
-    QDialog *form = edit ? static_cast<QDialog *>(&form8) : &form7;
-    form->show();
+    AddAndEditDialogs dialogs;
+    AppState &state = dialogs.state;
+    PasswordLists &lists = dialogs.lists;
+    QDialog *form = dialogs.show(edit);
     typeEntry(form, "me", password, month, day, year);
 
     ModalDriver::SeenMessage seen;
@@ -170,13 +188,8 @@ void TestPasswordDialogs::incompleteEntryTextsDiffer_data() {
 void TestPasswordDialogs::incompleteEntryTextsDiffer() {
     QFETCH(bool, edit);
     QFETCH(QString, text);
-    AppState state;
-    PasswordLists lists;
-    Form7 form7;
-    form7.setTable(&lists.table());
-    Form8 form8(state);
-    QDialog *form = edit ? static_cast<QDialog *>(&form8) : &form7;
-    form->show();
+    AddAndEditDialogs dialogs;
+    QDialog *form = dialogs.show(edit);
     typeEntry(form, "me", "", "", "", "");
     box(form, "Text5")->setFocus();
     ModalDriver::SeenMessage seen;
@@ -319,21 +332,18 @@ void TestPasswordDialogs::sortKeepsTheOptionLastChosen() {
     form.setTable(&lists.table());
     form.show();
     QVERIFY(control<QRadioButton>(&form, "Option1")->isChecked());
-    control<QRadioButton>(&form, "Option3")->click();
-    control<QPushButton>(&form, "Command2")->click();
+    chooseAndPress(form, "Option3", "Command2");
     QVERIFY(!form.isVisible());
     QCOMPARE(lists.rows(), rows);
 
     form.show();
     QVERIFY(control<QRadioButton>(&form, "Option3")->isChecked());
-    control<QRadioButton>(&form, "Option2")->click();
-    control<QPushButton>(&form, "Command1")->click();
+    chooseAndPress(form, "Option2", "Command1");
     QVERIFY(!form.isVisible());
     QCOMPARE(lists.rows(), rows);
 
     form.show();
-    control<QRadioButton>(&form, "Option1")->click();
-    control<QPushButton>(&form, "Command1")->click();
+    chooseAndPress(form, "Option1", "Command1");
     QCOMPARE(lists.rows(), (QList<QStringList>{rows.at(1), rows.at(0)}));
     form.show();
     QVERIFY(control<QRadioButton>(&form, "Option1")->isChecked());

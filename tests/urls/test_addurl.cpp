@@ -25,13 +25,6 @@ Boxes boxesOf(QWidget *dialog) {
             control<QRadioButton>(dialog, "Option8")->isChecked()};
 }
 
-void fill(QWidget *dialog, const QStringList &texts) {
-    retype(dialog, "Text1", texts.at(0));
-    retype(dialog, "Text2", texts.at(1));
-    retype(dialog, "Combo1", texts.at(2));
-    retype(dialog, "Combo2", texts.at(3));
-}
-
 QStringList comboItems(QWidget *dialog, const char *name) {
     QStringList items;
     auto *combo = control<QComboBox>(dialog, name);
@@ -93,7 +86,7 @@ void TestAddUrl::addsTheEntry() {
     driver
         .window("Form2",
                 [&](QWidget *dialog) {
-                    fill(dialog, typed);
+                    retypeUrlBoxes(dialog, typed);
                     press(dialog, "Command1");
                     after = boxesOf(dialog);
                     press(dialog, "Command2");
@@ -119,18 +112,12 @@ void TestAddUrl::refusesTheEntry_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
 
-    const QString asterisks = "Asterisks Not Allowed";
-    const QString asterisksText = "Sorry, asterisks are not allowed in the URL description box.";
-    QTest::newRow("asterisk first") << "*Bank"
-                                    << "http://b" << asterisks << asterisksText;
-    QTest::newRow("asterisk inside") << "Ba*nk"
-                                     << "http://b" << asterisks << asterisksText;
-    QTest::newRow("asterisk last") << "Bank*"
-                                   << "http://b" << asterisks << asterisksText;
-    QTest::newRow("asterisk alone") << "*"
-                                    << "http://b" << asterisks << asterisksText;
-    QTest::newRow("asterisk before empty URL") << "Bank*"
-                                               << "" << asterisks << asterisksText;
+    addAsteriskRefusalRows();
+    QTest::newRow("asterisk alone")
+        << "*"
+        << "http://b"
+        << "Asterisks Not Allowed"
+        << "Sorry, asterisks are not allowed in the URL description box.";
     QTest::newRow("empty URL") << "Bank"
                                << ""
                                << "Incomplete Entry"
@@ -153,7 +140,7 @@ void TestAddUrl::refusesTheEntry() {
     driver
         .window("Form2",
                 [&](QWidget *dialog) {
-                    fill(dialog, {description, url, "pw", "Ann"});
+                    retypeUrlBoxes(dialog, {description, url, "pw", "Ann"});
                     press(dialog, "Command1");
                     after = boxesOf(dialog);
                     focus = dialog->focusWidget();
@@ -299,7 +286,7 @@ void TestAddUrl::everyOpeningResetsAndRefills() {
         .window("Form2",
                 [&](QWidget *dialog) {
                     look(dialog);
-                    fill(dialog, {"left", "behind", "pw", "name"});
+                    retypeUrlBoxes(dialog, {"left", "behind", "pw", "name"});
                     press(dialog, "Option5");
                     press(dialog, "Command2");
                 })
@@ -372,7 +359,7 @@ void TestAddUrl::refusesARowBeyondAHundred() {
     driver
         .window("Form2",
                 [&](QWidget *dialog) {
-                    fill(dialog, {"One too many", "http://101.example", "pw", "Ann"});
+                    retypeUrlBoxes(dialog, {"One too many", "http://101.example", "pw", "Ann"});
                     press(dialog, "Command1");
                     after = boxesOf(dialog);
                     press(dialog, "Command2");

@@ -136,10 +136,7 @@ void TestEditUrl::writesTheEditedTexts() {
     driver
         .window("Form3",
                 [&](QWidget *dialog) {
-                    retype(dialog, "Text1", typed.at(0));
-                    retype(dialog, "Text2", typed.at(1));
-                    retype(dialog, "Combo1", typed.at(2));
-                    retype(dialog, "Combo2", typed.at(3));
+                    retypeUrlBoxes(dialog, typed);
                     press(dialog, "Command1");
                 })
         .start();
@@ -157,16 +154,7 @@ void TestEditUrl::refusesTheEdit_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
 
-    const QString asterisks = "Asterisks Not Allowed";
-    const QString asterisksText = "Sorry, asterisks are not allowed in the URL description box.";
-    QTest::newRow("asterisk first") << "*Bank"
-                                    << "http://b" << asterisks << asterisksText;
-    QTest::newRow("asterisk inside") << "Ba*nk"
-                                     << "http://b" << asterisks << asterisksText;
-    QTest::newRow("asterisk last") << "Bank*"
-                                   << "http://b" << asterisks << asterisksText;
-    QTest::newRow("asterisk before empty URL") << "Bank*"
-                                               << "" << asterisks << asterisksText;
+    addAsteriskRefusalRows();
     QTest::newRow("empty URL") << "Bank"
                                << ""
                                << "URL Needed"
@@ -233,10 +221,7 @@ void TestEditUrl::cancelLeavesTheRow() {
         .window("Form3",
                 [&](QWidget *dialog) {
                     frame = dialog->frameGeometry();
-                    retype(dialog, "Text1", "Changed");
-                    retype(dialog, "Text2", "http://changed");
-                    retype(dialog, "Combo1", "");
-                    retype(dialog, "Combo2", "Zed");
+                    retypeUrlBoxes(dialog, {"Changed", "http://changed", "", "Zed"});
                     press(dialog, "Command2");
                 })
         .start();

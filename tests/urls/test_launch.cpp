@@ -66,6 +66,14 @@ void pressCancel(QWidget *locator) {
     control<QPushButton>(locator, "Command2")->click();
 }
 
+// Launches with the browser already stored: it starts and no window opens on the way.
+void launchWithNoWindow(Form1 &form, const QString &url) {
+    ModalDriver none;
+    none.start();
+    QCOMPARE(form.launcher().LaunchInBrowser(url), BrowserLauncher::Result::Started);
+    QVERIFY2(none.finish(), qPrintable(none.failure()));
+}
+
 void closeByFrame(QWidget *locator) {
     locator->close();
 }
@@ -339,11 +347,7 @@ void TestLaunch::changeBrowserCancelKeepsThePath() {
     QCOMPARE(dir.read("browser.lf"), BrowserRecord{first.path()}.toBytes());
     QVERIFY(form.state().BrowserLocateCancelled);
 
-    ModalDriver none;
-    none.start();
-    QCOMPARE(form.launcher().LaunchInBrowser("http://example.org/"),
-             BrowserLauncher::Result::Started);
-    QVERIFY2(none.finish(), qPrintable(none.failure()));
+    launchWithNoWindow(form, "http://example.org/");
     QStringList received;
     QVERIFY(first.waitForArguments(received));
     QVERIFY(!second.ran());
@@ -365,11 +369,7 @@ void TestLaunch::changeBrowserReplacesThePath() {
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(dir.read("browser.lf"), BrowserRecord{second.path()}.toBytes());
 
-    ModalDriver none;
-    none.start();
-    QCOMPARE(form.launcher().LaunchInBrowser("mailto:ann@example.org"),
-             BrowserLauncher::Result::Started);
-    QVERIFY2(none.finish(), qPrintable(none.failure()));
+    launchWithNoWindow(form, "mailto:ann@example.org");
     QStringList received;
     QVERIFY(second.waitForArguments(received));
     QCOMPARE(received, QStringList{"mailto:ann@example.org"});

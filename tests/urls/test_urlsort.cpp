@@ -32,10 +32,7 @@ void addUrl(Form1 &form, const QStringList &typed) {
     driver
         .window("Form2",
                 [&](QWidget *dialog) {
-                    retype(dialog, "Text1", typed.at(0));
-                    retype(dialog, "Text2", typed.at(1));
-                    retype(dialog, "Combo1", typed.at(2));
-                    retype(dialog, "Combo2", typed.at(3));
+                    retypeUrlBoxes(dialog, typed);
                     press(dialog, "Command1");
                     press(dialog, "Command2");
                 })

@@ -71,3 +71,23 @@ void retype(QWidget *window, const QString &name, const QString &text) {
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
 }
+
+void retypeUrlBoxes(QWidget *dialog, const QStringList &texts) {
+    retype(dialog, "Text1", texts.at(0));
+    retype(dialog, "Text2", texts.at(1));
+    retype(dialog, "Combo1", texts.at(2));
+    retype(dialog, "Combo2", texts.at(3));
+}
+
+void addAsteriskRefusalRows() {
+    const QString title = "Asterisks Not Allowed";
+    const QString text = "Sorry, asterisks are not allowed in the URL description box.";
+    QTest::newRow("asterisk first") << "*Bank"
+                                    << "http://b" << title << text;
+    QTest::newRow("asterisk inside") << "Ba*nk"
+                                     << "http://b" << title << text;
+    QTest::newRow("asterisk last") << "Bank*"
+                                   << "http://b" << title << text;
+    QTest::newRow("asterisk before empty URL") << "Bank*"
+                                               << "" << title << text;
+}

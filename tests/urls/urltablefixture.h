@@ -28,3 +28,9 @@ void press(QWidget *window, const QString &name);
 void clickRow(Form1 &form, int row);
 // Replaces the text of a line edit or an editable combo box by typing.
 void retype(QWidget *window, const QString &name, const QString &text);
+// Types the four boxes of the Add URL and Edit URL dialogs: description, URL, password, e-mail.
+void retypeUrlBoxes(QWidget *dialog, const QStringList &texts);
+
+// For a _data function with the columns description, url, title and text: the entries both URL
+// dialogs refuse for an asterisk in the description, whatever the URL.
+void addAsteriskRefusalRows();
