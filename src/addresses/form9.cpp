@@ -8,7 +8,6 @@
 #include "addresses/form15.h"
 #include "addresses/mailingdate.h"
 #include "data/appstate.h"
-#include "data/recordfile.h"
 #include "data/records.h"
 #include "data/textutil.h"
 #include "ui/booktable.h"
@@ -18,7 +17,6 @@
 #include "urls/browserlauncher.h"
 
 #include <QDate>
-#include <QScreen>
 
 namespace {
 

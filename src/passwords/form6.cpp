@@ -2,7 +2,6 @@
 #include "ui_form6.h"
 
 #include "data/appstate.h"
-#include "data/recordfile.h"
 #include "data/records.h"
 #include "data/textutil.h"
 #include "passwords/form14.h"
@@ -17,7 +16,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
 

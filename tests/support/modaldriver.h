@@ -23,6 +23,21 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+
+        // A box with an exclamation icon and an OK button alone.
+        static SeenMessage exclamation(const QString &title, const QString &text) {
+            return {title, text, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok};
+        }
+        friend bool operator==(const SeenMessage &, const SeenMessage &) = default;
+        // How QCOMPARE shows a message that differs.
+        friend char *toString(const SeenMessage &message) {
+            return qstrdup(
+                qPrintable(QStringLiteral("\"%1\" / \"%2\" icon %3 buttons %4 default %5")
+                               .arg(message.title, message.text)
+                               .arg(int(message.icon))
+                               .arg(int(message.buttons))
+                               .arg(int(message.defaultButton))));
+        }
     };
 
     explicit ModalDriver(int timeoutMs = 5000);

@@ -152,11 +152,7 @@ void TestAddUrl::refusesTheEntry() {
     press(&form, "Command5");
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
 
-    QCOMPARE(driver.messages().size(), 1);
-    QCOMPARE(driver.messages().at(0).title, title);
-    QCOMPARE(driver.messages().at(0).text, text);
-    QCOMPARE(driver.messages().at(0).icon, QMessageBox::Warning);
-    QCOMPARE(driver.messages().at(0).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(driver.messages(), QList{ModalDriver::SeenMessage::exclamation(title, text)});
     QCOMPARE(form.table().rowCount(), 0);
     QCOMPARE(after.description, description);
     QCOMPARE(after.url, url);

@@ -195,11 +195,7 @@ void TestEditUrl::refusesTheEdit() {
     press(&form, "Command4");
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
 
-    QCOMPARE(driver.messages().size(), 1);
-    QCOMPARE(driver.messages().at(0).title, title);
-    QCOMPARE(driver.messages().at(0).text, text);
-    QCOMPARE(driver.messages().at(0).icon, QMessageBox::Warning);
-    QCOMPARE(driver.messages().at(0).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(driver.messages(), QList{ModalDriver::SeenMessage::exclamation(title, text)});
     QCOMPARE(boxes, QStringList({description, url, "pw", "Ann"}));
     QVERIFY(stillOpen);
     QVERIFY(focusInDescription);
