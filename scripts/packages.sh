@@ -16,3 +16,4 @@ linkfold_install_packages() {
 }
 
 LINKFOLD_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libqt6svg6 fonts-dejavu-core)
+LINKFOLD_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
