@@ -66,15 +66,15 @@ QString checkDataFolder(const QString &folder, const QString &browserPath,
                         const QStringList &otherFiles) {
     const QDir dir(folder);
     const QByteArray names = contents(dir.filePath(QStringLiteral("pageno.lf")));
-    QString error = wholeRecords(QStringLiteral("pageno.lf"), names, PageNameRecord::Size,
-                                 AppState::MaxPages);
+    QString error =
+        wholeRecords(QStringLiteral("pageno.lf"), names, PageNameRecord::Size, AppState::MaxPages);
     if (!error.isEmpty())
         return error;
     const qsizetype pages = names.size() / PageNameRecord::Size;
     const QRegularExpression pageFileName(QStringLiteral("^urls ([1-9][0-9]*)\\.lf$"));
 
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                              QDir::NoDotAndDotDot);
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : entries) {
         const QByteArray bytes = contents(dir.filePath(name));
         const QRegularExpressionMatch page = pageFileName.match(name);

@@ -184,8 +184,8 @@ QString MonkeyWalk::check() const {
 
 QString MonkeyWalk::checkWindows() const {
     const AppState &state = m_form1->state();
-    if (state.PageCount < 1 || state.PageCount > AppState::MaxPages ||
-        state.CurrentPage < 1 || state.CurrentPage > state.PageCount)
+    if (state.PageCount < 1 || state.PageCount > AppState::MaxPages || state.CurrentPage < 1 ||
+        state.CurrentPage > state.PageCount)
         return QStringLiteral("page %1 of %2").arg(state.CurrentPage).arg(state.PageCount);
     if (state.PasswordChoiceCount > AppState::MaxChoices ||
         state.EmailChoiceCount > AppState::MaxChoices)
@@ -264,8 +264,9 @@ QList<MonkeyWalk::Action> MonkeyWalk::actionsOf(QWidget *window) {
 void MonkeyWalk::addButtonActions(QList<Action> &actions, QWidget *widget) {
     auto *button = qobject_cast<QAbstractButton *>(widget);
     const QString name = nameOf(button);
-    actions.append({QStringLiteral("click ") + name,
-                    [button] { QTest::mouseClick(button, Qt::LeftButton); }});
+    actions.append({QStringLiteral("click ") + name, [button] {
+                        QTest::mouseClick(button, Qt::LeftButton);
+                    }});
     actions.append({QStringLiteral("Space on ") + name, [button] {
                         button->setFocus();
                         QTest::keyClick(button, Qt::Key_Space);
@@ -275,8 +276,8 @@ void MonkeyWalk::addButtonActions(QList<Action> &actions, QWidget *widget) {
 void MonkeyWalk::addTextActions(QList<Action> &actions, QWidget *widget) {
     auto *combo = qobject_cast<QComboBox *>(widget);
     QWidget *box = combo ? combo->lineEdit() : widget;
-    const bool textBox = qobject_cast<QLineEdit *>(widget) && !qobject_cast<QComboBox *>(
-                                                                  widget->parentWidget());
+    const bool textBox =
+        qobject_cast<QLineEdit *>(widget) && !qobject_cast<QComboBox *>(widget->parentWidget());
     if (!box || !(combo || textBox || qobject_cast<QPlainTextEdit *>(widget)))
         return;
     const QString name = nameOf(widget);
@@ -285,11 +286,13 @@ void MonkeyWalk::addTextActions(QList<Action> &actions, QWidget *widget) {
                         m_log.last() += QStringLiteral(" \"%1\"").arg(text.left(60));
                         type(box, text);
                     }});
-    actions.append({QStringLiteral("Return in ") + name,
-                    [box] { QTest::keyClick(box, Qt::Key_Return); }});
+    actions.append({QStringLiteral("Return in ") + name, [box] {
+                        QTest::keyClick(box, Qt::Key_Return);
+                    }});
     if (combo)
-        actions.append({QStringLiteral("Down in ") + name,
-                        [combo] { QTest::keyClick(combo, Qt::Key_Down); }});
+        actions.append({QStringLiteral("Down in ") + name, [combo] {
+                            QTest::keyClick(combo, Qt::Key_Down);
+                        }});
 }
 
 void MonkeyWalk::addListActions(QList<Action> &actions, QWidget *widget) {
@@ -304,14 +307,14 @@ void MonkeyWalk::addListActions(QList<Action> &actions, QWidget *widget) {
                             QTest::mouseClick(viewport, Qt::LeftButton, {},
                                               list->visualItemRect(list->item(row)).center());
                         }});
-        actions.append({QStringLiteral("double-click a line of ") + name,
-                        [this, list, viewport, rows] {
-                            const int row = rows.at(bounded(int(rows.size())));
-                            m_log.last() += QStringLiteral(" %1").arg(row);
-                            const QPoint at = list->visualItemRect(list->item(row)).center();
-                            QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
-                            QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
-                        }});
+        actions.append(
+            {QStringLiteral("double-click a line of ") + name, [this, list, viewport, rows] {
+                 const int row = rows.at(bounded(int(rows.size())));
+                 m_log.last() += QStringLiteral(" %1").arg(row);
+                 const QPoint at = list->visualItemRect(list->item(row)).center();
+                 QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+                 QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+             }});
     }
     actions.append({QStringLiteral("click below the lines of ") + name, [viewport] {
                         QTest::mouseClick(viewport, Qt::LeftButton, {},
@@ -321,8 +324,9 @@ void MonkeyWalk::addListActions(QList<Action> &actions, QWidget *widget) {
                         QTest::mouseMove(viewport, QPoint(4 + bounded(viewport->width() - 8),
                                                           2 + bounded(viewport->height() - 4)));
                     }});
-    actions.append({QStringLiteral("wheel over ") + name,
-                    [this, viewport] { wheel(viewport, bounded(7) - 3); }});
+    actions.append({QStringLiteral("wheel over ") + name, [this, viewport] {
+                        wheel(viewport, bounded(7) - 3);
+                    }});
     actions.append({QStringLiteral("arrow keys in ") + name, [this, list] {
                         const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown,
                                                 Qt::Key_End, Qt::Key_Home};
@@ -339,8 +343,9 @@ void MonkeyWalk::addMenuActions(QList<Action> &actions, QMenuBar *bar) {
                 addItems(menus + QList<QMenu *>{submenu});
                 continue;
             }
-            actions.append({QStringLiteral("menu ") + item->objectName(),
-                            [this, bar, menus, item] { chooseThroughMenus(bar, menus, item); }});
+            actions.append({QStringLiteral("menu ") + item->objectName(), [this, bar, menus, item] {
+                                chooseThroughMenus(bar, menus, item);
+                            }});
         }
     };
     for (QAction *top : bar->actions()) {
@@ -376,7 +381,9 @@ void MonkeyWalk::addWindowActions(QList<Action> &actions, QWidget *window) {
                         QWidget *focus = target->focusWidget();
                         QTest::keyClick(focus ? focus : target.data(), Qt::Key_Escape);
                     }});
-    actions.append({QStringLiteral("close by the frame"), [target] { target->close(); }});
+    actions.append({QStringLiteral("close by the frame"), [target] {
+                        target->close();
+                    }});
     actions.append({QStringLiteral("F1"), [target] {
                         QWidget *focus = target->focusWidget();
                         QTest::keyClick(focus ? focus : target.data(), Qt::Key_F1);
@@ -411,8 +418,8 @@ QString MonkeyWalk::randomText() {
     case 6:
         return word(1000 + bounded(200));
     case 7: {
-        const QStringList numbers{"1", "12", "13", "31", "32", "0", "-1", "99", "02", "1e400",
-                                  "3.7", "x"};
+        const QStringList numbers{"1",  "12", "13", "31",    "32",  "0",
+                                  "-1", "99", "02", "1e400", "3.7", "x"};
         return numbers.at(bounded(int(numbers.size())));
     }
     default:

@@ -32,7 +32,6 @@ signals:
     void closed();
 
 public:
-
     // Walks every action, then closes what is left open. False when a check failed.
     bool run();
     const QString &failure() const { return m_failure; }

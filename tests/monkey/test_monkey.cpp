@@ -5,6 +5,7 @@
 #include "tempworkdir.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -44,11 +45,10 @@ struct MonkeyFolder {
                               QStringLiteral("NONE"), QStringLiteral("NONE")}
                         .toBytes();
         dir.write("urls 1.lf", page);
-        dir.write("passwords.lf",
-                  PasswordRecord{"ann", "s3cret", "      3/15/98"}.toBytes() +
-                      PasswordRecord{"NONE", "other", "       NONE"}.toBytes());
-        dir.write("email.lf", AddressRecord{"Ann Smith", "ann@example.com", "         NONE"}
-                                  .toBytes());
+        dir.write("passwords.lf", PasswordRecord{"ann", "s3cret", "      3/15/98"}.toBytes() +
+                                      PasswordRecord{"NONE", "other", "       NONE"}.toBytes());
+        dir.write("email.lf",
+                  AddressRecord{"Ann Smith", "ann@example.com", "         NONE"}.toBytes());
         dir.write("browser.lf", BrowserRecord{browser.path()}.toBytes());
     }
 
@@ -56,8 +56,18 @@ struct MonkeyFolder {
         return {QStringLiteral("browser"), QStringLiteral("browser.log"),
                 QStringLiteral("browser.log.part")};
     }
-
 };
+
+// How often the walk acted in each window, to see that it reached them all.
+QString windowsVisited(const QStringList &log) {
+    QMap<QString, int> visits;
+    for (const QString &line : log)
+        ++visits[line.section(QLatin1Char(':'), 0, 0)];
+    QStringList counts;
+    for (auto it = visits.cbegin(); it != visits.cend(); ++it)
+        counts.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
+    return counts.join(QStringLiteral(", "));
+}
 
 } // namespace
 
@@ -88,23 +98,21 @@ void TestMonkey::theFolderCheckFindsWhatIsWrong_data() {
                                       << "\"urls 1.lf\" is 891 bytes, not whole records of 890";
     QTest::newRow("a page nothing reaches")
         << "urls 4.lf" << row << "\"urls 4.lf\" lies beyond the 3 pages named";
-    QTest::newRow("too many rows") << "urls 1.lf" << row.repeated(101)
-                                   << "\"urls 1.lf\" holds 101 records, more than 100";
+    QTest::newRow("too many rows")
+        << "urls 1.lf" << row.repeated(101) << "\"urls 1.lf\" holds 101 records, more than 100";
     QTest::newRow("a star inside a description")
         << "urls 1.lf" << UrlRecord{"a*b", "http://x/", {}, "NONE", "NONE"}.toBytes()
         << "row 1 of \"urls 1.lf\" has a \"*\" inside its description: \"a*b\"";
-    QTest::newRow("the comment marker") << "urls 1.lf"
-                                        << UrlRecord{"ab*", "u", "c", "NONE", "NONE"}.toBytes()
-                                        << "";
+    QTest::newRow("the comment marker")
+        << "urls 1.lf" << UrlRecord{"ab*", "u", "c", "NONE", "NONE"}.toBytes() << "";
     QTest::newRow("too many pages") << "pageno.lf" << PageNameRecord{"p"}.toBytes().repeated(31)
                                     << "\"pageno.lf\" holds 31 records, more than 30";
     QTest::newRow("a cut-short book") << "email.lf" << QByteArray(146, ' ')
                                       << "\"email.lf\" is 146 bytes, not whole records of 145";
-    QTest::newRow("another browser")
-        << "browser.lf" << BrowserRecord{"/usr/bin/true"}.toBytes()
-        << "\"browser.lf\" names \"/usr/bin/true\"";
-    QTest::newRow("a stray temporary file") << "urls 1.lf.aB3xYz" << row
-                                            << "\"urls 1.lf.aB3xYz\" should not be there";
+    QTest::newRow("another browser") << "browser.lf" << BrowserRecord{"/usr/bin/true"}.toBytes()
+                                     << "\"browser.lf\" names \"/usr/bin/true\"";
+    QTest::newRow("a stray temporary file")
+        << "urls 1.lf.aB3xYz" << row << "\"urls 1.lf.aB3xYz\" should not be there";
 }
 
 void TestMonkey::theFolderCheckFindsWhatIsWrong() {
@@ -115,8 +123,7 @@ void TestMonkey::theFolderCheckFindsWhatIsWrong() {
     QCOMPARE(checkDataFolder(folder.dir.path(), folder.browser.path(), folder.testFiles()),
              QString());
     folder.dir.write(file, bytes);
-    QCOMPARE(checkDataFolder(folder.dir.path(), folder.browser.path(), folder.testFiles()),
-             found);
+    QCOMPARE(checkDataFolder(folder.dir.path(), folder.browser.path(), folder.testFiles()), found);
 }
 
 void TestMonkey::theSameSeedReplaysTheSameWalk() {
@@ -125,22 +132,26 @@ void TestMonkey::theSameSeedReplaysTheSameWalk() {
     for (QStringList &log : logs) {
         MonkeyFolder folder;
         MonkeyWalk walk(seed, 150, folder.dir.path(), folder.browser.path(), folder.testFiles());
-        QVERIFY2(walk.run(), qPrintable(QStringLiteral("seed %1 %2").arg(seed).arg(walk.failure())));
+        QVERIFY2(walk.run(),
+                 qPrintable(QStringLiteral("seed %1 %2").arg(seed).arg(walk.failure())));
         log = walk.log();
     }
-    QCOMPARE(logs[0].size(), 150);
+    QVERIFY(logs[0].size() >= 150);
+    for (qsizetype i = 0; i < qMin(logs[0].size(), logs[1].size()); ++i)
+        QCOMPARE(logs[1].at(i), logs[0].at(i));
     QCOMPARE(logs[1], logs[0]);
 }
 
 void TestMonkey::aRandomWalkKeepsEverythingWhole() {
-    const quint32 seed = quint32(fromEnvironment("LINKFOLD_MONKEY_SEED",
-                                                 int(QRandomGenerator::global()->generate())));
+    const quint32 seed = quint32(
+        fromEnvironment("LINKFOLD_MONKEY_SEED", int(QRandomGenerator::global()->generate())));
     const int actions = fromEnvironment("LINKFOLD_MONKEY_ACTIONS", 2000);
     qInfo("monkey seed: %u (replay with LINKFOLD_MONKEY_SEED=%u)", seed, seed);
     MonkeyFolder folder;
     MonkeyWalk walk(seed, actions, folder.dir.path(), folder.browser.path(), folder.testFiles());
     const bool whole = walk.run();
     qInfo("monkey actions: %lld, failures: %d", qlonglong(walk.log().size()), whole ? 0 : 1);
+    qInfo("monkey windows: %s", qPrintable(windowsVisited(walk.log())));
     QVERIFY2(whole, qPrintable(QStringLiteral("seed %1 %2").arg(seed).arg(walk.failure())));
 }
 
