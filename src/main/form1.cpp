@@ -226,11 +226,21 @@ void Form1::showStartUpWarnings() {
 // ---- Page procedures ----
 
 QString Form1::PageCaption(int n) const {
-    return QStringLiteral("Page %1 - %2").arg(n).arg(TrimTrailingBlanks(m_state.PageNames(n)));
+    return pageCaption(n, TrimTrailingBlanks(m_state.PageNames(n)));
+}
+
+QString Form1::pageCaption(int n, const QString &shownName) {
+    return QStringLiteral("Page %1 - %2").arg(n).arg(shownName);
 }
 
 void Form1::setPageButtonCaption(int n) {
-    ui->Command9->setText(PageCaption(n));
+    showOnPageButton(PageCaption(n));
+}
+
+// A button reads "&" as the mark of its shortcut letter; a page name is shown as it is.
+void Form1::showOnPageButton(const QString &caption) {
+    QString text = caption;
+    ui->Command9->setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 bool Form1::ShowPage(int n) {
@@ -330,7 +340,7 @@ void Form1::updateDatabase() {
 
 void Form1::exitProgram() {
     m_state.ExitConfirmed = true;
-    if (Messages::askYesNo(this, ExitTitle, ExitQuestion) &&
+    if (Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes) &&
         (SaveCurrentPage() || Messages::askCloseWithoutSaving(this, ExitTitle))) {
         close();
         return;
@@ -350,7 +360,7 @@ void Form1::closeEvent(QCloseEvent *event) {
         event->accept();
         return;
     }
-    if (Messages::askYesNo(this, ExitTitle, ExitQuestion) &&
+    if (Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes) &&
         (saveForClosing() || Messages::askCloseWithoutSaving(this, ExitTitle))) {
         event->accept();
         return;
@@ -372,7 +382,7 @@ void Form1::commitData(QSessionManager &manager) {
         endSession();
         return;
     }
-    if (!Messages::askYesNo(this, ExitTitle, ExitQuestion)) {
+    if (!Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes)) {
         manager.cancel();
         return;
     }

@@ -68,7 +68,9 @@ protected:
 
 private:
     void startUp();
+    static QString pageCaption(int n, const QString &shownName);
     void setPageButtonCaption(int n);
+    void showOnPageButton(const QString &caption);
     void setUntitledPage();
     bool readRows(int page, QList<QStringList> &rows, QStringList &comments);
     void showRows(const QList<QStringList> &rows, const QStringList &comments);
