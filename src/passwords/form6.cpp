@@ -14,8 +14,6 @@
 #include "ui/listtable.h"
 #include "ui/messages.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -116,7 +114,7 @@ void Form6::copyPassword(const QString &copiedText) {
                                              "to the clipboard."));
         return;
     }
-    QGuiApplication::clipboard()->setText(TrimTrailingBlanks(m_table->text(row, PasswordColumn)));
+    m_dialogs.clipboard().copyPassword(TrimTrailingBlanks(m_table->text(row, PasswordColumn)));
     Messages::information(this, CopyPasswordTitle, copiedText);
 }
 
@@ -129,7 +127,7 @@ void Form6::copyLoginName() {
                                              "copy to the clipboard."));
         return;
     }
-    QGuiApplication::clipboard()->setText(TrimTrailingBlanks(m_table->text(row, LoginNameColumn)));
+    m_dialogs.clipboard().copyLoginName(TrimTrailingBlanks(m_table->text(row, LoginNameColumn)));
     Messages::information(this, title,
                           QStringLiteral("The login name has been copied to the clipboard."));
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -191,7 +192,12 @@ void TestForm6::copies() {
     }
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(driver.messages().first().icon, QMessageBox::Information);
-    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(copied->text(), clipboard);
+    QCOMPARE(copied->data("x-kde-passwordManagerHint"), QByteArray("secret"));
+    // Only a password is taken off the clipboard again, after the program's thirty seconds.
+    QCOMPARE(book.dialogs.clipboard().passwordPending(), title == "Copy Password To Clipboard");
+    QCOMPARE(book.dialogs.clipboard().passwordLifetime(), std::chrono::seconds(30));
 }
 
 void TestForm6::commandsWithoutASelectionAsk_data() {
