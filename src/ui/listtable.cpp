@@ -5,6 +5,22 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+namespace {
+
+// A line of a column. Its text keeps the padding of its field; a screen reader reads it without.
+class Cell : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+
+    QVariant data(int role) const override {
+        if (role == Qt::AccessibleTextRole)
+            return text().trimmed();
+        return QListWidgetItem::data(role);
+    }
+};
+
+} // namespace
+
 ListTable::ListTable(QList<QListWidget *> columns, QObject *parent)
     : QObject(parent)
     , m_columns(std::move(columns)) {
@@ -78,7 +94,7 @@ void ListTable::appendRow(const QStringList &texts) {
     Q_ASSERT(texts.size() == columnCount());
     const bool wasAligning = std::exchange(m_aligning, true);
     for (int c = 0; c < columnCount(); ++c)
-        m_columns.at(c)->addItem(texts.at(c));
+        m_columns.at(c)->addItem(new Cell(texts.at(c)));
     m_aligning = wasAligning;
 }
 

@@ -210,10 +210,18 @@ void TestForm1Passwords::aCopiedPasswordGoesWhenLinkfoldEnds_data() {
     QTest::addColumn<QString>("copyButton");
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("left");
-    QTest::newRow("password, Exit") << "Command1" << "exit5" << "";
-    QTest::newRow("password, close box") << "Command1" << "close box" << "";
-    QTest::newRow("password, window destroyed") << "Command1" << "destroyed" << "";
-    QTest::newRow("login name, close box") << "Command2" << "close box" << "alice";
+    QTest::newRow("password, Exit") << "Command1"
+                                    << "exit5"
+                                    << "";
+    QTest::newRow("password, close box") << "Command1"
+                                         << "close box"
+                                         << "";
+    QTest::newRow("password, window destroyed") << "Command1"
+                                                << "destroyed"
+                                                << "";
+    QTest::newRow("login name, close box") << "Command2"
+                                           << "close box"
+                                           << "alice";
 }
 
 void TestForm1Passwords::aCopiedPasswordGoesWhenLinkfoldEnds() {
