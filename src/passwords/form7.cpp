@@ -1,6 +1,7 @@
 #include "passwords/form7.h"
 #include "ui_form7.h"
 
+#include "data/records.h"
 #include "passwords/expirydate.h"
 #include "passwords/expirydateentry.h"
 #include "ui/dialogwindow.h"
@@ -43,7 +44,7 @@ void Form7::addPassword() {
         ui->Text1->setFocus();
         return;
     }
-    const QString login = ui->Text6->text().isEmpty() ? QStringLiteral("NONE") : ui->Text6->text();
+    const QString login = ui->Text6->text().isEmpty() ? EmptyMarker : ui->Text6->text();
     if (m_table)
         m_table->appendRow({login, ui->Text1->text(), expiryDate});
     accept();

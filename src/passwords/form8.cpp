@@ -2,6 +2,7 @@
 #include "ui_form8.h"
 
 #include "data/appstate.h"
+#include "data/records.h"
 #include "data/textutil.h"
 #include "passwords/expirydate.h"
 #include "passwords/expirydateentry.h"
@@ -32,7 +33,7 @@ void Form8::activate() {
     m_state.PasswordEditLogin = TrimTrailingBlanks(m_state.PasswordEditLogin);
     m_state.PasswordEditPassword = TrimTrailingBlanks(m_state.PasswordEditPassword);
     const QString &login = m_state.PasswordEditLogin;
-    ui->Text6->setText(login == QStringLiteral("NONE") ? QString() : login);
+    ui->Text6->setText(login == EmptyMarker ? QString() : login);
     ui->Text1->setText(m_state.PasswordEditPassword);
     const ExpiryDateParts date = SplitExpiryDate(m_state.PasswordEditExpiry);
     ui->Text3->setText(date.month);
