@@ -29,11 +29,6 @@ QString parentOf(const QString &path) {
     return QFileInfo(path).path();
 }
 
-QString joinPath(const QString &directory, const QString &name) {
-    return directory.endsWith(QLatin1Char('/')) ? directory + name
-                                                : directory + QLatin1Char('/') + name;
-}
-
 bool isReadableDirectory(const QString &path) {
     const QFileInfo info(path);
     return info.isDir() && info.isReadable() && info.isExecutable();
@@ -60,7 +55,7 @@ QStringList ancestry(const QString &path) {
 }
 
 bool lies(const QString &path, const QString &root) {
-    return root == QDir::rootPath() || path == root || path.startsWith(joinPath(root, {}));
+    return root == QDir::rootPath() || path == root || path.startsWith(root + QLatin1Char('/'));
 }
 
 } // namespace
@@ -156,7 +151,7 @@ void Form19::fillDirectoryList() {
         current = addDirectoryItem(current, path, name, true);
     }
     for (const QString &name : entryNames(m_directory, QDir::Dirs))
-        addDirectoryItem(current, joinPath(m_directory, name), name, false);
+        addDirectoryItem(current, QDir(m_directory).filePath(name), name, false);
     ui->Dir1->expandAll();
     ui->Dir1->setCurrentItem(current);
     ui->Dir1->scrollToItem(current);
@@ -202,7 +197,7 @@ QString Form19::selectedFileName() const {
 void Form19::fileClicked() {
     const QString name = selectedFileName();
     if (!name.isEmpty())
-        ui->Text1->setText(joinPath(m_directory, name));
+        ui->Text1->setText(QDir(m_directory).filePath(name));
 }
 
 // ---- OK and Cancel ----
