@@ -7,6 +7,7 @@
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "ui/storabletext.h"
 
 #include <QShowEvent>
 
@@ -44,6 +45,8 @@ void Form7::addPassword() {
         ui->Text1->setFocus();
         return;
     }
+    if (!TextCanBeStored(this, {ui->Text6, ui->Text1, ui->Text3, ui->Text4, ui->Text5}))
+        return;
     const QString login = ui->Text6->text().isEmpty() ? EmptyMarker : ui->Text6->text();
     if (m_table)
         m_table->appendRow({login, ui->Text1->text(), expiryDate});

@@ -8,6 +8,7 @@
 #include "passwords/expirydateentry.h"
 #include "ui/dialogwindow.h"
 #include "ui/messages.h"
+#include "ui/storabletext.h"
 
 #include <QShowEvent>
 
@@ -54,6 +55,8 @@ void Form8::acceptEdit() {
         ui->Text1->setFocus();
         return;
     }
+    if (!TextCanBeStored(this, {ui->Text6, ui->Text1, ui->Text3, ui->Text4, ui->Text5}))
+        return;
     m_state.PasswordEditLogin = ui->Text6->text();
     m_state.PasswordEditPassword = ui->Text1->text();
     m_state.PasswordEditExpiry = expiryDate;

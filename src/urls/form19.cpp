@@ -2,12 +2,12 @@
 #include "ui_form19.h"
 
 #include "data/appstate.h"
-#include "data/cp1252.h"
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "ui/storabletext.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -219,11 +219,13 @@ void Form19::choose(const QString &noSelectionText) {
 }
 
 bool Form19::storeBrowserPath(const QString &path) {
-    if (!Cp1252::canEncode(path)) {
+    const QString unstorable = UnstorableCharacters(path);
+    if (!unstorable.isEmpty()) {
         Messages::exclamation(this, LocateTitle,
                               QStringLiteral("The path of this file holds characters that "
-                                             "cannot be stored. Please choose a browser file "
-                                             "whose path has none."));
+                                             "cannot be stored: %1. Please choose a browser file "
+                                             "whose path has none.")
+                                  .arg(unstorable));
         return false;
     }
     if (!BrowserRecord::fits(path)) {
