@@ -1,3 +1,4 @@
+#include "data/appstate.h"
 #include "help/helptopics.h"
 #include "help/helpwindow.h"
 #include "main/form1.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -28,6 +30,7 @@ private slots:
     void contentsLinksEveryTopic();
     void noLinkIsBroken();
     void windowIconComesFromTheProgramsIcon();
+    void dataFilesTopicTellsTheLimitsTheProgramKeeps();
 
     void contentsOpensTopicOneEveryTime();
     void buttonsMoveThroughTheTopics();
@@ -104,6 +107,22 @@ void TestHelp::noLinkIsBroken() {
             QVERIFY2(HelpTopics::contextOfUrl(QUrl(link)) != 0,
                      qPrintable(HelpTopics::url(context).toString() + " -> " + link));
     }
+}
+
+// The books are read and written whole, with no bound of their own, and text the files cannot
+// hold is refused where it is typed.
+void TestHelp::dataFilesTopicTellsTheLimitsTheProgramKeeps() {
+    QTextBrowser browser;
+    browser.setSource(HelpTopics::url(HelpTopics::DataFiles));
+    const QString text = browser.toPlainText().simplified();
+    QVERIFY(text.contains(QStringLiteral("at most %1 pages and %2 entries on a page")
+                              .arg(AppState::MaxPages)
+                              .arg(AppState::MaxRows)));
+    QVERIFY(text.contains(
+        QStringLiteral("the first %1 passwords and the first %1 names").arg(AppState::MaxChoices)));
+    QVERIFY(text.contains("The password book and the address book show every row of their files"));
+    QVERIFY2(!text.contains(QRegularExpression("\\d+ rows in each book")), qPrintable(text));
+    QVERIFY2(!text.contains("stored as \"?\""), qPrintable(text));
 }
 
 void TestHelp::windowIconComesFromTheProgramsIcon() {
