@@ -5,7 +5,7 @@
 #include <QDir>
 
 QString AppState::dataFilePath(const QString &fileName) const {
-    return WorkingDirectory + QDir::separator() + fileName;
+    return QDir(WorkingDirectory).filePath(fileName);
 }
 
 QString AppState::pageFileName(int pageNumber) {

@@ -94,7 +94,7 @@ void Form6::applyPasswordEdit() {
     const int row = m_table->selectedRow();
     if (row >= 0) {
         const QString &login = m_state.PasswordEditLogin;
-        m_table->setText(row, LoginNameColumn, login.isEmpty() ? QStringLiteral("NONE") : login);
+        m_table->setText(row, LoginNameColumn, login.isEmpty() ? EmptyMarker : login);
         m_table->setText(row, PasswordColumn, m_state.PasswordEditPassword);
         m_table->setText(row, ExpiryDateColumn, m_state.PasswordEditExpiry);
     }

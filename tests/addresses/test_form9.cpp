@@ -705,6 +705,14 @@ void TestForm9::sortOrdersTheRows_data() {
                         {"e", "5", "        9/30/2026"}, {"f", "6", "        12/22/2026"},
                         {"g", "7", "        10/1/2026"}}
         << QList<int>{4, 6, 1, 5, 3, 0, 2};
+    QTest::newRow("by date, two-digit and four-digit years mixed")
+        << true
+        << Rows{{"a", "1", "        12/22/2026"},
+                {"b", "2", "6/1/25"},
+                {"c", "3", "1/3/27"},
+                {"d", "4", "12/31/98"},
+                {"e", "5", "        1/5/1999"}}
+        << QList<int>{3, 4, 1, 0, 2};
     QTest::newRow("by date, blank first")
         << true << Rows{{"a", "1", "1/1/05"}, {"b", "2", "   "}} << QList<int>{1, 0};
     QTest::newRow("one row") << true << Rows{{"a", "1", "1/1/05"}} << QList<int>{0};
