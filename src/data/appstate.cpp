@@ -16,7 +16,7 @@ bool BackUpUnloadedRecords(AppState &state, const QString &path, FileError &erro
     if (!state.FilesWithUnloadedRecords.contains(path))
         return true;
     RecordFile file(path, 1);
-    if (!file.copyOver(path + QStringLiteral(".bak"))) {
+    if (!file.copyToOwnFile(path + QStringLiteral(".bak"))) {
         error = file.error();
         return false;
     }
