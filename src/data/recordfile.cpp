@@ -59,6 +59,10 @@ qint64 RecordFile::countRounded() const {
     return qint64(std::nearbyint(quotient)); // the default rounding mode sends a half to even
 }
 
+qint64 RecordFile::bytesBeyond(qint64 n) const {
+    return qMax<qint64>(0, size() - n * m_recordSize);
+}
+
 bool RecordFile::readBytes(qint64 length, QByteArray &bytes) {
     if (refuseIrregular())
         return false;

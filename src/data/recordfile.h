@@ -32,6 +32,8 @@ public:
     // The length divided by the record size, rounded to the nearest whole number, a half to the
     // even neighbour.
     qint64 countRounded() const;
+    // The bytes behind the first n records: a piece of a record cut short, or more.
+    qint64 bytesBeyond(qint64 n) const;
 
     // Record k, cut short where the file ends (an empty array when it lies wholly beyond it).
     [[nodiscard]] bool readRecord(qint64 k, QByteArray &record);

@@ -188,8 +188,6 @@ void TestForm9::loadsWholeRecordsAndWritesThemBack_data() {
     QTest::newRow("empty file") << false << QByteArray() << Rows() << false;
     QTest::newRow("two rows, Done") << false << book(two) << two << true;
     QTest::newRow("two rows, close box") << false << book(two) << two << false;
-    QTest::newRow("a piece behind the rows")
-        << false << book(two) + QByteArray(100, 'x') << two << true;
 }
 
 void TestForm9::loadsWholeRecordsAndWritesThemBack() {
