@@ -71,10 +71,12 @@ void Form6::setShortcuts() {
 bool Form6::loadTable() {
     m_state.PasswordEditAccepted = false;
     FileError error;
-    if (!ReadBook<PasswordRecord>(m_state.PasswordFilePath, *m_table, error)) {
+    UnloadedRecords unloaded;
+    if (!ReadBook<PasswordRecord>(m_state.PasswordFilePath, *m_table, unloaded, error)) {
         Messages::fileError(parentWidget(), error);
         return false;
     }
+    NoteUnloadedBookRecords(m_state, this, unloaded, QStringLiteral("passwords"));
     return true;
 }
 
@@ -199,7 +201,7 @@ void Form6::finish() {
 // ---- Saving ----
 
 bool Form6::writeTable(FileError &error) const {
-    return WriteBook<PasswordRecord>(m_state.PasswordFilePath, *m_table, error);
+    return WriteBook<PasswordRecord>(m_state, m_state.PasswordFilePath, *m_table, error);
 }
 
 void Form6::done(int result) {

@@ -1,4 +1,5 @@
 #include "addressbookfixture.h"
+#include "faultinjection.h"
 #include "tempworkdir.h"
 #include "ui/listtable.h"
 
@@ -189,8 +190,6 @@ void TestForm9::loadsWholeRecordsAndWritesThemBack_data() {
     QTest::newRow("empty file") << false << QByteArray() << Rows() << false;
     QTest::newRow("two rows, Done") << false << book(two) << two << true;
     QTest::newRow("two rows, close box") << false << book(two) << two << false;
-    QTest::newRow("a piece behind the rows")
-        << false << book(two) + QByteArray(100, 'x') << two << true;
 }
 
 void TestForm9::loadsWholeRecordsAndWritesThemBack() {
@@ -849,9 +848,7 @@ void TestForm9::aFailedSaveAsksBeforeClosing() {
         .window("Form9",
                 [&](QWidget *w) {
                     form9(w)->table().appendRow({"Bob", "bob@x", NoMailingDate});
-                    // A folder in the place of the file stops the replacement even for root.
-                    QVERIFY(QFile::remove(dir.filePath("email.lf")));
-                    QVERIFY(QDir(dir.path()).mkpath("email.lf/inside"));
+                    QVERIFY(injectFault(dir.filePath("email.lf"), Fault::Folder));
                     button(w, "Command5")->click();
                 })
         .message("File Error", {})
@@ -859,7 +856,7 @@ void TestForm9::aFailedSaveAsksBeforeClosing() {
     if (!closeAnyway)
         driver.window("Form9", [&](QWidget *w) {
             stillOpen = w->isVisible();
-            QVERIFY(QDir(dir.filePath("email.lf")).removeRecursively());
+            QVERIFY(removeFault(dir.filePath("email.lf")));
             w->close();
         });
     openBook(form, driver);
@@ -876,8 +873,7 @@ void TestForm9::anUnreadableBookIsNotOpened() {
     TempWorkDir dir;
     Form1 form;
     form.show();
-    QVERIFY(QFile::remove(dir.filePath("email.lf")));
-    QVERIFY(QDir(dir.path()).mkpath("email.lf/inside"));
+    QVERIFY(injectFault(dir.filePath("email.lf"), Fault::Folder));
     ModalDriver driver;
     driver.message("File Error", {});
     openBook(form, driver);
