@@ -2,6 +2,7 @@
 
 #include "addresses/mailingdate.h"
 #include "data/cp1252.h"
+#include "data/datesortkey.h"
 #include "data/rowsort.h"
 #include "passwords/expirydate.h"
 
@@ -20,12 +21,11 @@ QString withoutBlanks(QString text) {
 
 // Any stored text: a key holds no blank and blanks take no part in it.
 void checkAnyText(const QString &text) {
-    const QString expiryKey = ExpiryDateSortKey(text);
-    FUZZ_CHECK(!expiryKey.contains(QLatin1Char(' ')));
-    FUZZ_CHECK(ExpiryDateSortKey(withoutBlanks(text)) == expiryKey);
-    const QString mailingKey = MailingDateKey(text);
-    FUZZ_CHECK(!mailingKey.contains(QLatin1Char(' ')));
-    FUZZ_CHECK(MailingDateKey(withoutBlanks(text)) == mailingKey);
+    for (YearDigits years : {YearDigits::Two, YearDigits::TwoOrFour}) {
+        const QString key = DateSortKey(text, years);
+        FUZZ_CHECK(!key.contains(QLatin1Char(' ')));
+        FUZZ_CHECK(DateSortKey(withoutBlanks(text), years) == key);
+    }
 }
 
 // Typed parts without blanks or "/" come back from the text the dialog composes of them.
@@ -56,20 +56,34 @@ int compareDays(const Day &a, const Day &b) {
     return a.day - b.day;
 }
 
-QString expiryText(const Day &d) {
-    return ExpiryDateText(QString::number(d.month), QString::number(d.day),
-                          QStringLiteral("%1").arg(d.year % 100, 2, 10, QLatin1Char('0')));
+QString twoDigitYear(const Day &d) {
+    return QStringLiteral("%1").arg(d.year % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString expiryKey(const Day &d) {
+    return DateSortKey(
+        ExpiryDateText(QString::number(d.month), QString::number(d.day), twoDigitYear(d)),
+        YearDigits::Two);
+}
+
+// Mail sent on the day; older files hold the year with two digits, which sorts the same.
+QString mailingKey(const Day &d) {
+    const QString key =
+        DateSortKey(MailingDateText(QDate(d.year, d.month, d.day)), YearDigits::TwoOrFour);
+    const QString older =
+        QStringLiteral("        %1/%2/%3").arg(d.month).arg(d.day).arg(twoDigitYear(d));
+    FUZZ_CHECK(DateSortKey(older, YearDigits::TwoOrFour) == key);
+    return key;
 }
 
 // Dated keys sort as their days do, and before the key of no date.
 void checkOrder(const Day &a, const Day &b) {
     const int byDay = sign(compareDays(a, b));
-    const QString expiryA = ExpiryDateSortKey(expiryText(a));
-    FUZZ_CHECK(sign(CompareSortKeys(expiryA, ExpiryDateSortKey(expiryText(b)))) == byDay);
-    FUZZ_CHECK(CompareSortKeys(expiryA, ExpiryDateSortKey(NoExpiryDate)) < 0);
-    const QString mailingA = MailingDateKey(MailingDateText(QDate(a.year, a.month, a.day)));
-    const QString mailingB = MailingDateKey(MailingDateText(QDate(b.year, b.month, b.day)));
-    FUZZ_CHECK(sign(CompareSortKeys(mailingA, mailingB)) == byDay);
+    FUZZ_CHECK(sign(CompareSortKeys(expiryKey(a), expiryKey(b))) == byDay);
+    FUZZ_CHECK(CompareSortKeys(expiryKey(a), DateSortKey(NoExpiryDate, YearDigits::Two)) < 0);
+    FUZZ_CHECK(sign(CompareSortKeys(mailingKey(a), mailingKey(b))) == byDay);
+    FUZZ_CHECK(CompareSortKeys(mailingKey(a), DateSortKey(NoMailingDate, YearDigits::TwoOrFour)) <
+               0);
 }
 
 } // namespace

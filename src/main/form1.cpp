@@ -117,7 +117,8 @@ bool Form1::loadPageNames() {
             setUntitledPage();
         return false;
     }
-    noteUnloadedRecords(file.path(), total, records.size(), QStringLiteral("page names"));
+    noteUnloadedRecords(UnloadedRecords::of(file, total, records.size()),
+                        QStringLiteral("page names"));
     m_state.PageCount = int(records.size());
     for (int k = 1; k <= m_state.PageCount; ++k)
         m_state.PageNames(k) = PageNameRecord::fromBytes(records.at(k - 1)).PageName;
@@ -149,7 +150,8 @@ bool Form1::readRows(int page, QList<QStringList> &rows, QStringList &comments) 
         warnFileError(file.error());
         return false;
     }
-    noteUnloadedRecords(file.path(), file.count(), records.size(), QStringLiteral("URLs"));
+    noteUnloadedRecords(UnloadedRecords::of(file, file.count(), records.size()),
+                        QStringLiteral("URLs"));
     rows.clear();
     comments.clear();
     for (const QByteArray &bytes : std::as_const(records)) {
@@ -191,22 +193,10 @@ void Form1::loadChoices(const QString &path, int recordSize,
         choices(++count) = TrimTrailingBlanks(value(record));
 }
 
-void Form1::noteUnloadedRecords(const QString &path, qint64 total, qint64 loaded,
-                                const QString &what) {
-    if (total <= loaded || m_state.FilesWithUnloadedRecords.contains(path))
-        return;
-    m_state.FilesWithUnloadedRecords.insert(path);
-    const QString message =
-        QStringLiteral("The file \"%1\" holds %2 %3, more than Linkfold can show. The first %4 "
-                       "were loaded; %5 were not. Before the file is next written, a copy of it "
-                       "is kept as \"%6.bak\".")
-            .arg(QDir::toNativeSeparators(path))
-            .arg(total)
-            .arg(what)
-            .arg(loaded)
-            .arg(total - loaded)
-            .arg(QFileInfo(path).fileName());
-    showOrKeepWarning(QStringLiteral("Too Many Records"), message);
+void Form1::noteUnloadedRecords(const UnloadedRecords &unloaded, const QString &what) {
+    if (NoteUnloadedRecords(m_state, unloaded))
+        showOrKeepWarning(Messages::unloadedRecordsTitle(unloaded),
+                          Messages::unloadedRecordsText(unloaded, what));
 }
 
 // Messages of the start-up wait until the window shows.
@@ -229,11 +219,21 @@ void Form1::showStartUpWarnings() {
 // ---- Page procedures ----
 
 QString Form1::PageCaption(int n) const {
-    return QStringLiteral("Page %1 - %2").arg(n).arg(TrimTrailingBlanks(m_state.PageNames(n)));
+    return pageCaption(n, TrimTrailingBlanks(m_state.PageNames(n)));
+}
+
+QString Form1::pageCaption(int n, const QString &shownName) {
+    return QStringLiteral("Page %1 - %2").arg(n).arg(shownName);
 }
 
 void Form1::setPageButtonCaption(int n) {
-    ui->Command9->setText(PageCaption(n));
+    showOnPageButton(PageCaption(n));
+}
+
+// A button reads "&" as the mark of its shortcut letter; a page name is shown as it is.
+void Form1::showOnPageButton(const QString &caption) {
+    QString text = caption;
+    ui->Command9->setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 bool Form1::ShowPage(int n) {
@@ -333,7 +333,7 @@ void Form1::updateDatabase() {
 
 void Form1::exitProgram() {
     m_state.ExitConfirmed = true;
-    if (Messages::askYesNo(this, ExitTitle, ExitQuestion) &&
+    if (Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes) &&
         (SaveCurrentPage() || Messages::askCloseWithoutSaving(this, ExitTitle))) {
         close();
         return;
@@ -349,12 +349,10 @@ bool Form1::saveForClosing() {
 }
 
 void Form1::closeEvent(QCloseEvent *event) {
-    if (m_state.ExitConfirmed || m_ending) {
-        event->accept();
-        return;
-    }
-    if (Messages::askYesNo(this, ExitTitle, ExitQuestion) &&
-        (saveForClosing() || Messages::askCloseWithoutSaving(this, ExitTitle))) {
+    if (m_state.ExitConfirmed || m_ending ||
+        (Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes) &&
+         (saveForClosing() || Messages::askCloseWithoutSaving(this, ExitTitle)))) {
+        clearCopiedPassword();
         event->accept();
         return;
     }
@@ -367,6 +365,7 @@ void Form1::endSession() {
     m_ending = true;
     emit sessionEnding();
     saveForClosing();
+    clearCopiedPassword();
     QCoreApplication::exit(0);
 }
 
@@ -375,7 +374,7 @@ void Form1::commitData(QSessionManager &manager) {
         endSession();
         return;
     }
-    if (!Messages::askYesNo(this, ExitTitle, ExitQuestion)) {
+    if (!Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes)) {
         manager.cancel();
         return;
     }
@@ -385,5 +384,6 @@ void Form1::commitData(QSessionManager &manager) {
         return;
     }
     m_ending = true;
+    clearCopiedPassword();
     manager.release();
 }

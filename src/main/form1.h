@@ -22,6 +22,7 @@ class PasswordDialogs;
 class QDialog;
 class QSessionManager;
 struct FileError;
+struct UnloadedRecords;
 
 // The main window: one page of URL entries as a four-column table, the page buttons and the
 // commands that lead to every other window. Its construction is the program's start-up.
@@ -70,14 +71,16 @@ protected:
 
 private:
     void startUp(const QString &dataFolder);
+    static QString pageCaption(int n, const QString &shownName);
     void setPageButtonCaption(int n);
+    void showOnPageButton(const QString &caption);
     void setUntitledPage();
     bool readRows(int page, QList<QStringList> &rows, QStringList &comments);
     void showRows(const QList<QStringList> &rows, const QStringList &comments);
     void loadChoices(const QString &path, int recordSize,
                      Table<QString, AppState::MaxChoices> &choices, int &count,
                      QString (*value)(const QByteArray &));
-    void noteUnloadedRecords(const QString &path, qint64 total, qint64 loaded, const QString &what);
+    void noteUnloadedRecords(const UnloadedRecords &unloaded, const QString &what);
     void warnFileError(const FileError &error);
     void showOrKeepWarning(const QString &title, const QString &text);
     void showStartUpWarnings();
@@ -142,6 +145,8 @@ private:
     // Command1 "Passwords" and passwords2 "My Passwords...": the password book.
     void connectPasswordCommands();
     void openPasswords();
+    // A copied password does not outlive the program on the clipboard.
+    void clearCopiedPassword();
     PasswordDialogs *m_passwordDialogs = nullptr;
 
     // Launching URLs: launch, Command3, double-clicks on List1 and List2; changebrowser4.
