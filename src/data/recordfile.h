@@ -42,6 +42,8 @@ public:
     bool remove();
     // Replaces the file at target whole with this file's bytes (a missing file copies as empty).
     bool copyOver(const QString &target);
+    // Replaces any file whole with these bytes as replaceWhole does, owner-only when new.
+    static bool replaceFile(const QString &path, const QByteArray &bytes, FileError &error);
 
     const FileError &error() const { return m_error; }
 
