@@ -69,8 +69,8 @@ Refusal entryOf(const BookmarkFile::Bookmark &bookmark, UrlRecord &row) {
     return Refusal::None;
 }
 
-QString pageNameOf(const QString &folderName) {
-    const QString name = folderName.isEmpty() ? ImportedPageName : folderName;
+QString pageNameOf(const BookmarkFile::Folder &folder, bool outsideEveryFolder) {
+    const QString name = outsideEveryFolder ? ImportedPageName : folder.name;
     return Cp1252::decode(Cp1252::encode(name.left(AppState::PageNameWidth)));
 }
 
@@ -128,7 +128,7 @@ BookmarkImport ImportBookmarks(const QList<BookmarkFile::Folder> &folders, int f
             rows.resize(AppState::MaxRows);
         }
         import.rows += int(rows.size());
-        import.pages.append({pageNameOf(folder.name), rows});
+        import.pages.append({pageNameOf(folder, f == 0), rows});
     }
     return import;
 }
