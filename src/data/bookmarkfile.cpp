@@ -37,8 +37,8 @@ struct NamedEntity {
     char32_t c;
 };
 
-constexpr NamedEntity NamedEntities[] = {{u"amp", u'&'},   {u"lt", u'<'},    {u"gt", u'>'},
-                                         {u"quot", u'"'},  {u"apos", u'\''}, {u"nbsp", 0xA0}};
+constexpr NamedEntity NamedEntities[] = {{u"amp", u'&'},  {u"lt", u'<'},    {u"gt", u'>'},
+                                         {u"quot", u'"'}, {u"apos", u'\''}, {u"nbsp", 0xA0}};
 
 char32_t namedEntity(QStringView name) {
     for (const NamedEntity &entry : NamedEntities) {
@@ -217,9 +217,9 @@ private:
         m_hasPendingHeading = false;
         const int parent = currentFolder();
         Folder folder;
-        folder.name = parent == 0 ? m_pendingHeading
-                                  : m_folders.at(parent).name + QStringLiteral(" / ") +
-                                        m_pendingHeading;
+        folder.name = parent == 0
+                          ? m_pendingHeading
+                          : m_folders.at(parent).name + QStringLiteral(" / ") + m_pendingHeading;
         m_folders[parent].hasSubfolders = true;
         m_folders.append(folder);
         return int(m_folders.size() - 1);

@@ -89,8 +89,7 @@ void Form1::connectBookmarkCommands() {
 QString Form1::chooseBookmarkFile(bool forSaving) {
     QFileDialog dialog(this, forSaving ? ExportTitle : ImportTitle, QDir::homePath(),
                        QStringLiteral("Bookmark files (*.html *.htm);;All files (*)"));
-    dialog.setObjectName(forSaving ? QStringLiteral("exportfile")
-                                   : QStringLiteral("importfile"));
+    dialog.setObjectName(forSaving ? QStringLiteral("exportfile") : QStringLiteral("importfile"));
     if (forSaving) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -181,10 +180,10 @@ void Form1::exportBookmarks() {
         Messages::fileError(this, error);
         return;
     }
-    Messages::information(this, ExportTitle,
-                          QStringLiteral("Exported %1 with %2 to \"%3\".")
-                              .arg(pages(int(folders.size())), urls(rows),
-                                   QDir::toNativeSeparators(path)));
+    Messages::information(
+        this, ExportTitle,
+        QStringLiteral("Exported %1 with %2 to \"%3\".")
+            .arg(pages(int(folders.size())), urls(rows), QDir::toNativeSeparators(path)));
 }
 
 // ---- Find ----

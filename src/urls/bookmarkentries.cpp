@@ -12,8 +12,8 @@ namespace {
 const QString ImportedPageName = QStringLiteral("Imported");
 
 constexpr QLatin1StringView ImportableSchemes[] = {
-    QLatin1StringView("http"),   QLatin1StringView("https"),  QLatin1StringView("ftp"),
-    QLatin1StringView("mailto"), QLatin1StringView("news"),   QLatin1StringView("telnet"),
+    QLatin1StringView("http"),   QLatin1StringView("https"), QLatin1StringView("ftp"),
+    QLatin1StringView("mailto"), QLatin1StringView("news"),  QLatin1StringView("telnet"),
     QLatin1StringView("gopher"), QLatin1StringView("wais"),
 };
 

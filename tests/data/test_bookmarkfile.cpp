@@ -19,9 +19,9 @@ char *toString(const Folder &folder) {
     QStringList bookmarks;
     for (const Bookmark &b : folder.bookmarks)
         bookmarks.append(QString("[%1|%2|%3]").arg(b.title, b.url, b.description));
-    return qstrdup(qPrintable(QString("\"%1\"%2 %3")
-                                  .arg(folder.name, folder.hasSubfolders ? " +sub" : "",
-                                       bookmarks.join(' '))));
+    return qstrdup(qPrintable(
+        QString("\"%1\"%2 %3")
+            .arg(folder.name, folder.hasSubfolders ? " +sub" : "", bookmarks.join(' '))));
 }
 
 } // namespace BookmarkFile
@@ -74,11 +74,10 @@ void TestBookmarkFile::foldersNestAndFlatten() {
 </DL>
 )";
     const QList<Folder> expected{
-        folder("",
-               {{"Loose", "http://loose.example/", ""}, {"After", "http://after.example/", ""}},
+        folder("", {{"Loose", "http://loose.example/", ""}, {"After", "http://after.example/", ""}},
                true),
-        folder("News",
-               {{"A", "http://a.example/", "Text of A"}, {"C", "http://c.example/", ""}}, true),
+        folder("News", {{"A", "http://a.example/", "Text of A"}, {"C", "http://c.example/", ""}},
+               true),
         folder("News / Local", {{"B", "http://b.example/", ""}}),
         folder("Empty", {}),
     };
@@ -95,9 +94,8 @@ void TestBookmarkFile::markupAroundBookmarksIsPassedOver_data() {
     QTest::newRow("single quotes and other attributes")
         << R"(<DT><A ICON='data:x' Href='http://x.example/' LAST_MODIFIED=3>T</A>)"
         << QList<Folder>{folder("", {plain})};
-    QTest::newRow("unquoted value")
-        << R"(<DT><A HREF=http://x.example/ ADD_DATE=1>T</A>)"
-        << QList<Folder>{folder("", {plain})};
+    QTest::newRow("unquoted value") << R"(<DT><A HREF=http://x.example/ ADD_DATE=1>T</A>)"
+                                    << QList<Folder>{folder("", {plain})};
     QTest::newRow("> inside a quoted value")
         << R"(<DT><A TAGS="a>b" HREF="http://x.example/">T</A>)"
         << QList<Folder>{folder("", {plain})};
@@ -137,12 +135,11 @@ void TestBookmarkFile::entitiesAreDecoded_data() {
     QTest::newRow("named") << "&lt;a&gt; &amp; &quot;b&quot; &apos;c&apos;"
                            << "<a> & \"b\" 'c'";
     QTest::newRow("non-breaking space") << "a&nbsp;b" << QString("a") + QChar(0xA0) + "b";
-    QTest::newRow("decimal and hex") << "&#233;&#xE9;&#X20AC;&#39;"
-                                     << QString::fromUtf8("éé€'");
+    QTest::newRow("decimal and hex") << "&#233;&#xE9;&#X20AC;&#39;" << QString::fromUtf8("éé€'");
     QTest::newRow("beyond the basic plane") << "&#128512;" << QString::fromUtf8("😀");
-    QTest::newRow("invalid code points") << "&#0;&#xD800;&#1114112;"
-                                         << QString(3, QChar(0xFFFD));
-    QTest::newRow("not references") << "AT&T &unknown; & ; &amp" << "AT&T &unknown; & ; &amp";
+    QTest::newRow("invalid code points") << "&#0;&#xD800;&#1114112;" << QString(3, QChar(0xFFFD));
+    QTest::newRow("not references") << "AT&T &unknown; & ; &amp"
+                                    << "AT&T &unknown; & ; &amp";
 }
 
 void TestBookmarkFile::entitiesAreDecoded() {
@@ -154,9 +151,9 @@ void TestBookmarkFile::entitiesAreDecoded() {
 void TestBookmarkFile::fileBytesAreUtf8() {
     const QByteArray bytes = "\xEF\xBB\xBF<DT><H3>Caf\xC3\xA9</H3><DL><DT><A "
                              "HREF=\"http://x.example/\">\xE2\x82\xAC</A></DL>";
-    const QList<Folder> expected{folder("", {}, true),
-                                 folder(QString::fromUtf8("Café"),
-                                        {{QString::fromUtf8("€"), "http://x.example/", ""}})};
+    const QList<Folder> expected{
+        folder("", {}, true),
+        folder(QString::fromUtf8("Café"), {{QString::fromUtf8("€"), "http://x.example/", ""}})};
     QCOMPARE(BookmarkFile::parse(bytes), expected);
 }
 
@@ -187,8 +184,9 @@ void TestBookmarkFile::writtenFileReadsBackWhole() {
     QCOMPARE(read.at(1).bookmarks.at(0).title, oneLine);
     QCOMPARE(read.at(1).bookmarks.at(0).description, text);
     // A URL is read without blanks around it, as browsers read it.
-    QCOMPARE(read.at(1).bookmarks.at(0).url, blankAtEnds ? QString("http://x.example/?q=" + text).trimmed()
-                                                         : "http://x.example/?q=" + text);
+    QCOMPARE(read.at(1).bookmarks.at(0).url, blankAtEnds
+                                                 ? QString("http://x.example/?q=" + text).trimmed()
+                                                 : "http://x.example/?q=" + text);
     QCOMPARE(read.at(1).bookmarks.at(1), (Bookmark{"", "http://y/", ""}));
     QCOMPARE(read.at(2).name, oneLine);
 }
@@ -197,11 +195,11 @@ void TestBookmarkFile::writtenFileHasTheStandardHeader() {
     const QByteArray bytes = BookmarkFile::write({folder("A", {{"t", "http://x/", ""}})});
     const QList<QByteArray> lines = bytes.split('\n');
     QCOMPARE(lines.at(0), "<!DOCTYPE NETSCAPE-Bookmark-file-1>");
-    QCOMPARE(lines.at(1),
-             R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=UTF-8">)");
+    QCOMPARE(lines.at(1), R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=UTF-8">)");
     QCOMPARE(lines.at(2), "<TITLE>Bookmarks</TITLE>");
     QCOMPARE(lines.at(3), "<H1>Bookmarks</H1>");
-    QVERIFY(bytes.contains("<DT><H3>A</H3>\n    <DL><p>\n        <DT><A HREF=\"http://x/\">t</A>\n"));
+    QVERIFY(
+        bytes.contains("<DT><H3>A</H3>\n    <DL><p>\n        <DT><A HREF=\"http://x/\">t</A>\n"));
 }
 
 QTEST_GUILESS_MAIN(TestBookmarkFile)

@@ -165,12 +165,15 @@ UrlRecord row(const QString &description, const QString &url, const QString &com
 
 // Three pages for Find: "needle" in a description, a URL and a comment, in either case.
 void writeFindPages(const TempWorkDir &dir) {
-    writePages(dir, {{"Home", {row("Haystack", "http://hay.example/"),
-                               row("Big NEEDLE*", "http://one.example/", "first")}},
-                     {"Work", {row("Plain", "http://plain.example/"),
-                               row("Other", "http://needles.example/")}},
-                     {"Play", {row("Noted*", "http://noted.example/", "a\r\nNeedle here"),
-                               row("Straw", "http://straw.example/")}}});
+    writePages(
+        dir,
+        {{"Home",
+          {row("Haystack", "http://hay.example/"),
+           row("Big NEEDLE*", "http://one.example/", "first")}},
+         {"Work", {row("Plain", "http://plain.example/"), row("Other", "http://needles.example/")}},
+         {"Play",
+          {row("Noted*", "http://noted.example/", "a\r\nNeedle here"),
+           row("Straw", "http://straw.example/")}}});
 }
 
 } // namespace
@@ -182,12 +185,12 @@ void TestForm1Bookmarks::importAppendsPagesAndShowsTheFirst() {
     const QByteArray second = dir.read(pageFile(2));
     QTemporaryDir files;
     const QString path = writeBookmarkFile(
-        files, bookmarkFile(bookmarkLine("Loose &amp; free", "http://loose.example/") +
-                            folderOf("News", bookmarkLine("", "https://news.example/") +
-                                                 "<DD>What&#39;s new\n" +
-                                                 bookmarkLine("Script", "javascript:x()") +
-                                                 folderOf("Local", bookmarkLine(
-                                                                       "Town", "ftp://town/")))));
+        files,
+        bookmarkFile(bookmarkLine("Loose &amp; free", "http://loose.example/") +
+                     folderOf("News", bookmarkLine("", "https://news.example/") +
+                                          "<DD>What&#39;s new\n" +
+                                          bookmarkLine("Script", "javascript:x()") +
+                                          folderOf("Local", bookmarkLine("Town", "ftp://town/")))));
     Form1 form;
     form.show();
     form.table().appendRow({"Unsaved", "http://unsaved.example/", "NONE", "NONE"});
@@ -249,10 +252,10 @@ void TestForm1Bookmarks::importIntoFullProgramChangesNothing() {
         pages.append({QString("Page %1").arg(k), {row("Row", "http://row.example/")}});
     writePages(dir, pages);
     QTemporaryDir files;
-    const QString path = writeBookmarkFile(
-        files, bookmarkFile(folderOf("A", bookmarkLine("a", "http://a/")) +
-                            folderOf("B", bookmarkLine("b", "http://b/") +
-                                              bookmarkLine("c", "http://c/"))));
+    const QString path =
+        writeBookmarkFile(files, bookmarkFile(folderOf("A", bookmarkLine("a", "http://a/")) +
+                                              folderOf("B", bookmarkLine("b", "http://b/") +
+                                                                bookmarkLine("c", "http://c/"))));
     const QByteArray names = dir.read("pageno.lf");
     Form1 form;
     form.show();
@@ -314,8 +317,7 @@ void TestForm1Bookmarks::cancelledFileDialogChangesNothing() {
     driver
         .window(dialog,
                 [](QWidget *fileDialog) {
-                    QTest::keyClick(control<QLineEdit>(fileDialog, "fileNameEdit"),
-                                    Qt::Key_Escape);
+                    QTest::keyClick(control<QLineEdit>(fileDialog, "fileNameEdit"), Qt::Key_Escape);
                 })
         .start();
     trigger(form, command);
@@ -333,17 +335,17 @@ void TestForm1Bookmarks::exportThenImportGivesBackTheSamePages() {
     QList<QByteArray> pageFiles;
     {
         TempWorkDir source;
-        writePages(source,
-                   {{"Links & <More>", {row("Plain", "http://plain.example/?a=1&b=\"2\""),
-                                        row("NONE", "mailto:me@example.org"),
-                                        row("NONE*", "news:comp.lang", "only a note"),
-                                        row("  Indented  two  ", "https://x.example/")}},
-                    {"", {}},
-                    {QString::fromUtf8("Café € 100%"),
-                     {row(QString::fromUtf8("Noted … *"), "ftp://noted.example/",
-                          "line one\r\n  line two\r\n\r\n"),
-                      row(QString(119, 'd') + "*", "gopher://g/", QString(200, 'c') + "\r\n" +
-                                                                      QString(198, 'e'))}}});
+        writePages(source, {{"Links & <More>",
+                             {row("Plain", "http://plain.example/?a=1&b=\"2\""),
+                              row("NONE", "mailto:me@example.org"),
+                              row("NONE*", "news:comp.lang", "only a note"),
+                              row("  Indented  two  ", "https://x.example/")}},
+                            {"", {}},
+                            {QString::fromUtf8("Café € 100%"),
+                             {row(QString::fromUtf8("Noted … *"), "ftp://noted.example/",
+                                  "line one\r\n  line two\r\n\r\n"),
+                              row(QString(119, 'd') + "*", "gopher://g/",
+                                  QString(200, 'c') + "\r\n" + QString(198, 'e'))}}});
         Form1 form;
         form.show();
         form.table().appendRow({"Added", "telnet://added", "NONE", "NONE"});
@@ -352,9 +354,9 @@ void TestForm1Bookmarks::exportThenImportGivesBackTheSamePages() {
         driver.window("exportfile", typePath(path)).message(ExportTitle, {}).start();
         trigger(form, "exportbookmarks");
         QVERIFY2(driver.finish(), qPrintable(driver.failure()));
-        QCOMPARE(driver.messages().first().text,
-                 QString("Exported 3 pages with 7 URLs to \"%1\".")
-                     .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(
+            driver.messages().first().text,
+            QString("Exported 3 pages with 7 URLs to \"%1\".").arg(QDir::toNativeSeparators(path)));
         QCOMPARE(fileMode(path), 0600);
         names = source.read("pageno.lf");
         for (int k = 1; k <= 3; ++k)
@@ -400,8 +402,8 @@ void TestForm1Bookmarks::findListsRowsOfEveryPage() {
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
 
     QVERIFY(!findEnabledWhenEmpty);
-    QCOMPARE(pages, (QStringList{"Page 1 - Home", "Page 1 - Home", "Page 2 - Work",
-                                 "Page 3 - Play"}));
+    QCOMPARE(pages,
+             (QStringList{"Page 1 - Home", "Page 1 - Home", "Page 2 - Work", "Page 3 - Play"}));
     QCOMPARE(texts,
              (QStringList{"Big NEEDLE", "Unsaved needle", "Other", "Noted", "4 URLs found."}));
     QCOMPARE(urls, (QStringList{"http://one.example/", "http://unsaved.example/",

@@ -45,16 +45,18 @@ QString handWrittenFile() {
     QString html = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<TITLE>Bookmarks</TITLE>\n"
                    "<H1>Bookmarks</H1>\n<DL><p>\n";
     html += bookmarkLine("Loose", "http://loose.example/");
-    html += folderOf("Parent", bookmarkLine("", "http://untitled.example/") +
-                                   bookmarkLine("Bookmarklet", "javascript:alert(1)") +
-                                   bookmarkLine("Long", "http://long.example/" + QString(280, 'x')) +
-                                   bookmarkLine(QString::fromUtf8("日本"), "http://jp.example/") +
-                                   bookmarkLine("Noted *star*", "ftp://noted.example/") +
-                                   "<DD>First line\nsecond &amp; last\n" +
-                                   folderOf("Child", bookmarkLine("Inner", "news:comp.lang")));
+    html +=
+        folderOf("Parent", bookmarkLine("", "http://untitled.example/") +
+                               bookmarkLine("Bookmarklet", "javascript:alert(1)") +
+                               bookmarkLine("Long", "http://long.example/" + QString(280, 'x')) +
+                               bookmarkLine(QString::fromUtf8("日本"), "http://jp.example/") +
+                               bookmarkLine("Noted *star*", "ftp://noted.example/") +
+                               "<DD>First line\nsecond &amp; last\n" +
+                               folderOf("Child", bookmarkLine("Inner", "news:comp.lang")));
     html += folderOf("Big", bookmarks("big", 150));
     for (int k = 5; k <= 31; ++k)
-        html += folderOf(QString("Folder %1").arg(k), bookmarks(QString("f%1-").arg(k), k == 31 ? 2 : 1));
+        html += folderOf(QString("Folder %1").arg(k),
+                         bookmarks(QString("f%1-").arg(k), k == 31 ? 2 : 1));
     return html + "</DL><p>\n";
 }
 
@@ -88,10 +90,9 @@ void TestBookmarkEntries::handWrittenFileFillsPagesAndCountsWhatIsLeft() {
     QCOMPARE(parent.size(), 2);
     QCOMPARE(parent.at(0).toBytes(),
              (UrlRecord{"NONE", "http://untitled.example/", "", "NONE", "NONE"}.toBytes()));
-    QCOMPARE(parent.at(1).toBytes(),
-             (UrlRecord{"Noted star*", "ftp://noted.example/", "First line\r\nsecond & last",
-                        "NONE", "NONE"}
-                  .toBytes()));
+    QCOMPARE(parent.at(1).toBytes(), (UrlRecord{"Noted star*", "ftp://noted.example/",
+                                                "First line\r\nsecond & last", "NONE", "NONE"}
+                                          .toBytes()));
     QCOMPARE(import.pages.at(2).rows.at(0).Url, "news:comp.lang");
     QCOMPARE(import.pages.at(3).rows.size(), 100);
     QCOMPARE(import.pages.at(3).rows.last().Description, "big 100");
@@ -112,19 +113,24 @@ void TestBookmarkEntries::bookmarkBecomesRow_data() {
     QTest::addColumn<QString>("comment");
     const QString x130(130, 'x');
     QTest::newRow("plain") << "Site"
-                           << "" << "Site"
+                           << ""
+                           << "Site"
                            << "";
     QTest::newRow("asterisks removed") << "*A*B*"
-                                       << "" << "AB"
+                                       << ""
+                                       << "AB"
                                        << "";
     QTest::newRow("empty title") << ""
-                                 << "" << "NONE"
+                                 << ""
+                                 << "NONE"
                                  << "";
     QTest::newRow("blank title") << "   "
-                                 << "" << "NONE"
+                                 << ""
+                                 << "NONE"
                                  << "";
     QTest::newRow("asterisks only") << "**"
-                                    << "" << "NONE"
+                                    << ""
+                                    << "NONE"
                                     << "";
     QTest::newRow("cut to 120") << x130 << "" << x130.left(120) << "";
     QTest::newRow("text marks the description") << "Site"
@@ -142,9 +148,8 @@ void TestBookmarkEntries::bookmarkBecomesRow_data() {
                                               << "Site*"
                                               << "a\r\nb\r\nc\r\nd";
     QTest::newRow("text cut to 400") << "Site" << QString(450, 'y') << "Site*" << QString(400, 'y');
-    QTest::newRow("cut keeps CR with its LF")
-        << "Site" << QString(399, 'y') + "\nzz"
-        << "Site*" << QString(399, 'y');
+    QTest::newRow("cut keeps CR with its LF") << "Site" << QString(399, 'y') + "\nzz"
+                                              << "Site*" << QString(399, 'y');
     QTest::newRow("text of blanks is no comment") << "Site"
                                                   << "   "
                                                   << "Site"
@@ -174,9 +179,9 @@ void TestBookmarkEntries::onlyKnownSchemesAreImported_data() {
     for (const char *url : {"http://a/", "HTTPS://a/", "ftp://a/", "mailto:me@a", "news:a.b",
                             "telnet://a", "gopher://a", "wais://a"})
         QTest::newRow(url) << url << true;
-    for (const char *url : {"javascript:alert(1)", "data:text/html,x", "place:folder=1",
-                            "file:///etc/passwd", "about:blank", "www.example.com", "http",
-                            ":http://a/", ""})
+    for (const char *url :
+         {"javascript:alert(1)", "data:text/html,x", "place:folder=1", "file:///etc/passwd",
+          "about:blank", "www.example.com", "http", ":http://a/", ""})
         QTest::newRow(url) << url << false;
 }
 
@@ -192,10 +197,10 @@ void TestBookmarkEntries::onlyKnownSchemesAreImported() {
 void TestBookmarkEntries::textTheFilesCannotHoldIsLeftOut_data() {
     QTest::addColumn<Bookmark>("bookmark");
     QTest::addColumn<bool>("imported");
-    QTest::newRow("code page letters") << Bookmark{QString::fromUtf8("Café € „quoted“"),
-                                                   QString::fromUtf8("http://münchen.example/"),
-                                                   QString::fromUtf8("ÿ Œ")}
-                                       << true;
+    QTest::newRow("code page letters")
+        << Bookmark{QString::fromUtf8("Café € „quoted“"),
+                    QString::fromUtf8("http://münchen.example/"), QString::fromUtf8("ÿ Œ")}
+        << true;
     QTest::newRow("title") << Bookmark{QString::fromUtf8("日本"), "http://a/", ""} << false;
     QTest::newRow("URL") << Bookmark{"t", QString::fromUtf8("http://日本.example/"), ""} << false;
     QTest::newRow("text") << Bookmark{"t", "http://a/", QString::fromUtf8("smile 😀")} << false;
@@ -222,7 +227,8 @@ void TestBookmarkEntries::foldersWithoutRowsTakeNoPage() {
         Folder{"Holds only scripts", {{"s", "javascript:x", ""}}, false},
         Folder{"Holds nothing", {}, false},
         Folder{QString::fromUtf8("Holds 日本 and a name of more than fifty characters, cut"),
-               {{"t", "http://a/", ""}}, false},
+               {{"t", "http://a/", ""}},
+               false},
     };
     const BookmarkImport import = ImportBookmarks(folders, 30);
     QCOMPARE(import.pages.size(), 2);
