@@ -230,11 +230,21 @@ void Form1::showStartUpWarnings() {
 // ---- Page procedures ----
 
 QString Form1::PageCaption(int n) const {
-    return QStringLiteral("Page %1 - %2").arg(n).arg(TrimTrailingBlanks(m_state.PageNames(n)));
+    return pageCaption(n, TrimTrailingBlanks(m_state.PageNames(n)));
+}
+
+QString Form1::pageCaption(int n, const QString &shownName) {
+    return QStringLiteral("Page %1 - %2").arg(n).arg(shownName);
 }
 
 void Form1::setPageButtonCaption(int n) {
-    ui->Command9->setText(PageCaption(n));
+    showOnPageButton(PageCaption(n));
+}
+
+// A button reads "&" as the mark of its shortcut letter; a page name is shown as it is.
+void Form1::showOnPageButton(const QString &caption) {
+    QString text = caption;
+    ui->Command9->setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 bool Form1::ShowPage(int n) {
@@ -334,7 +344,7 @@ void Form1::updateDatabase() {
 
 void Form1::exitProgram() {
     m_state.ExitConfirmed = true;
-    if (Messages::askYesNo(this, ExitTitle, ExitQuestion) &&
+    if (Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes) &&
         (SaveCurrentPage() || Messages::askCloseWithoutSaving(this, ExitTitle))) {
         close();
         return;
@@ -350,12 +360,10 @@ bool Form1::saveForClosing() {
 }
 
 void Form1::closeEvent(QCloseEvent *event) {
-    if (m_state.ExitConfirmed || m_ending) {
-        event->accept();
-        return;
-    }
-    if (Messages::askYesNo(this, ExitTitle, ExitQuestion) &&
-        (saveForClosing() || Messages::askCloseWithoutSaving(this, ExitTitle))) {
+    if (m_state.ExitConfirmed || m_ending ||
+        (Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes) &&
+         (saveForClosing() || Messages::askCloseWithoutSaving(this, ExitTitle)))) {
+        clearCopiedPassword();
         event->accept();
         return;
     }
@@ -368,6 +376,7 @@ void Form1::endSession() {
     m_ending = true;
     emit sessionEnding();
     saveForClosing();
+    clearCopiedPassword();
     QCoreApplication::exit(0);
 }
 
@@ -376,7 +385,7 @@ void Form1::commitData(QSessionManager &manager) {
         endSession();
         return;
     }
-    if (!Messages::askYesNo(this, ExitTitle, ExitQuestion)) {
+    if (!Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes)) {
         manager.cancel();
         return;
     }
@@ -386,5 +395,6 @@ void Form1::commitData(QSessionManager &manager) {
         return;
     }
     m_ending = true;
+    clearCopiedPassword();
     manager.release();
 }

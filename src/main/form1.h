@@ -74,7 +74,9 @@ protected:
 
 private:
     void startUp(const QString &dataFolder);
+    static QString pageCaption(int n, const QString &shownName);
     void setPageButtonCaption(int n);
+    void showOnPageButton(const QString &caption);
     void setUntitledPage();
     bool readRows(int page, QList<QStringList> &rows, QStringList &comments);
     void showRows(const QList<QStringList> &rows, const QStringList &comments);
@@ -146,6 +148,8 @@ private:
     // Command1 "Passwords" and passwords2 "My Passwords...": the password book.
     void connectPasswordCommands();
     void openPasswords();
+    // A copied password does not outlive the program on the clipboard.
+    void clearCopiedPassword();
     PasswordDialogs *m_passwordDialogs = nullptr;
 
     // Launching URLs: launch, Command3, double-clicks on List1 and List2; changebrowser4.
