@@ -32,7 +32,8 @@ bool storable(QStringView text) {
 
 // Line breaks as CR LF, cut to the comment field without parting a CR from its LF.
 QString commentOf(const QString &text) {
-    QString comment = Form4::storedComment(Form4::displayedComment(text));
+    QString comment =
+        Form4::storedComment(Form4::displayedComment(text), QStringLiteral("\r\n"));
     if (comment.size() > UrlRecord::CommentWidth) {
         comment.truncate(UrlRecord::CommentWidth);
         if (comment.endsWith(u'\r'))
