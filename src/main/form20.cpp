@@ -4,7 +4,6 @@
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 
-#include <QKeyEvent>
 #include <QShowEvent>
 
 Form20::Form20(Search search, QWidget *parent)
@@ -13,10 +12,8 @@ Form20::Form20(Search search, QWidget *parent)
     , m_search(std::move(search)) {
     ui->setupUi(this);
     m_table = new ListTable({ui->List1, ui->List2, ui->List3}, this);
-    for (int c = 0; c < m_table->columnCount(); ++c) {
+    for (int c = 0; c < m_table->columnCount(); ++c)
         m_table->column(c)->setUniformItemSizes(true);
-        m_table->column(c)->installEventFilter(this);
-    }
     connect(ui->Text1, &QLineEdit::textChanged, this, &Form20::updateButtons);
     connect(ui->Command1, &QPushButton::clicked, this, &Form20::find);
     connect(ui->Command2, &QPushButton::clicked, this, &Form20::choose);
@@ -74,16 +71,4 @@ void Form20::choose() {
 void Form20::updateButtons() {
     ui->Command1->setEnabled(!ui->Text1->text().isEmpty());
     ui->Command2->setEnabled(m_table->selectedRow() >= 0);
-}
-
-// Return on a result goes to it, rather than to the default button's new search.
-bool Form20::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            choose();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
