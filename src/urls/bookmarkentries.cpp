@@ -19,21 +19,9 @@ constexpr QLatin1StringView ImportableSchemes[] = {
 
 enum class Refusal { None, Scheme, TooLong, UnstorableText };
 
-// Most text is Latin-1 and needs no look at the code page at all.
-bool storable(QStringView text) {
-    for (QChar c : text) {
-        if (c.unicode() >= 0x80 && c.unicode() < 0xA0)
-            return Cp1252::canEncode(text);
-        if (c.unicode() > 0xFF)
-            return Cp1252::canEncode(text);
-    }
-    return true;
-}
-
 // Line breaks as CR LF, cut to the comment field without parting a CR from its LF.
 QString commentOf(const QString &text) {
-    QString comment =
-        Form4::storedComment(Form4::displayedComment(text), QStringLiteral("\r\n"));
+    QString comment = Form4::storedComment(Form4::displayedComment(text), QStringLiteral("\r\n"));
     if (comment.size() > UrlRecord::CommentWidth) {
         comment.truncate(UrlRecord::CommentWidth);
         if (comment.endsWith(u'\r'))
@@ -65,7 +53,8 @@ Refusal entryOf(const BookmarkFile::Bookmark &bookmark, UrlRecord &row) {
     row.Url = bookmark.url;
     row.AssociatedPassword = EmptyMarker;
     row.AssociatedEmail = EmptyMarker;
-    if (!storable(row.Description) || !storable(row.Url) || !storable(row.Comment))
+    if (!Cp1252::canEncode(row.Description) || !Cp1252::canEncode(row.Url) ||
+        !Cp1252::canEncode(row.Comment))
         return Refusal::UnstorableText;
     return Refusal::None;
 }
