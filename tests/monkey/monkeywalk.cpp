@@ -10,6 +10,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -22,14 +25,31 @@
 
 namespace {
 
-// Controls of the browser locator that lead out of the data folder, or take a typed path: the
-// walk must never choose a program other than the recording browser.
+// Names typed into the file choosers of bookmark import and export. They start in the home
+// folder, which the walk makes its data folder, and the walk never leaves it: nothing is written
+// elsewhere, and a data file is only ever read as bookmarks, never written over.
+const QStringList ImportNames{"bookmarks.html", "pages.htm", "a b.html", "missing.html",
+                              "pageno.lf",      "urls 1.lf", "browser"};
+const QStringList ExportNames{"bookmarks.html", "pages.htm", "a b.html", "bookmarks"};
+
+bool isFileChooser(const QWidget *window) {
+    return qobject_cast<const QFileDialog *>(window);
+}
+
+// Controls that lead out of the data folder or take a typed path: in the browser locator the
+// walk must never choose a program other than the recording browser, and in a file chooser only
+// the name box, the type list and the buttons are used.
 bool leadsOutOfTheFolder(const QWidget *widget) {
-    if (widget->window()->objectName() != QLatin1String("Form19"))
-        return false;
+    const QWidget *window = widget->window();
     const QString name = widget->objectName();
+    const QString parent = widget->parentWidget()->objectName();
+    if (isFileChooser(window))
+        return name != QLatin1String("fileNameEdit") && name != QLatin1String("fileTypeCombo") &&
+               parent != QLatin1String("buttonBox");
+    if (window->objectName() != QLatin1String("Form19"))
+        return false;
     return name == QLatin1String("Dir1") || name == QLatin1String("Drive1") ||
-           name == QLatin1String("Text1") || widget->parentWidget()->objectName() == "Drive1";
+           name == QLatin1String("Text1") || parent == QLatin1String("Drive1");
 }
 
 QString nameOf(const QWidget *widget) {
@@ -91,11 +111,15 @@ MonkeyWalk::~MonkeyWalk() {
 }
 
 bool MonkeyWalk::run() {
+    // The file choosers open in the home folder.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(m_folder));
     QEventLoop loop;
     connect(this, &MonkeyWalk::closed, &loop, &QEventLoop::quit);
     startMainWindow();
     QTimer::singleShot(0, this, &MonkeyWalk::step);
     loop.exec();
+    qputenv("HOME", home);
     return m_failure.isEmpty();
 }
 
@@ -197,6 +221,12 @@ QString MonkeyWalk::checkWindows() const {
     for (QDialog *dialog : m_form1->findChildren<QDialog *>()) {
         if (dialog->isVisible())
             windows.append(dialog);
+        const auto *chooser = qobject_cast<QFileDialog *>(dialog);
+        if (chooser && chooser->isVisible() &&
+            QFileInfo(chooser->directory().path()).canonicalFilePath() !=
+                QFileInfo(m_folder).canonicalFilePath())
+            return QStringLiteral("the file chooser left the data folder for %1")
+                .arg(chooser->directory().path());
     }
     for (const QWidget *window : std::as_const(windows)) {
         const QList<QListWidget *> lists = listsOf(window);
@@ -282,7 +312,7 @@ void MonkeyWalk::addTextActions(QList<Action> &actions, QWidget *widget) {
         return;
     const QString name = nameOf(widget);
     actions.append({QStringLiteral("type into ") + name, [this, box] {
-                        const QString text = randomText();
+                        const QString text = randomText(box->window());
                         m_log.last() += QStringLiteral(" \"%1\"").arg(text.left(60));
                         type(box, text);
                     }});
@@ -392,7 +422,12 @@ void MonkeyWalk::addWindowActions(QList<Action> &actions, QWidget *window) {
 
 // ---- Typing ----
 
-QString MonkeyWalk::randomText() {
+QString MonkeyWalk::randomText(const QWidget *window) {
+    if (isFileChooser(window)) {
+        const QStringList &names =
+            window->objectName() == QLatin1String("exportfile") ? ExportNames : ImportNames;
+        return names.at(bounded(int(names.size())));
+    }
     const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                            "0123456789 ./:@-_");
     auto word = [&](int length) {
@@ -429,7 +464,8 @@ QString MonkeyWalk::randomText() {
 
 void MonkeyWalk::type(QWidget *widget, const QString &text) {
     widget->setFocus();
-    if (bounded(2))
+    // A file name always replaces what the box holds, so that it stays one of the names given.
+    if (bounded(2) || isFileChooser(widget->window()))
         QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
     // Long texts are pasted, as nobody types a thousand characters.
     if (text.size() > 40) {

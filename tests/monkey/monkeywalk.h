@@ -61,7 +61,7 @@ private:
     void addWindowActions(QList<Action> &actions, QWidget *window);
     void chooseThroughMenus(QMenuBar *bar, const QList<QMenu *> &menus, QAction *action);
 
-    QString randomText();
+    QString randomText(const QWidget *window);
     void type(QWidget *widget, const QString &text);
     int bounded(int n) { return int(m_random.bounded(quint32(n))); }
 

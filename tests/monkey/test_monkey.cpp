@@ -52,9 +52,11 @@ struct MonkeyFolder {
         dir.write("browser.lf", BrowserRecord{browser.path()}.toBytes());
     }
 
+    // The recording browser, the bookmark files the walk may export and the settings in which
+    // Qt's file chooser keeps its history under the home folder, which the walk puts here.
     QStringList testFiles() const {
-        return {QStringLiteral("browser"), QStringLiteral("browser.log"),
-                QStringLiteral("browser.log.part")};
+        return {"browser",   "browser.log", "browser.log.part", "bookmarks.html",
+                "pages.htm", "a b.html",    "missing.html",     ".config"};
     }
 };
 
