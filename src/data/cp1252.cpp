@@ -1,10 +1,8 @@
 #include "data/cp1252.h"
 
-#include <QList>
 #include <QStringDecoder>
 
 #include <algorithm>
-
 #include <array>
 
 namespace Cp1252 {
@@ -12,54 +10,65 @@ namespace {
 
 constexpr char Unrepresentable = '?';
 
-// Characters of the bytes 0x80 to 0x9F, the only part of the code page that differs from
-// Latin-1. Taken from the system codec rather than from a table of our own.
-std::array<char32_t, 32> upperControlRange() {
-    QByteArray bytes(32, '\0');
-    for (int i = 0; i < 32; ++i)
-        bytes[i] = char(0x80 + i);
-    const QString text = decode(bytes);
-    std::array<char32_t, 32> chars{};
-    for (int i = 0; i < 32; ++i)
-        chars[i] = text.at(i).unicode();
-    return chars;
-}
-
-int byteOf(char32_t c, const std::array<char32_t, 32> &upperRange) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return int(c);
-    for (int i = 0; i < 32; ++i) {
-        if (upperRange[i] == c)
-            return 0x80 + i;
+// The character of every byte value, taken from the system codec rather than from a table of
+// our own. Made once: setting up a converter costs more than converting a whole record.
+struct CodePage {
+    CodePage() {
+        QByteArray bytes(256, '\0');
+        for (int b = 0; b < 256; ++b)
+            bytes[b] = char(b);
+        QStringDecoder decoder("windows-1252");
+        const QString text = decoder.decode(bytes);
+        Q_ASSERT(text.size() == 256);
+        for (int b = 0; b < 256; ++b)
+            chars[b] = text.at(b);
     }
-    return -1;
+
+    // Only 0x80 to 0x9F differ from Latin-1.
+    int byteOf(QChar c) const {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+            return u;
+        const auto upper = std::find(chars.cbegin() + 0x80, chars.cbegin() + 0xA0, c);
+        return upper == chars.cbegin() + 0xA0 ? -1 : int(upper - chars.cbegin());
+    }
+
+    std::array<QChar, 256> chars{};
+};
+
+const CodePage &codePage() {
+    static const CodePage table;
+    return table;
 }
 
 } // namespace
 
 QString decode(QByteArrayView bytes) {
-    QStringDecoder decoder("windows-1252");
-    QString text = decoder.decode(bytes);
-    Q_ASSERT(text.size() == bytes.size());
+    const CodePage &table = codePage();
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char b : bytes)
+        *out++ = table.chars[uchar(b)];
     return text;
 }
 
 QByteArray encode(QStringView text) {
-    const auto upperRange = upperControlRange();
+    const CodePage &table = codePage();
     QByteArray bytes;
     bytes.reserve(text.size());
-    for (char32_t c : text.toUcs4()) {
-        const int b = byteOf(c, upperRange);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character outside the basic plane is one character, written as one '?'.
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        const int b = table.byteOf(text.at(i));
         bytes.append(b < 0 ? Unrepresentable : char(b));
     }
     return bytes;
 }
 
 bool canEncode(QStringView text) {
-    const auto upperRange = upperControlRange();
-    const auto chars = text.toUcs4();
-    return std::all_of(chars.cbegin(), chars.cend(),
-                       [&](char32_t c) { return byteOf(c, upperRange) >= 0; });
+    const CodePage &table = codePage();
+    return std::all_of(text.cbegin(), text.cend(), [&](QChar c) { return table.byteOf(c) >= 0; });
 }
 
 } // namespace Cp1252

@@ -1,5 +1,7 @@
 #include "data/rowsort.h"
 
+#include <numeric>
+
 int CompareSortKeys(const QString &a, const QString &b) {
     return QString::compare(a.toLower(), b.toLower(), Qt::CaseSensitive);
 }
@@ -17,4 +19,14 @@ void SortRows(int n, const std::function<int(int, int)> &compare,
                 swap(k, m);
         }
     }
+}
+
+QList<int> SortedOrder(const QStringList &keys) {
+    QList<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    SortRows(
+        int(keys.size()),
+        [&](int i, int j) { return CompareSortKeys(keys.at(order.at(i)), keys.at(order.at(j))); },
+        [&](int i, int j) { order.swapItemsAt(i, j); });
+    return order;
 }

@@ -19,6 +19,9 @@ ListTable::ListTable(QList<QListWidget *> columns, QObject *parent)
         // the list nor be cut with an ellipsis.
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setTextElideMode(Qt::ElideNone);
+        // Every line is one line of the same font: measuring the first sizes them all, where
+        // measuring each would lay out every padded text at every fill.
+        list->setUniformItemSizes(true);
         list->viewport()->setMouseTracking(true);
         list->viewport()->installEventFilter(this);
         connect(list, &QListWidget::currentRowChanged, this, [this, c] { clickedIn(c); });
@@ -70,6 +73,14 @@ QString ListTable::text(int row, int c) const {
     return m_columns.at(c)->item(row)->text();
 }
 
+QStringList ListTable::columnTexts(int c) const {
+    QStringList texts;
+    texts.reserve(rowCount());
+    for (int row = 0; row < rowCount(); ++row)
+        texts.append(text(row, c));
+    return texts;
+}
+
 void ListTable::setText(int row, int c, const QString &text) {
     m_columns.at(c)->item(row)->setText(text);
 }
@@ -91,13 +102,14 @@ void ListTable::removeRow(int row) {
     m_aligning = wasAligning;
 }
 
-void ListTable::swapRows(int a, int b) {
-    if (a == b)
-        return;
+void ListTable::reorderRows(const QList<int> &order) {
+    Q_ASSERT(order.size() == rowCount());
     for (int c = 0; c < columnCount(); ++c) {
-        const QString textA = text(a, c);
-        setText(a, c, text(b, c));
-        setText(b, c, textA);
+        const QStringList texts = columnTexts(c);
+        for (int row = 0; row < order.size(); ++row) {
+            if (order.at(row) != row)
+                setText(row, c, texts.at(order.at(row)));
+        }
     }
 }
 

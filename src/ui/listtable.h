@@ -34,10 +34,14 @@ public:
     void selectRow(int row);
 
     QString text(int row, int c) const;
+    // The texts of column c, top to bottom.
+    QStringList columnTexts(int c) const;
     void setText(int row, int c, const QString &text);
     void appendRow(const QStringList &texts);
     void removeRow(int row);
-    void swapRows(int a, int b);
+    // Row r takes the texts that row order[r] held; the selected line and the first visible
+    // line stay where they are.
+    void reorderRows(const QList<int> &order);
     void clear();
 
     // Aligns the other columns on column c, without any of them aligning again.
