@@ -2,8 +2,21 @@
 
 #include <numeric>
 
+namespace {
+
+// Letters compare in lower case; lowering a key once serves all of its comparisons.
+QString folded(const QString &key) {
+    return key.toLower();
+}
+
+int compareFolded(const QString &a, const QString &b) {
+    return QString::compare(a, b, Qt::CaseSensitive);
+}
+
+} // namespace
+
 int CompareSortKeys(const QString &a, const QString &b) {
-    return QString::compare(a.toLower(), b.toLower(), Qt::CaseSensitive);
+    return compareFolded(folded(a), folded(b));
 }
 
 void SortRows(int n, const std::function<int(int, int)> &compare,
@@ -22,11 +35,18 @@ void SortRows(int n, const std::function<int(int, int)> &compare,
 }
 
 QList<int> SortedOrder(const QStringList &keys) {
+    QStringList foldedKeys;
+    foldedKeys.reserve(keys.size());
+    for (const QString &key : keys)
+        foldedKeys.append(folded(key));
     QList<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
     SortRows(
         int(keys.size()),
-        [&](int i, int j) { return CompareSortKeys(keys.at(order.at(i)), keys.at(order.at(j))); },
-        [&](int i, int j) { order.swapItemsAt(i, j); });
+        [&](int i, int j) { return compareFolded(foldedKeys.at(i), foldedKeys.at(j)); },
+        [&](int i, int j) {
+            foldedKeys.swapItemsAt(i, j);
+            order.swapItemsAt(i, j);
+        });
     return order;
 }

@@ -1,9 +1,52 @@
 #include "ui/listtable.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Draws only as much of a line as can reach the visible part of its list. A value of 120 to
+// 260 characters would otherwise be laid out whole at every paint, where a column shows a few
+// dozen of its characters. The size of a line still comes from its whole text.
+class VisibleTextDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        opt.text.truncate(visibleLength(opt));
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    }
+
+private:
+    // The characters after this one start beyond the right edge of the view, with room to
+    // spare for kerning that draws them closer than their single advances add up to.
+    static qsizetype visibleLength(const QStyleOptionViewItem &opt) {
+        const auto *view = qobject_cast<const QAbstractItemView *>(opt.widget);
+        if (!view)
+            return opt.text.size();
+        const int reach = view->viewport()->width() - opt.rect.left();
+        const int limit = reach + reach / 4 + 16;
+        const QFontMetrics metrics(opt.font);
+        int advance = 0;
+        for (qsizetype i = 0; i < opt.text.size(); ++i) {
+            if (advance > limit)
+                return i;
+            advance += metrics.horizontalAdvance(opt.text.at(i));
+        }
+        return opt.text.size();
+    }
+};
+
+} // namespace
 
 ListTable::ListTable(QList<QListWidget *> columns, QObject *parent)
     : QObject(parent)
@@ -22,6 +65,7 @@ ListTable::ListTable(QList<QListWidget *> columns, QObject *parent)
         // Every line is one line of the same font: measuring the first sizes them all, where
         // measuring each would lay out every padded text at every fill.
         list->setUniformItemSizes(true);
+        list->setItemDelegate(new VisibleTextDelegate(list));
         list->viewport()->setMouseTracking(true);
         list->viewport()->installEventFilter(this);
         connect(list, &QListWidget::currentRowChanged, this, [this, c] { clickedIn(c); });
