@@ -54,15 +54,16 @@ QString decode(QByteArrayView bytes) {
 
 QByteArray encode(QStringView text) {
     const CodePage &table = codePage();
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         // A character outside the basic plane is one character, written as one '?'.
         if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i;
         const int b = table.byteOf(text.at(i));
-        bytes.append(b < 0 ? Unrepresentable : char(b));
+        *out++ = b < 0 ? Unrepresentable : char(b);
     }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 

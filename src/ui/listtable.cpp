@@ -27,15 +27,15 @@ public:
     }
 
 private:
-    // The characters after this one start beyond the right edge of the view, with room to
-    // spare for kerning that draws them closer than their single advances add up to.
+    // The characters after this one start beyond the right edge of the view, with the room
+    // of two of the widest characters to spare for kerning that draws them closer than their
+    // single advances add up to.
     static qsizetype visibleLength(const QStyleOptionViewItem &opt) {
         const auto *view = qobject_cast<const QAbstractItemView *>(opt.widget);
         if (!view)
             return opt.text.size();
-        const int reach = view->viewport()->width() - opt.rect.left();
-        const int limit = reach + reach / 4 + 16;
         const QFontMetrics metrics(opt.font);
+        const int limit = view->viewport()->width() - opt.rect.left() + 2 * metrics.maxWidth();
         int advance = 0;
         for (qsizetype i = 0; i < opt.text.size(); ++i) {
             if (advance > limit)
