@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 // Draws only as much of a line as can reach the visible part of its list. A value of 120 to
@@ -29,7 +31,8 @@ public:
 private:
     // The characters after this one start beyond the right edge of the view, with the room
     // of two of the widest characters to spare for kerning that draws them closer than their
-    // single advances add up to.
+    // single advances add up to. Only plain printable characters are counted: a soft hyphen,
+    // a control character or a combining mark may take a width of its own in a line.
     static qsizetype visibleLength(const QStyleOptionViewItem &opt) {
         const auto *view = qobject_cast<const QAbstractItemView *>(opt.widget);
         if (!view)
@@ -40,9 +43,17 @@ private:
         for (qsizetype i = 0; i < opt.text.size(); ++i) {
             if (advance > limit)
                 return i;
-            advance += metrics.horizontalAdvance(opt.text.at(i));
+            const QChar c = opt.text.at(i);
+            if (!isPlain(c))
+                return opt.text.size();
+            advance += metrics.horizontalAdvance(c);
         }
         return opt.text.size();
+    }
+
+    static bool isPlain(QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF && u != 0xAD);
     }
 };
 
@@ -180,6 +191,15 @@ void ListTable::alignOn(int c) {
     m_aligning = false;
 }
 
+bool ListTable::isAlignedOn(int c) const {
+    const QListWidget *leader = m_columns.at(c);
+    const int selected = selectedRow(leader);
+    const int top = topRow(leader);
+    return std::all_of(m_columns.cbegin(), m_columns.cend(), [&](const QListWidget *list) {
+        return selectedRow(list) == selected && topRow(list) == top;
+    });
+}
+
 void ListTable::clickedIn(int c) {
     if (m_aligning)
         return;
@@ -201,7 +221,9 @@ bool ListTable::eventFilter(QObject *watched, QEvent *event) {
     const int c = columnOfViewport(watched);
     if (c >= 0) {
         if (event->type() == QEvent::MouseMove) {
-            alignOn(m_mouseMoveLeader.at(c));
+            // The pointer moves far more often than the lists change.
+            if (!isAlignedOn(m_mouseMoveLeader.at(c)))
+                alignOn(m_mouseMoveLeader.at(c));
         } else if (event->type() == QEvent::MouseButtonDblClick) {
             // The first click of the pair has already selected the line.
             emit doubleClicked(c);

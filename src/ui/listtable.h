@@ -58,6 +58,7 @@ protected:
 
 private:
     int columnOfViewport(QObject *viewport) const;
+    bool isAlignedOn(int c) const;
     bool pressesEmptySpace(int c, QEvent *event) const;
     void clickedIn(int c);
 

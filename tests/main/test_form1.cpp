@@ -94,6 +94,8 @@ private slots:
     void aClickBelowTheLastLineKeepsTheSelection();
     void pointerMovementAlignsOnTheLeadingList_data();
     void pointerMovementAlignsOnTheLeadingList();
+    void pointerMovementRealignsASingleStrayList_data();
+    void pointerMovementRealignsASingleStrayList();
     void doubleClicksOnTheAssociationListsOnlyExplain_data();
     void doubleClicksOnTheAssociationListsOnlyExplain();
     void updateDatabaseWritesTheRowsOnScreen();
@@ -335,6 +337,33 @@ void TestForm1::pointerMovementAlignsOnTheLeadingList() {
     QCOMPARE(selections(form), QList<int>(4, leader * 3));
     QCOMPARE(topRows(form), QList<int>(4, leader * 5));
     QCOMPARE(rowButtonsEnabled(form), QList<bool>(4, false)); // pointer movement sets no buttons
+}
+
+// One list scrolled on its own, or holding another line, is brought back by the next move.
+void TestForm1::pointerMovementRealignsASingleStrayList_data() {
+    QTest::addColumn<int>("stray");
+    QTest::addColumn<int>("straySelected");
+    QTest::addColumn<int>("strayTop");
+    QTest::newRow("scrolled alone") << 3 << 4 << 11;
+    QTest::newRow("another line") << 2 << 9 << 6;
+    QTest::newRow("no line") << 4 << -1 << 6;
+}
+
+void TestForm1::pointerMovementRealignsASingleStrayList() {
+    QFETCH(int, stray);
+    QFETCH(int, straySelected);
+    QFETCH(int, strayTop);
+    TempWorkDir dir;
+    dir.write("urls 1.lf", rows(60));
+    Form1 form;
+    form.show();
+    for (int n = 1; n <= 4; ++n)
+        setAlone(list(form, n), 4, 6);
+    setAlone(list(form, stray), straySelected, strayTop);
+    // A point of its own for each case: the pointer resting where it was moves nothing.
+    QTest::mouseMove(list(form, 1)->viewport(), QPoint(20, 20 + stray));
+    QCOMPARE(selections(form), QList<int>(4, 4));
+    QCOMPARE(topRows(form), QList<int>(4, 6));
 }
 
 void TestForm1::doubleClicksOnTheAssociationListsOnlyExplain_data() {

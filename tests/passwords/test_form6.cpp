@@ -357,6 +357,7 @@ void TestForm6::deleteAsksFirst() {
 void TestForm6::sortReordersTheTable() {
     Book book(Nobody + Blank + Alice);
     book.open();
+    book.click("List2", 1);
     ModalDriver driver;
     driver
         .window("Form14",
@@ -370,6 +371,9 @@ void TestForm6::sortReordersTheTable() {
     QCOMPARE(book.table().text(0, 0), "alice" + Pad45);
     QCOMPARE(book.table().text(1, 0), "carol" + Pad45);
     QCOMPARE(book.table().text(2, 0), "NONE" + QString(46, ' '));
+    // The selected position stays selected, now on another row.
+    for (const char *name : {"List1", "List2", "List4"})
+        QCOMPARE(ListTable::selectedRow(book.list(name)), 1);
     QCOMPARE(book.dir.read("passwords.lf"), Nobody + Blank + Alice);
     book.form->close();
     QCOMPARE(book.dir.read("passwords.lf"), Alice + Blank + Nobody);
