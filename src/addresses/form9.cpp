@@ -158,7 +158,8 @@ void Form9::deleteAddress() {
     }
     if (!Messages::askYesNo(this, DeleteTitle,
                             QStringLiteral("Are you sure you want to delete this E-Mail "
-                                           "address?")))
+                                           "address?"),
+                            QMessageBox::No))
         return;
     m_table->removeRow(row);
     updateButtons();

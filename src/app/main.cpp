@@ -1,14 +1,24 @@
+#include "app/commandline.h"
 #include "main/form1.h"
 #include "main/sessionwatcher.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+    const StartPlan plan = [&] {
+        // Settled before QApplication, which needs a display.
+        QCoreApplication probe(argc, argv);
+        return planStart(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment());
+    }();
+    printMessages(plan);
+    if (!plan.start)
+        return plan.exitCode;
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Linkfold"));
+    describeApplication();
     // Watching before start-up, so that a session ending during it is not missed.
     SessionWatcher watcher;
-    Form1 window;
+    Form1 window(plan.dataFolder);
     QObject::connect(&watcher, &SessionWatcher::sessionEnding, &window, &Form1::endSession);
     window.show();
     return app.exec();

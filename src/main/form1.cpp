@@ -28,6 +28,9 @@ QStringList rowOf(const UrlRecord &record) {
 } // namespace
 
 Form1::Form1(QWidget *parent)
+    : Form1(QDir::currentPath(), parent) {}
+
+Form1::Form1(const QString &dataFolder, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::Form1>()) {
@@ -40,7 +43,7 @@ Form1::Form1(QWidget *parent)
     ui->Command9->setMinimumWidth(300);
     connectTable();
     connectCommands();
-    startUp();
+    startUp(dataFolder);
     UpdateRowButtons();
     setFixedSize(900, 540);
 }
@@ -78,9 +81,9 @@ void Form1::connectCommands() {
 
 // ---- Start-up ----
 
-void Form1::startUp() {
+void Form1::startUp(const QString &dataFolder) {
     m_state = AppState{};
-    m_state.WorkingDirectory = QDir::currentPath();
+    m_state.WorkingDirectory = dataFolder;
     m_state.PageFilePaths(1) = m_state.dataFilePath(AppState::pageFileName(1));
     m_state.BrowserFilePath = m_state.dataFilePath(QStringLiteral("browser.lf"));
     m_state.PasswordFilePath = m_state.dataFilePath(QStringLiteral("passwords.lf"));
@@ -226,11 +229,21 @@ void Form1::showStartUpWarnings() {
 // ---- Page procedures ----
 
 QString Form1::PageCaption(int n) const {
-    return QStringLiteral("Page %1 - %2").arg(n).arg(TrimTrailingBlanks(m_state.PageNames(n)));
+    return pageCaption(n, TrimTrailingBlanks(m_state.PageNames(n)));
+}
+
+QString Form1::pageCaption(int n, const QString &shownName) {
+    return QStringLiteral("Page %1 - %2").arg(n).arg(shownName);
 }
 
 void Form1::setPageButtonCaption(int n) {
-    ui->Command9->setText(PageCaption(n));
+    showOnPageButton(PageCaption(n));
+}
+
+// A button reads "&" as the mark of its shortcut letter; a page name is shown as it is.
+void Form1::showOnPageButton(const QString &caption) {
+    QString text = caption;
+    ui->Command9->setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 bool Form1::ShowPage(int n) {
@@ -330,7 +343,7 @@ void Form1::updateDatabase() {
 
 void Form1::exitProgram() {
     m_state.ExitConfirmed = true;
-    if (Messages::askYesNo(this, ExitTitle, ExitQuestion) &&
+    if (Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes) &&
         (SaveCurrentPage() || Messages::askCloseWithoutSaving(this, ExitTitle))) {
         close();
         return;
@@ -350,7 +363,7 @@ void Form1::closeEvent(QCloseEvent *event) {
         event->accept();
         return;
     }
-    if (Messages::askYesNo(this, ExitTitle, ExitQuestion) &&
+    if (Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes) &&
         (saveForClosing() || Messages::askCloseWithoutSaving(this, ExitTitle))) {
         event->accept();
         return;
@@ -372,7 +385,7 @@ void Form1::commitData(QSessionManager &manager) {
         endSession();
         return;
     }
-    if (!Messages::askYesNo(this, ExitTitle, ExitQuestion)) {
+    if (!Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes)) {
         manager.cancel();
         return;
     }

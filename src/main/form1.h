@@ -31,7 +31,9 @@ class Form1 : public QMainWindow {
 public:
     enum Column { DescriptionColumn, UrlColumn, PasswordColumn, EmailColumn };
 
+    // The data files lie in the working directory, or in the given folder.
     explicit Form1(QWidget *parent = nullptr);
+    explicit Form1(const QString &dataFolder, QWidget *parent = nullptr);
     ~Form1() override;
 
     AppState &state() { return m_state; }
@@ -67,8 +69,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void startUp();
+    void startUp(const QString &dataFolder);
+    static QString pageCaption(int n, const QString &shownName);
     void setPageButtonCaption(int n);
+    void showOnPageButton(const QString &caption);
     void setUntitledPage();
     bool readRows(int page, QList<QStringList> &rows, QStringList &comments);
     void showRows(const QList<QStringList> &rows, const QStringList &comments);

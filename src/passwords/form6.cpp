@@ -164,7 +164,8 @@ void Form6::deletePassword() {
         return;
     }
     if (!Messages::askYesNo(this, title,
-                            QStringLiteral("Are you sure you want to delete this password?")))
+                            QStringLiteral("Are you sure you want to delete this password?"),
+                            QMessageBox::No))
         return;
     m_table->removeRow(row);
     updateButtons();

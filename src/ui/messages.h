@@ -12,9 +12,10 @@ namespace Messages {
 void information(QWidget *parent, const QString &title, const QString &text);
 void exclamation(QWidget *parent, const QString &title, const QString &text);
 
-// An exclamation box with Yes and No; true for Yes.
+// An exclamation box with Yes and No; true for Yes. Return takes the default button, which is
+// No wherever Yes loses data.
 bool askYesNo(QWidget *parent, const QString &title, const QString &text,
-              QMessageBox::StandardButton defaultButton = QMessageBox::Yes);
+              QMessageBox::StandardButton defaultButton);
 
 // A data file that could not be created, opened, written, renamed or deleted.
 void fileError(QWidget *parent, const FileError &error);

@@ -16,6 +16,8 @@ Form2::Form2(AppState &state, ListTable &table, QWidget *parent)
     , m_table(table) {
     ui->setupUi(this);
     ui->Frame1->setMinimumWidth(460);
+    KeepTypedText(ui->Combo1);
+    KeepTypedText(ui->Combo2);
     connectSchemeOptions();
     connect(ui->Command1, &QPushButton::clicked, this, &Form2::addNow);
     connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);

@@ -25,6 +25,8 @@ Form3::Form3(AppState &state, QWidget *parent)
     , m_state(state) {
     ui->setupUi(this);
     ui->Frame1->setMinimumWidth(460);
+    KeepTypedText(ui->Combo1);
+    KeepTypedText(ui->Combo2);
     connect(ui->Command1, &QPushButton::clicked, this, &Form3::ok);
     connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(sizeHint());

@@ -14,6 +14,10 @@ constexpr QChar CommentMarker = QLatin1Char('*');
 
 QString NoneIfEmpty(const QString &text);
 
+// An association box keeps exactly what is typed: a password is told apart by its case, so
+// nothing is completed or recased from the values offered.
+void KeepTypedText(QComboBox *combo);
+
 // Replaces the drop-down list of a combo box with the first `count` association values.
 void FillComboList(QComboBox *combo, const Table<QString, AppState::MaxChoices> &choices,
                    int count);

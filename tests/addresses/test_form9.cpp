@@ -326,7 +326,7 @@ void TestForm9::deleteAsksFirst() {
     const ModalDriver::SeenMessage &question = driver.messages().first();
     QCOMPARE(question.icon, QMessageBox::Warning);
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(question.defaultButton, QMessageBox::Yes);
+    QCOMPARE(question.defaultButton, QMessageBox::No);
     const Rows expected = yes ? Rows{rows.at(0), rows.at(2)} : rows;
     QCOMPARE(after, padded(expected));
     QCOMPARE(selected, yes ? QList<int>({-1, -1, -1}) : QList<int>({1, 1, 1}));

@@ -38,6 +38,8 @@ private slots:
     void helpKeyInAModalDialogOpensTheHelpOverIt();
     void helpKeyInAMessageUsesTheWindowThatShowedIt();
     void helpKeyDoesNothingOnceTheMainWindowIsGone();
+    void helpKeyAnswersForItsOwnMainWindow_data();
+    void helpKeyAnswersForItsOwnMainWindow();
 };
 
 namespace {
@@ -329,6 +331,37 @@ void TestHelp::helpKeyDoesNothingOnceTheMainWindowIsGone() {
     QTest::keyClick(edit, Qt::Key_F1);
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<HelpWindow *>(window));
+}
+
+void TestHelp::helpKeyAnswersForItsOwnMainWindow_data() {
+    QTest::addColumn<int>("pressedIn");
+    QTest::newRow("first window") << 0;
+    QTest::newRow("second window") << 1;
+}
+
+// Two main windows in one process, each with a dialog of its own open beside it.
+void TestHelp::helpKeyAnswersForItsOwnMainWindow() {
+    QFETCH(int, pressedIn);
+    TempWorkDir dir;
+    Form1 first;
+    Form1 second;
+    const QList<Form1 *> forms = {&first, &second};
+    QList<QLineEdit *> edits;
+    for (Form1 *form : forms) {
+        form->show();
+        auto *dialog = new QDialog(form);
+        dialog->setObjectName("Form9");
+        edits.append(new QLineEdit(dialog));
+        dialog->show();
+    }
+    QTest::keyClick(control<QListWidget>(forms.at(pressedIn), "List1"), Qt::Key_F1);
+    QTest::keyClick(edits.at(pressedIn), Qt::Key_F1);
+    for (int k = 0; k < 2; ++k) {
+        HelpWindow *help = helpOf(*forms.at(k));
+        QCOMPARE(help && help->isVisible(), k == pressedIn);
+    }
+    QCOMPARE(helpOf(*forms.at(pressedIn))->windowTitle(),
+             helpTitle("The address book and sending mail"));
 }
 
 QTEST_MAIN(TestHelp)

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTest>
@@ -70,6 +71,7 @@ void trigger(Form1 &form, const char *action) {
 // followed yet.
 void setAlone(QListWidget *widget, int selected, int top) {
     const QSignalBlocker blocker(widget);
+    const QSignalBlocker scrollBlocker(widget->verticalScrollBar());
     ListTable::setSelectedRow(widget, selected);
     ListTable::setTopRow(widget, top);
 }

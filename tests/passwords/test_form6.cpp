@@ -343,7 +343,7 @@ void TestForm6::deleteAsksFirst() {
     const ModalDriver::SeenMessage asked = driver.messages().first();
     QCOMPARE(asked.icon, QMessageBox::Warning);
     QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(asked.defaultButton, QMessageBox::Yes);
+    QCOMPARE(asked.defaultButton, QMessageBox::No);
     QCOMPARE(book.table().rowCount(), 2);
     QCOMPARE(book.table().text(1, 0), "carol" + Pad45);
     for (const char *name : {"List1", "List2", "List4"})

@@ -46,6 +46,9 @@ public:
     // A message box with this title (and text, when not null) is answered with the button.
     ModalDriver &message(const QString &title, const QString &text,
                          QMessageBox::StandardButton answer = QMessageBox::Ok);
+    // A message box with this title and text is answered by a key pressed on it, as a user who
+    // takes the button the box offers.
+    ModalDriver &message(const QString &title, const QString &text, Qt::Key key);
     // A message box with any title and text; the test checks what was seen.
     ModalDriver &anyMessage(QMessageBox::StandardButton answer = QMessageBox::Ok);
     // A modal widget with this object name (or window title) is handed to the action.
@@ -69,6 +72,7 @@ private:
     };
 
     std::function<void(QWidget *)> answerWith(QMessageBox::StandardButton answer);
+    static std::function<bool(QWidget *)> isMessage(const QString &title, const QString &text);
     void poll();
     void failOnUnexpected(QWidget *modal);
     void fail(const QString &why);
