@@ -36,6 +36,7 @@ Form9::Form9(AppState &state, AddressDialogs &dialogs, BrowserLauncher &launcher
     for (int c = 0; c < m_table->columnCount(); ++c)
         m_table->column(c)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     connectCommands();
+    setShortcuts();
     setFixedSize(800, 440);
 }
 
@@ -50,6 +51,15 @@ void Form9::connectCommands() {
     connect(ui->Command4, &QPushButton::clicked, this, &Form9::deleteAddress);
     connect(ui->Command6, &QPushButton::clicked, this, &Form9::sortAddresses);
     connect(ui->Command5, &QPushButton::clicked, this, &Form9::finish);
+}
+
+void Form9::setShortcuts() {
+    SetButtonShortcut(ui->Command1, Qt::ALT | Qt::Key_M);
+    SetButtonShortcut(ui->Command2, Qt::ALT | Qt::Key_A);
+    SetButtonShortcut(ui->Command3, Qt::ALT | Qt::Key_E);
+    SetButtonShortcut(ui->Command4, Qt::ALT | Qt::Key_D);
+    SetButtonShortcut(ui->Command6, Qt::ALT | Qt::Key_S);
+    SetButtonShortcut(ui->Command5, Qt::ALT | Qt::Key_O);
 }
 
 // ---- Loading and saving ----

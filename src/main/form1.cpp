@@ -359,12 +359,10 @@ bool Form1::saveForClosing() {
 }
 
 void Form1::closeEvent(QCloseEvent *event) {
-    if (m_state.ExitConfirmed || m_ending) {
-        event->accept();
-        return;
-    }
-    if (Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes) &&
-        (saveForClosing() || Messages::askCloseWithoutSaving(this, ExitTitle))) {
+    if (m_state.ExitConfirmed || m_ending ||
+        (Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes) &&
+         (saveForClosing() || Messages::askCloseWithoutSaving(this, ExitTitle)))) {
+        clearCopiedPassword();
         event->accept();
         return;
     }
@@ -377,6 +375,7 @@ void Form1::endSession() {
     m_ending = true;
     emit sessionEnding();
     saveForClosing();
+    clearCopiedPassword();
     QCoreApplication::exit(0);
 }
 
@@ -395,5 +394,6 @@ void Form1::commitData(QSessionManager &manager) {
         return;
     }
     m_ending = true;
+    clearCopiedPassword();
     manager.release();
 }

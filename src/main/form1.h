@@ -144,6 +144,8 @@ private:
     // Command1 "Passwords" and passwords2 "My Passwords...": the password book.
     void connectPasswordCommands();
     void openPasswords();
+    // A copied password does not outlive the program on the clipboard.
+    void clearCopiedPassword();
     PasswordDialogs *m_passwordDialogs = nullptr;
 
     // Launching URLs: launch, Command3, double-clicks on List1 and List2; changebrowser4.

@@ -14,8 +14,6 @@
 #include "ui/listtable.h"
 #include "ui/messages.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -35,6 +33,7 @@ Form6::Form6(AppState &state, PasswordDialogs &dialogs, QWidget *parent)
     ui->setupUi(this);
     m_table = new ListTable({ui->List1, ui->List2, ui->List4}, this);
     connectCommands();
+    setShortcuts();
     setFixedSize(sizeHint());
 }
 
@@ -55,6 +54,16 @@ void Form6::connectCommands() {
     connect(ui->Command5, &QPushButton::clicked, this, &Form6::addPassword);
     connect(ui->Command6, &QPushButton::clicked, this, &Form6::sortPasswords);
     connect(ui->Command7, &QPushButton::clicked, this, &Form6::finish);
+}
+
+void Form6::setShortcuts() {
+    SetButtonShortcut(ui->Command2, Qt::ALT | Qt::Key_L);
+    SetButtonShortcut(ui->Command1, Qt::ALT | Qt::Key_P);
+    SetButtonShortcut(ui->Command5, Qt::ALT | Qt::Key_A);
+    SetButtonShortcut(ui->Command3, Qt::ALT | Qt::Key_E);
+    SetButtonShortcut(ui->Command4, Qt::ALT | Qt::Key_D);
+    SetButtonShortcut(ui->Command6, Qt::ALT | Qt::Key_S);
+    SetButtonShortcut(ui->Command7, Qt::ALT | Qt::Key_O);
 }
 
 // ---- Load and Activate ----
@@ -116,7 +125,7 @@ void Form6::copyPassword(const QString &copiedText) {
                                              "to the clipboard."));
         return;
     }
-    QGuiApplication::clipboard()->setText(TrimTrailingBlanks(m_table->text(row, PasswordColumn)));
+    m_dialogs.clipboard().copyPassword(TrimTrailingBlanks(m_table->text(row, PasswordColumn)));
     Messages::information(this, CopyPasswordTitle, copiedText);
 }
 
@@ -129,7 +138,7 @@ void Form6::copyLoginName() {
                                              "copy to the clipboard."));
         return;
     }
-    QGuiApplication::clipboard()->setText(TrimTrailingBlanks(m_table->text(row, LoginNameColumn)));
+    m_dialogs.clipboard().copyLoginName(TrimTrailingBlanks(m_table->text(row, LoginNameColumn)));
     Messages::information(this, title,
                           QStringLiteral("The login name has been copied to the clipboard."));
 }

@@ -38,6 +38,7 @@ protected:
 
 private:
     void connectCommands();
+    void setShortcuts();
     void activate();
     void applyPasswordEdit();
     void updateButtons();

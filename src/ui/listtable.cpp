@@ -59,6 +59,18 @@ private:
     }
 };
 
+// A line of a column. Its text keeps the padding of its field; a screen reader reads it without.
+class Cell : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+
+    QVariant data(int role) const override {
+        if (role == Qt::AccessibleTextRole)
+            return text().trimmed();
+        return QListWidgetItem::data(role);
+    }
+};
+
 } // namespace
 
 ListTable::ListTable(QList<QListWidget *> columns, QObject *parent)
@@ -146,7 +158,7 @@ void ListTable::setText(int row, int c, const QString &text) {
 void ListTable::appendRow(const QStringList &texts) {
     Q_ASSERT(texts.size() == columnCount());
     for (int c = 0; c < columnCount(); ++c)
-        m_columns.at(c)->addItem(texts.at(c));
+        m_columns.at(c)->addItem(new Cell(texts.at(c)));
 }
 
 void ListTable::removeRow(int row) {

@@ -114,6 +114,8 @@ private slots:
     void aFailedSaveAsksBeforeClosing_data();
     void aFailedSaveAsksBeforeClosing();
     void anUnreadableBookIsNotOpened();
+    void altKeysPressTheButtons_data();
+    void altKeysPressTheButtons();
 };
 
 void TestForm9::bothCommandsOpenTheWindow_data() {
@@ -874,6 +876,47 @@ void TestForm9::anUnreadableBookIsNotOpened() {
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QVERIFY(driver.messages().first().text.contains(dir.filePath("email.lf")));
     QVERIFY(QFileInfo(dir.filePath("email.lf/inside")).isDir());
+}
+
+void TestForm9::altKeysPressTheButtons_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("Alt+M Send Mail, no browser yet") << int(Qt::Key_M) << "Form19";
+    QTest::newRow("Alt+A Add") << int(Qt::Key_A) << "Form10";
+    QTest::newRow("Alt+E Edit") << int(Qt::Key_E) << "Form11";
+    QTest::newRow("Alt+D Delete") << int(Qt::Key_D) << "Delete E-Mail Address";
+    QTest::newRow("Alt+S Sort") << int(Qt::Key_S) << "Form15";
+    QTest::newRow("Alt+O Done") << int(Qt::Key_O) << "";
+}
+
+// The keys work from the list the user has just clicked; each dialog is left by its Cancel. The
+// captions keep their text.
+void TestForm9::altKeysPressTheButtons() {
+    QFETCH(int, key);
+    QFETCH(QString, opens);
+    TempWorkDir dir;
+    dir.write("email.lf", book({{"Ann", "ann@x"}, {"Bob", "bob@x"}}));
+    Form1 form;
+    form.show();
+    QStringList captions;
+    ModalDriver driver;
+    driver.window("Form9", [&](QWidget *w) {
+        clickRow(w, 2, 1);
+        QTest::keyClick(list(w, 2), Qt::Key(key), Qt::AltModifier);
+        for (QPushButton *b : w->findChildren<QPushButton *>())
+            captions.append(b->text());
+    });
+    if (opens.startsWith("Form"))
+        driver.window(opens, pressing("Command2"));
+    else if (!opens.isEmpty())
+        driver.message(opens, {}, QMessageBox::No);
+    if (!opens.isEmpty())
+        driver.window("Form9", pressing("Command5"));
+    openBook(form, driver);
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QVERIFY(!form.findChild<Form9 *>());
+    QCOMPARE(captions, (QStringList{"Send Mail", "Add", "Edit", "Delete", "Sort", "Done"}));
+    QCOMPARE(form.state().EmailChoiceCount, 2);
 }
 
 QTEST_MAIN(TestForm9)

@@ -1,7 +1,11 @@
+#include "addresses/addressdialogs.h"
+#include "addresses/form9.h"
 #include "help/helptopics.h"
 #include "help/helpwindow.h"
 #include "main/form1.h"
 #include "modaldriver.h"
+#include "passwords/form6.h"
+#include "passwords/passworddialogs.h"
 #include "tempworkdir.h"
 #include "ui/messages.h"
 
@@ -11,12 +15,15 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QShortcut>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QTimer>
 
 class TestHelp : public QObject {
@@ -28,6 +35,8 @@ private slots:
     void contentsLinksEveryTopic();
     void noLinkIsBroken();
     void windowIconComesFromTheProgramsIcon();
+    void bookTopicsListTheButtonsKeys_data();
+    void bookTopicsListTheButtonsKeys();
 
     void contentsOpensTopicOneEveryTime();
     void buttonsMoveThroughTheTopics();
@@ -71,6 +80,38 @@ HelpWindow *helpOf(const Form1 &form) {
 
 QString helpTitle(const QString &topic) {
     return QStringLiteral("Linkfold Help - ") + topic;
+}
+
+QString cellText(QTextTable *table, int row, int column) {
+    const QTextTableCell cell = table->cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText().simplified();
+}
+
+// Caption and key of each row of the topic's table whose heading has a column "Key".
+QMap<QString, QString> keysInTopic(int context) {
+    QTextBrowser browser;
+    browser.setSource(HelpTopics::url(context));
+    QMap<QString, QString> keys;
+    for (QTextFrame *frame : browser.document()->rootFrame()->childFrames()) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table || table->columns() < 3 || cellText(table, 0, 1) != QLatin1String("Key"))
+            continue;
+        for (int row = 1; row < table->rows(); ++row)
+            keys.insert(cellText(table, row, 0), cellText(table, row, 1));
+    }
+    return keys;
+}
+
+QMap<QString, QString> keysOfButtons(const QWidget *window) {
+    QMap<QString, QString> keys;
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        const QShortcut *shortcut = button->findChild<QShortcut *>();
+        keys.insert(button->text(),
+                    shortcut ? shortcut->key().toString(QKeySequence::NativeText) : QString());
+    }
+    return keys;
 }
 
 } // namespace
@@ -121,6 +162,30 @@ void TestHelp::windowIconComesFromTheProgramsIcon() {
     }
     QDialog dialog(&form);
     QVERIFY(!dialog.windowIcon().isNull());
+}
+
+void TestHelp::bookTopicsListTheButtonsKeys_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("topic");
+    QTest::newRow("Passwords") << "Form6" << int(HelpTopics::Passwords);
+    QTest::newRow("Email Addresses") << "Form9" << int(HelpTopics::Addresses);
+}
+
+void TestHelp::bookTopicsListTheButtonsKeys() {
+    QFETCH(QString, window);
+    QFETCH(int, topic);
+    TempWorkDir dir;
+    Form1 form;
+    AppState &state = form.state();
+    std::unique_ptr<QWidget> book;
+    if (window == "Form6")
+        book = std::make_unique<Form6>(state, *new PasswordDialogs(&form, state), &form);
+    else
+        book = std::make_unique<Form9>(state, *new AddressDialogs(state, &form), form.launcher(),
+                                       &form);
+    const QMap<QString, QString> keys = keysOfButtons(book.get());
+    QVERIFY(!keys.values().contains(QString()));
+    QCOMPARE(keysInTopic(topic), keys);
 }
 
 void TestHelp::contentsOpensTopicOneEveryTime() {
