@@ -28,7 +28,7 @@ StartupSample startUp(const QString &program, const QString &dir) {
     process.setWorkingDirectory(dir);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const qint64 started = MonotonicNs();
-    process.start(program, {});
+    process.start(program, {dir});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         qFatal("%s failed", qPrintable(program));
     const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
@@ -125,8 +125,7 @@ void interactionRows(Report &report, const Samples &samples) {
 }
 
 Samples runInteractions(const QString &dir, int rounds) {
-    QDir::setCurrent(dir);
-    Form1 form;
+    Form1 form(dir);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         qFatal("the main window was not exposed");
@@ -161,7 +160,6 @@ int main(int argc, char *argv[]) {
     Report report;
     startUpRows(report, startUpDir, runs);
     interactionRows(report, runInteractions(runDir, runs));
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
     QDir(root).removeRecursively();
     return report.missed() ? 1 : 0;
 }
