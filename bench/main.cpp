@@ -21,6 +21,8 @@ constexpr int WarmUps = 3;
 struct StartupSample {
     double ms = 0;
     double peakMb = 0;
+    double applicationMs = 0;
+    double windowMs = 0;
 };
 
 StartupSample startUp(const QString &program, const QString &dir) {
@@ -32,9 +34,12 @@ StartupSample startUp(const QString &program, const QString &dir) {
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         qFatal("%s failed", qPrintable(program));
     const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
-    if (fields.size() != 2)
+    if (fields.size() != 4)
         qFatal("%s reported nothing", qPrintable(program));
-    return {double(fields.at(0).toLongLong() - started) / 1e6, fields.at(1).toDouble() / 1024};
+    const auto since = [&](int field) {
+        return double(fields.at(field).toLongLong() - started) / 1e6;
+    };
+    return {since(0), fields.at(1).toDouble() / 1024, since(2), since(3)};
 }
 
 double median(QList<double> values) {
@@ -53,9 +58,15 @@ public:
         m_missed = m_missed || !met;
     }
     bool missed() const { return m_missed; }
+    void note(const QString &text) { m_notes.append(text); }
+    void printNotes() const {
+        for (const QString &text : m_notes)
+            std::printf("\n%s\n", qPrintable(text));
+    }
 
 private:
     bool m_missed = false;
+    QStringList m_notes;
 };
 
 void startUpRows(Report &report, const QString &dir, int runs) {
@@ -63,6 +74,7 @@ void startUpRows(Report &report, const QString &dir, int runs) {
     const QString floorProgram = bin + QStringLiteral("/bench_startup_floor");
     const QString linkfoldProgram = bin + QStringLiteral("/bench_startup_linkfold");
     QList<double> floorMs, linkfoldMs, floorMb, linkfoldMb;
+    QList<double> floorApplication, linkfoldApplication, floorWindow, linkfoldWindow;
     for (int run = 0; run < WarmUps + runs; ++run) {
         // Alternating which goes first keeps a slow moment of the machine from favouring one.
         const bool floorFirst = run % 2 == 0;
@@ -76,6 +88,10 @@ void startUpRows(Report &report, const QString &dir, int runs) {
         linkfoldMs.append(linkfold.ms);
         floorMb.append(floor.peakMb);
         linkfoldMb.append(linkfold.peakMb);
+        floorApplication.append(floor.applicationMs);
+        linkfoldApplication.append(linkfold.applicationMs);
+        floorWindow.append(floor.windowMs);
+        linkfoldWindow.append(linkfold.windowMs);
     }
     const double ms = median(linkfoldMs), bareMs = median(floorMs);
     report.row(QStringLiteral("start-up to the first Activate, window painted"), ms,
@@ -87,6 +103,16 @@ void startUpRows(Report &report, const QString &dir, int runs) {
                QStringLiteral("%1 MB bare window").arg(bareMb, 0, 'f', 1),
                QStringLiteral("+%1 MB").arg(mb - bareMb, 0, 'f', 1), QStringLiteral("≤ +5 MB"),
                mb - bareMb <= 5);
+    // Where start-up's time goes, printed after the table.
+    report.note(QStringLiteral("Start-up, medians in ms from the process start: QApplication made "
+                               "%1 (bare window %2), main window built %3 (%4), window painted "
+                               "%5 (%6).")
+                    .arg(median(linkfoldApplication), 0, 'f', 1)
+                    .arg(median(floorApplication), 0, 'f', 1)
+                    .arg(median(linkfoldWindow), 0, 'f', 1)
+                    .arg(median(floorWindow), 0, 'f', 1)
+                    .arg(ms, 0, 'f', 1)
+                    .arg(bareMs, 0, 'f', 1));
 }
 
 void interactionRows(Report &report, const Samples &samples) {
@@ -160,6 +186,7 @@ int main(int argc, char *argv[]) {
     Report report;
     startUpRows(report, startUpDir, runs);
     interactionRows(report, runInteractions(runDir, runs));
+    report.printNotes();
     QDir(root).removeRecursively();
     return report.missed() ? 1 : 0;
 }

@@ -26,7 +26,8 @@ qint64 PeakMemoryKb() {
 }
 
 StartupProbe::StartupProbe(QObject *parent)
-    : QObject(parent) {
+    : QObject(parent)
+    , m_applicationMade(MonotonicNs()) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 

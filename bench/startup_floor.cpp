@@ -14,6 +14,7 @@ int main(int argc, char *argv[]) {
     window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
     window.setCentralWidget(new QLabel(QStringLiteral("A line of text")));
     window.resize(900, 540);
+    probe.windowBuilt();
     window.show();
     return app.exec();
 }

@@ -20,6 +20,7 @@ int main(int argc, char *argv[]) {
     SessionWatcher watcher;
     Form1 window(plan.dataFolder);
     QObject::connect(&watcher, &SessionWatcher::sessionEnding, &window, &Form1::endSession);
+    probe.windowBuilt();
     window.show();
     return app.exec();
 }
