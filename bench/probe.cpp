@@ -45,7 +45,9 @@ bool StartupProbe::eventFilter(QObject *watched, QEvent *event) {
 
 void StartupProbe::report() {
     const qint64 now = MonotonicNs();
-    std::printf("%lld %lld\n", static_cast<long long>(now), static_cast<long long>(PeakMemoryKb()));
+    std::printf("%lld %lld %lld %lld\n", static_cast<long long>(now),
+                static_cast<long long>(PeakMemoryKb()), static_cast<long long>(m_applicationMade),
+                static_cast<long long>(m_windowBuilt));
     std::fflush(stdout);
     QCoreApplication::exit(0);
 }
