@@ -1,6 +1,6 @@
 #include "addresses/addresstable.h"
 
-#include "addresses/mailingdate.h"
+#include "data/datesortkey.h"
 #include "data/rowsort.h"
 #include "ui/listtable.h"
 
@@ -14,6 +14,6 @@ void SortAddressesByMailingDate(ListTable &table) {
     // The keys are made once, before any row moves.
     QStringList keys;
     for (int row = 0; row < table.rowCount(); ++row)
-        keys.append(MailingDateKey(table.text(row, MailingDateColumn)));
+        keys.append(DateSortKey(table.text(row, MailingDateColumn), YearDigits::TwoOrFour));
     table.reorderRows(SortedOrder(keys));
 }

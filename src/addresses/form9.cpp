@@ -67,15 +67,17 @@ void Form9::setShortcuts() {
 bool Form9::load() {
     m_state.AddressEditAccepted = false;
     FileError error;
-    if (!ReadBook<AddressRecord>(m_state.AddressFilePath, *m_table, error)) {
+    UnloadedRecords unloaded;
+    if (!ReadBook<AddressRecord>(m_state.AddressFilePath, *m_table, unloaded, error)) {
         Messages::fileError(parentWidget(), error);
         return false;
     }
+    NoteUnloadedBookRecords(m_state, this, unloaded, QStringLiteral("addresses"));
     return true;
 }
 
 bool Form9::writeBook(FileError &error) const {
-    return WriteBook<AddressRecord>(m_state.AddressFilePath, *m_table, error);
+    return WriteBook<AddressRecord>(m_state, m_state.AddressFilePath, *m_table, error);
 }
 
 bool Form9::save() {

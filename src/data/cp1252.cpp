@@ -11,7 +11,8 @@ namespace {
 constexpr char Unrepresentable = '?';
 
 // The character of every byte value, taken from the system codec rather than from a table of
-// our own. Made once: setting up a converter costs more than converting a whole record.
+// our own. Built once: setting up a converter costs more than converting a whole record, and
+// the table never changes.
 struct CodePage {
     CodePage() {
         QByteArray bytes(256, '\0');
@@ -24,21 +25,26 @@ struct CodePage {
             chars[b] = text.at(b);
     }
 
-    // Only 0x80 to 0x9F differ from Latin-1.
-    int byteOf(QChar c) const {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-            return u;
-        const auto upper = std::find(chars.cbegin() + 0x80, chars.cbegin() + 0xA0, c);
-        return upper == chars.cbegin() + 0xA0 ? -1 : int(upper - chars.cbegin());
-    }
-
     std::array<QChar, 256> chars{};
 };
 
 const CodePage &codePage() {
     static const CodePage table;
     return table;
+}
+
+// The code points of a text, as toUcs4() gives them: a character outside the basic plane is one
+// character, a lone surrogate the replacement character.
+template <typename Visit> void forEachCharacter(QStringView text, Visit visit) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            visit(QChar::surrogateToUcs4(c, text.at(i + 1)));
+            ++i;
+        } else {
+            visit(c.isSurrogate() ? char32_t(QChar::ReplacementCharacter) : char32_t(c.unicode()));
+        }
+    }
 }
 
 } // namespace
@@ -52,24 +58,40 @@ QString decode(QByteArrayView bytes) {
     return text;
 }
 
+// Only 0x80 to 0x9F differ from Latin-1.
+int byteOf(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return int(c);
+    const auto &chars = codePage().chars;
+    const auto upper = std::find_if(chars.cbegin() + 0x80, chars.cbegin() + 0xA0,
+                                    [c](QChar candidate) { return candidate.unicode() == c; });
+    return upper == chars.cbegin() + 0xA0 ? -1 : int(upper - chars.cbegin());
+}
+
 QByteArray encode(QStringView text) {
-    const CodePage &table = codePage();
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char *out = bytes.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        // A character outside the basic plane is one character, written as one '?'.
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        const int b = table.byteOf(text.at(i));
+    forEachCharacter(text, [&out](char32_t c) {
+        const int b = byteOf(c);
         *out++ = b < 0 ? Unrepresentable : char(b);
-    }
+    });
     bytes.truncate(out - bytes.constData());
     return bytes;
 }
 
 bool canEncode(QStringView text) {
-    const CodePage &table = codePage();
-    return std::all_of(text.cbegin(), text.cend(), [&](QChar c) { return table.byteOf(c) >= 0; });
+    bool all = true;
+    forEachCharacter(text, [&all](char32_t c) { all = all && byteOf(c) >= 0; });
+    return all;
+}
+
+QList<char32_t> unencodable(QStringView text) {
+    QList<char32_t> found;
+    forEachCharacter(text, [&found](char32_t c) {
+        if (byteOf(c) < 0 && !found.contains(c))
+            found.append(c);
+    });
+    return found;
 }
 
 } // namespace Cp1252

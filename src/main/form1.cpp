@@ -117,7 +117,8 @@ bool Form1::loadPageNames() {
             setUntitledPage();
         return false;
     }
-    noteUnloadedRecords(file.path(), total, records.size(), QStringLiteral("page names"));
+    noteUnloadedRecords(UnloadedRecords::of(file, total, records.size()),
+                        QStringLiteral("page names"));
     m_state.PageCount = int(records.size());
     for (int k = 1; k <= m_state.PageCount; ++k)
         m_state.PageNames(k) = PageNameRecord::fromBytes(records.at(k - 1)).PageName;
@@ -149,7 +150,8 @@ bool Form1::readRows(int page, QList<QStringList> &rows, QStringList &comments) 
         warnFileError(file.error());
         return false;
     }
-    noteUnloadedRecords(file.path(), file.count(), records.size(), QStringLiteral("URLs"));
+    noteUnloadedRecords(UnloadedRecords::of(file, file.count(), records.size()),
+                        QStringLiteral("URLs"));
     rows.clear();
     comments.clear();
     for (const QByteArray &bytes : std::as_const(records)) {
@@ -191,22 +193,10 @@ void Form1::loadChoices(const QString &path, int recordSize,
         choices(++count) = TrimTrailingBlanks(value(record));
 }
 
-void Form1::noteUnloadedRecords(const QString &path, qint64 total, qint64 loaded,
-                                const QString &what) {
-    if (total <= loaded || m_state.FilesWithUnloadedRecords.contains(path))
-        return;
-    m_state.FilesWithUnloadedRecords.insert(path);
-    const QString message =
-        QStringLiteral("The file \"%1\" holds %2 %3, more than Linkfold can show. The first %4 "
-                       "were loaded; %5 were not. Before the file is next written, a copy of it "
-                       "is kept as \"%6.bak\".")
-            .arg(QDir::toNativeSeparators(path))
-            .arg(total)
-            .arg(what)
-            .arg(loaded)
-            .arg(total - loaded)
-            .arg(QFileInfo(path).fileName());
-    showOrKeepWarning(QStringLiteral("Too Many Records"), message);
+void Form1::noteUnloadedRecords(const UnloadedRecords &unloaded, const QString &what) {
+    if (NoteUnloadedRecords(m_state, unloaded))
+        showOrKeepWarning(Messages::unloadedRecordsTitle(unloaded),
+                          Messages::unloadedRecordsText(unloaded, what));
 }
 
 // Messages of the start-up wait until the window shows.

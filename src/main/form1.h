@@ -22,6 +22,7 @@ class PasswordDialogs;
 class QDialog;
 class QSessionManager;
 struct FileError;
+struct UnloadedRecords;
 
 // The main window: one page of URL entries as a four-column table, the page buttons and the
 // commands that lead to every other window. Its construction is the program's start-up.
@@ -79,7 +80,7 @@ private:
     void loadChoices(const QString &path, int recordSize,
                      Table<QString, AppState::MaxChoices> &choices, int &count,
                      QString (*value)(const QByteArray &));
-    void noteUnloadedRecords(const QString &path, qint64 total, qint64 loaded, const QString &what);
+    void noteUnloadedRecords(const UnloadedRecords &unloaded, const QString &what);
     void warnFileError(const FileError &error);
     void showOrKeepWarning(const QString &title, const QString &text);
     void showStartUpWarnings();

@@ -3,6 +3,7 @@
 
 #include "main/form1.h"
 #include "ui/dialogwindow.h"
+#include "ui/storabletext.h"
 
 Form16::Form16(Form1 *form1)
     : QDialog(form1, DialogWindowFlags)
@@ -23,6 +24,8 @@ void Form16::showEvent(QShowEvent *event) {
 }
 
 void Form16::createPage() {
+    if (!TextCanBeStored(this, {ui->Text1}))
+        return;
     // On a failed write the warning has been shown; the dialog stays for another try or Cancel.
     if (m_form1->createPage(ui->Text1->text()))
         accept();

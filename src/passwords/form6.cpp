@@ -71,10 +71,12 @@ void Form6::setShortcuts() {
 bool Form6::loadTable() {
     m_state.PasswordEditAccepted = false;
     FileError error;
-    if (!ReadBook<PasswordRecord>(m_state.PasswordFilePath, *m_table, error)) {
+    UnloadedRecords unloaded;
+    if (!ReadBook<PasswordRecord>(m_state.PasswordFilePath, *m_table, unloaded, error)) {
         Messages::fileError(parentWidget(), error);
         return false;
     }
+    NoteUnloadedBookRecords(m_state, this, unloaded, QStringLiteral("passwords"));
     return true;
 }
 
@@ -94,7 +96,7 @@ void Form6::applyPasswordEdit() {
     const int row = m_table->selectedRow();
     if (row >= 0) {
         const QString &login = m_state.PasswordEditLogin;
-        m_table->setText(row, LoginNameColumn, login.isEmpty() ? QStringLiteral("NONE") : login);
+        m_table->setText(row, LoginNameColumn, login.isEmpty() ? EmptyMarker : login);
         m_table->setText(row, PasswordColumn, m_state.PasswordEditPassword);
         m_table->setText(row, ExpiryDateColumn, m_state.PasswordEditExpiry);
     }
@@ -199,7 +201,7 @@ void Form6::finish() {
 // ---- Saving ----
 
 bool Form6::writeTable(FileError &error) const {
-    return WriteBook<PasswordRecord>(m_state.PasswordFilePath, *m_table, error);
+    return WriteBook<PasswordRecord>(m_state, m_state.PasswordFilePath, *m_table, error);
 }
 
 void Form6::done(int result) {

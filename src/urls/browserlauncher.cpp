@@ -24,8 +24,9 @@ BrowserLauncher::Result BrowserLauncher::LaunchInBrowser(const QString &argument
                                              "with its scheme, such as \"http://\"."));
         return Result::Failed;
     }
-    // A file that exists but cannot be opened is read as holding no browser.
-    RecordFile(m_state.BrowserFilePath, BrowserRecord::Size).ensureExists();
+    // A browser file that cannot be created or opened is read as holding no browser, and the
+    // locator reports the file when it tries to store one.
+    (void)RecordFile(m_state.BrowserFilePath, BrowserRecord::Size).ensureExists();
     QString path = readBrowserPath();
     if (path.isEmpty()) {
         showLocator();

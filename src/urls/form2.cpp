@@ -5,6 +5,7 @@
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "ui/storabletext.h"
 #include "urls/urlentry.h"
 
 #include <QShowEvent>
@@ -78,10 +79,15 @@ void Form2::startUrlWith(const QString &prefix) {
 }
 
 void Form2::addNow() {
-    if (!RefuseAsterisks(this, ui->Text1->text()) && entryIsAcceptable()) {
-        appendEntry();
-        resetEntry();
+    if (RefuseAsterisks(this, ui->Text1->text()) || !entryIsAcceptable()) {
+        ui->Text1->setFocus();
+        return;
     }
+    // A refusal here leaves the focus in the box to correct.
+    if (!TextCanBeStored(this, {ui->Text1, ui->Text2, ui->Combo1, ui->Combo2}))
+        return;
+    appendEntry();
+    resetEntry();
     ui->Text1->setFocus();
 }
 

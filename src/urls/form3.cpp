@@ -5,6 +5,7 @@
 #include "data/textutil.h"
 #include "ui/dialogwindow.h"
 #include "ui/messages.h"
+#include "ui/storabletext.h"
 #include "urls/urlentry.h"
 
 #include <QShowEvent>
@@ -76,6 +77,8 @@ void Form3::ok() {
         ui->Text1->setFocus();
         return;
     }
+    if (!TextCanBeStored(this, {ui->Text1, ui->Text2, ui->Combo1, ui->Combo2}))
+        return;
     handBack();
     accept();
 }

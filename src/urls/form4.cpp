@@ -7,6 +7,7 @@
 #include "main/form1.h"
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
+#include "ui/storabletext.h"
 #include "urls/urlentry.h"
 
 #include <QShowEvent>
@@ -122,6 +123,8 @@ void Form4::clearComment() {
 }
 
 void Form4::acceptComment() {
+    if (!TextCanBeStored(this, {ui->Text1}))
+        return;
     // Unchanged, a comment keeps its bytes, whatever mixture of line breaks it holds.
     const QString text = editorText();
     m_state.RowComments(m_state.CommentRowNumber) =

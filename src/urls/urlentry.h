@@ -1,14 +1,13 @@
 #pragma once
 
 #include "data/appstate.h"
+#include "data/records.h"
 
 #include <QString>
 
 class QComboBox;
 class QWidget;
 
-// What the URL table holds in place of an empty description, password or e-mail.
-inline const QString EmptyMarker = QStringLiteral("NONE");
 // A description ending with it belongs to a row that has a comment.
 constexpr QChar CommentMarker = QLatin1Char('*');
 

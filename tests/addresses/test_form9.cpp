@@ -1,4 +1,5 @@
 #include "addressbookfixture.h"
+#include "faultinjection.h"
 #include "tempworkdir.h"
 #include "ui/listtable.h"
 
@@ -189,8 +190,6 @@ void TestForm9::loadsWholeRecordsAndWritesThemBack_data() {
     QTest::newRow("empty file") << false << QByteArray() << Rows() << false;
     QTest::newRow("two rows, Done") << false << book(two) << two << true;
     QTest::newRow("two rows, close box") << false << book(two) << two << false;
-    QTest::newRow("a piece behind the rows")
-        << false << book(two) + QByteArray(100, 'x') << two << true;
 }
 
 void TestForm9::loadsWholeRecordsAndWritesThemBack() {
@@ -705,6 +704,14 @@ void TestForm9::sortOrdersTheRows_data() {
                         {"e", "5", "        9/30/2026"}, {"f", "6", "        12/22/2026"},
                         {"g", "7", "        10/1/2026"}}
         << QList<int>{4, 6, 1, 5, 3, 0, 2};
+    QTest::newRow("by date, two-digit and four-digit years mixed")
+        << true
+        << Rows{{"a", "1", "        12/22/2026"},
+                {"b", "2", "6/1/25"},
+                {"c", "3", "1/3/27"},
+                {"d", "4", "12/31/98"},
+                {"e", "5", "        1/5/1999"}}
+        << QList<int>{3, 4, 1, 0, 2};
     QTest::newRow("by date, blank first")
         << true << Rows{{"a", "1", "1/1/05"}, {"b", "2", "   "}} << QList<int>{1, 0};
     QTest::newRow("one row") << true << Rows{{"a", "1", "1/1/05"}} << QList<int>{0};
@@ -841,9 +848,7 @@ void TestForm9::aFailedSaveAsksBeforeClosing() {
         .window("Form9",
                 [&](QWidget *w) {
                     form9(w)->table().appendRow({"Bob", "bob@x", NoMailingDate});
-                    // A folder in the place of the file stops the replacement even for root.
-                    QVERIFY(QFile::remove(dir.filePath("email.lf")));
-                    QVERIFY(QDir(dir.path()).mkpath("email.lf/inside"));
+                    QVERIFY(injectFault(dir.filePath("email.lf"), Fault::Folder));
                     button(w, "Command5")->click();
                 })
         .message("File Error", {})
@@ -851,7 +856,7 @@ void TestForm9::aFailedSaveAsksBeforeClosing() {
     if (!closeAnyway)
         driver.window("Form9", [&](QWidget *w) {
             stillOpen = w->isVisible();
-            QVERIFY(QDir(dir.filePath("email.lf")).removeRecursively());
+            QVERIFY(removeFault(dir.filePath("email.lf")));
             w->close();
         });
     openBook(form, driver);
@@ -868,8 +873,7 @@ void TestForm9::anUnreadableBookIsNotOpened() {
     TempWorkDir dir;
     Form1 form;
     form.show();
-    QVERIFY(QFile::remove(dir.filePath("email.lf")));
-    QVERIFY(QDir(dir.path()).mkpath("email.lf/inside"));
+    QVERIFY(injectFault(dir.filePath("email.lf"), Fault::Folder));
     ModalDriver driver;
     driver.message("File Error", {});
     openBook(form, driver);

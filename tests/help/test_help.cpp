@@ -1,5 +1,6 @@
 #include "addresses/addressdialogs.h"
 #include "addresses/form9.h"
+#include "data/appstate.h"
 #include "help/helptopics.h"
 #include "help/helpwindow.h"
 #include "main/form1.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QShortcut>
@@ -37,6 +39,7 @@ private slots:
     void windowIconComesFromTheProgramsIcon();
     void bookTopicsListTheButtonsKeys_data();
     void bookTopicsListTheButtonsKeys();
+    void dataFilesTopicTellsTheLimitsTheProgramKeeps();
 
     void contentsOpensTopicOneEveryTime();
     void buttonsMoveThroughTheTopics();
@@ -147,6 +150,22 @@ void TestHelp::noLinkIsBroken() {
             QVERIFY2(HelpTopics::contextOfUrl(QUrl(link)) != 0,
                      qPrintable(HelpTopics::url(context).toString() + " -> " + link));
     }
+}
+
+// The books are read and written whole, with no bound of their own, and text the files cannot
+// hold is refused where it is typed.
+void TestHelp::dataFilesTopicTellsTheLimitsTheProgramKeeps() {
+    QTextBrowser browser;
+    browser.setSource(HelpTopics::url(HelpTopics::DataFiles));
+    const QString text = browser.toPlainText().simplified();
+    QVERIFY(text.contains(QStringLiteral("at most %1 pages and %2 entries on a page")
+                              .arg(AppState::MaxPages)
+                              .arg(AppState::MaxRows)));
+    QVERIFY(text.contains(
+        QStringLiteral("the first %1 passwords and the first %1 names").arg(AppState::MaxChoices)));
+    QVERIFY(text.contains("The password book and the address book show every row of their files"));
+    QVERIFY2(!text.contains(QRegularExpression("\\d+ rows in each book")), qPrintable(text));
+    QVERIFY2(!text.contains("stored as \"?\""), qPrintable(text));
 }
 
 void TestHelp::windowIconComesFromTheProgramsIcon() {

@@ -1,4 +1,5 @@
 #include "data/records.h"
+#include "faultinjection.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "tempworkdir.h"
@@ -499,9 +500,7 @@ void TestForm1::aFailedSaveIsReportedAndNotCalledDone() {
     Form1 form;
     form.show();
     form.table().appendRow({"kept", "http://kept/", "NONE", "NONE"});
-    // A folder in the place of the file stops the replacement even for root.
-    QVERIFY(QFile::remove(dir.filePath("urls 1.lf")));
-    QVERIFY(QDir(dir.path()).mkpath("urls 1.lf/inside"));
+    QVERIFY(injectFault(dir.filePath("urls 1.lf"), Fault::Folder));
     ModalDriver driver;
     driver.message("File Error", {}).start();
     trigger(form, "update");
@@ -528,8 +527,7 @@ void TestForm1::aFailedSaveOnExitAsksBeforeQuitting() {
     Form1 form;
     form.show();
     form.table().appendRow({"kept", "http://kept/", "NONE", "NONE"});
-    QVERIFY(QFile::remove(dir.filePath("urls 1.lf")));
-    QVERIFY(QDir(dir.path()).mkpath("urls 1.lf/inside"));
+    QVERIFY(injectFault(dir.filePath("urls 1.lf"), Fault::Folder));
     ModalDriver driver;
     driver.message("Exit Linkfold", "Are you sure you want to exit Linkfold?", QMessageBox::Yes)
         .message("File Error", {})
@@ -548,7 +546,7 @@ void TestForm1::aFailedSaveOnExitAsksBeforeQuitting() {
 
 void TestForm1::anUnopenableFileIsReportedAtStartUp() {
     TempWorkDir dir;
-    QVERIFY(QDir(dir.path()).mkpath("passwords.lf/inside"));
+    QVERIFY(injectFault(dir.filePath("passwords.lf"), Fault::Folder));
     ModalDriver driver;
     driver.message("File Error", {}).start();
     Form1 form;

@@ -1,3 +1,4 @@
+#include "faultinjection.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "passwordfixture.h"
@@ -195,8 +196,7 @@ void TestForm1Passwords::unreadableBookDoesNotOpen() {
     TempWorkDir dir;
     Form1 form;
     form.show();
-    QVERIFY(QFile::remove(dir.filePath("passwords.lf")));
-    QVERIFY(QDir(dir.path()).mkdir("passwords.lf"));
+    QVERIFY(injectFault(dir.filePath("passwords.lf"), Fault::Folder));
     ModalDriver driver;
     driver.message("File Error", QString()).start();
     press(&form, "Command1");

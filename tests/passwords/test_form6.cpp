@@ -1,4 +1,5 @@
 #include "data/appstate.h"
+#include "faultinjection.h"
 #include "modaldriver.h"
 #include "passwordfixture.h"
 #include "passwords/form6.h"
@@ -443,9 +444,7 @@ void TestForm6::failedSaveLetsTheUserKeepTheWindow() {
     QFETCH(bool, closeAnyway);
     Book book(Alice);
     book.open();
-    // Nothing can be renamed over a folder, so the save fails.
-    QVERIFY(QFile::remove(book.state.PasswordFilePath));
-    QVERIFY(QDir(book.dir.path()).mkdir("passwords.lf"));
+    QVERIFY(injectFault(book.state.PasswordFilePath, Fault::Folder));
     ModalDriver driver;
     driver.message("File Error", QString())
         .message("Passwords", QString(), closeAnyway ? QMessageBox::Yes : QMessageBox::No)
@@ -458,7 +457,7 @@ void TestForm6::failedSaveLetsTheUserKeepTheWindow() {
     if (closeAnyway)
         return;
     QCOMPARE(book.table().rowCount(), 1);
-    QVERIFY(QDir(book.dir.path()).rmdir("passwords.lf"));
+    QVERIFY(removeFault(book.state.PasswordFilePath));
     book.form->close();
     QVERIFY(!book.form->isVisible());
     QCOMPARE(book.dir.read("passwords.lf"), Alice);

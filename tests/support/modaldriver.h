@@ -89,9 +89,12 @@ private:
     QList<SeenMessage> m_seen;
 };
 
-// Finds a child control by object name; fails loudly when it is missing.
+// Finds a child control by object name. A missing control ends the test run with its name, in
+// every build, instead of handing a null pointer to the step that uses it.
 template <typename T> T *control(QObject *parent, const QString &name) {
     T *child = parent->findChild<T *>(name);
-    Q_ASSERT_X(child, "control", qPrintable(name));
+    if (!child)
+        qFatal("no control \"%s\" of type %s in %s", qPrintable(name),
+               T::staticMetaObject.className(), qPrintable(parent->objectName()));
     return child;
 }
