@@ -51,6 +51,9 @@ public:
     // As copyOver, but a symbolic link at target is replaced itself instead of being followed:
     // the copy is the program's own file, whatever a link of that name pointed to.
     [[nodiscard]] bool copyToOwnFile(const QString &target);
+    // Replaces any file whole with these bytes as replaceWhole does, owner-only when new.
+    [[nodiscard]] static bool replaceFile(const QString &path, const QByteArray &bytes,
+                                          FileError &error);
 
     const FileError &error() const { return m_error; }
 

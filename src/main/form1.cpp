@@ -77,6 +77,7 @@ void Form1::connectCommands() {
     connectLaunchCommands();
     connectAddressCommands();
     connectUrlCommands();
+    connectBookmarkCommands();
 }
 
 // ---- Start-up ----
