@@ -81,7 +81,6 @@ void Form1::connectCommands() {
 void Form1::startUp() {
     m_state = AppState{};
     m_state.WorkingDirectory = QDir::currentPath();
-    m_state.PageFilePaths(1) = m_state.dataFilePath(AppState::pageFileName(1));
     m_state.BrowserFilePath = m_state.dataFilePath(QStringLiteral("browser.lf"));
     m_state.PasswordFilePath = m_state.dataFilePath(QStringLiteral("passwords.lf"));
     m_state.AddressFilePath = m_state.dataFilePath(QStringLiteral("email.lf"));
@@ -89,8 +88,6 @@ void Form1::startUp() {
 
     loadPageNames();
     setPageButtonCaption(1);
-    for (int k = 1; k <= m_state.PageCount; ++k)
-        m_state.PageFilePaths(k) = m_state.dataFilePath(AppState::pageFileName(k));
     m_state.CurrentPage = 1;
 
     fillTableFromPage(1);
@@ -104,73 +101,27 @@ void Form1::startUp() {
 }
 
 bool Form1::loadPageNames() {
-    RecordFile file(m_state.PageNameFilePath, PageNameRecord::Size);
-    QList<QByteArray> records;
-    const bool opened = file.ensureExists();
-    const qint64 total = opened ? file.countRounded() : 0;
-    if (!opened || !file.readRecords(qMin<qint64>(total, AppState::MaxPages), records)) {
-        warnFileError(file.error());
-        if (m_state.PageCount == 0)
-            setUntitledPage();
-        return false;
-    }
-    noteUnloadedRecords(file.path(), total, records.size(), QStringLiteral("page names"));
-    m_state.PageCount = int(records.size());
-    for (int k = 1; k <= m_state.PageCount; ++k)
-        m_state.PageNames(k) = PageNameRecord::fromBytes(records.at(k - 1)).PageName;
-    if (m_state.PageCount > 0)
-        return true;
-    setUntitledPage();
-    return writePageName(1);
-}
-
-void Form1::setUntitledPage() {
-    m_state.PageCount = 1;
-    m_state.PageNames(1) = FitToWidth(QStringLiteral("Untitled"), AppState::PageNameWidth);
+    return reported(m_pages.loadPageNames());
 }
 
 bool Form1::writePageName(int n) {
-    RecordFile file(m_state.PageNameFilePath, PageNameRecord::Size);
-    if (!file.writeRecord(n, PageNameRecord{m_state.PageNames(n)}.toBytes())) {
-        warnFileError(file.error());
-        return false;
-    }
-    return true;
-}
-
-bool Form1::readRows(int page, QList<QStringList> &rows, QStringList &comments) {
-    RecordFile file(m_state.PageFilePaths(page), UrlRecord::Size);
-    QList<QByteArray> records;
-    if (!file.ensureExists() ||
-        !file.readRecords(qMin<qint64>(file.count(), AppState::MaxRows), records)) {
-        warnFileError(file.error());
-        return false;
-    }
-    noteUnloadedRecords(file.path(), file.count(), records.size(), QStringLiteral("URLs"));
-    rows.clear();
-    comments.clear();
-    for (const QByteArray &bytes : std::as_const(records)) {
-        const UrlRecord record = UrlRecord::fromBytes(bytes);
-        rows.append(rowOf(record));
-        comments.append(TrimTrailingBlanks(record.Comment));
-    }
-    return true;
+    return reported(m_pages.writePageName(n));
 }
 
 bool Form1::fillTableFromPage(int page) {
-    QList<QStringList> rows;
-    QStringList comments;
-    if (!readRows(page, rows, comments))
+    QList<UrlRecord> records;
+    if (!reported(m_pages.readPage(page, records)))
         return false;
-    showRows(rows, comments);
+    showRows(records);
     return true;
 }
 
-void Form1::showRows(const QList<QStringList> &rows, const QStringList &comments) {
+void Form1::showRows(const QList<UrlRecord> &records) {
     m_table->clear();
-    for (int k = 1; k <= rows.size(); ++k) {
-        m_table->appendRow(rows.at(k - 1));
-        m_state.RowComments(k) = comments.at(k - 1);
+    for (int k = 1; k <= records.size(); ++k) {
+        const UrlRecord &record = records.at(k - 1);
+        m_table->appendRow(rowOf(record));
+        m_state.RowComments(k) = TrimTrailingBlanks(record.Comment);
     }
 }
 
@@ -188,21 +139,27 @@ void Form1::loadChoices(const QString &path, int recordSize,
         choices(++count) = TrimTrailingBlanks(value(record));
 }
 
-void Form1::noteUnloadedRecords(const QString &path, qint64 total, qint64 loaded,
-                                const QString &what) {
-    if (total <= loaded || m_state.FilesWithUnloadedRecords.contains(path))
-        return;
-    m_state.FilesWithUnloadedRecords.insert(path);
+bool Form1::reported(bool done) {
+    for (const PageStore::Overflow &overflow : m_pages.takeOverflows())
+        noteUnloadedRecords(overflow);
+    if (!done)
+        warnFileError(m_pages.error());
+    return done;
+}
+
+void Form1::noteUnloadedRecords(const PageStore::Overflow &overflow) {
+    const QString what = overflow.path == m_state.PageNameFilePath ? QStringLiteral("page names")
+                                                                   : QStringLiteral("URLs");
     const QString message =
         QStringLiteral("The file \"%1\" holds %2 %3, more than Linkfold can show. The first %4 "
                        "were loaded; %5 were not. Before the file is next written, a copy of it "
                        "is kept as \"%6.bak\".")
-            .arg(QDir::toNativeSeparators(path))
-            .arg(total)
+            .arg(QDir::toNativeSeparators(overflow.path))
+            .arg(overflow.total)
             .arg(what)
-            .arg(loaded)
-            .arg(total - loaded)
-            .arg(QFileInfo(path).fileName());
+            .arg(overflow.loaded)
+            .arg(overflow.total - overflow.loaded)
+            .arg(QFileInfo(overflow.path).fileName());
     showOrKeepWarning(QStringLiteral("Too Many Records"), message);
 }
 
@@ -226,7 +183,7 @@ void Form1::showStartUpWarnings() {
 // ---- Page procedures ----
 
 QString Form1::PageCaption(int n) const {
-    return QStringLiteral("Page %1 - %2").arg(n).arg(TrimTrailingBlanks(m_state.PageNames(n)));
+    return m_pages.caption(n);
 }
 
 void Form1::setPageButtonCaption(int n) {
@@ -234,46 +191,29 @@ void Form1::setPageButtonCaption(int n) {
 }
 
 bool Form1::ShowPage(int n) {
-    RecordFile names(m_state.PageNameFilePath, PageNameRecord::Size);
-    QByteArray name;
-    QList<QStringList> rows;
-    QStringList comments;
-    if (!names.readRecord(n, name)) {
-        warnFileError(names.error());
-        return false;
-    }
-    if (!readRows(n, rows, comments))
+    QString name;
+    QList<UrlRecord> records;
+    if (!reported(m_pages.readPageName(n, name) && m_pages.readPage(n, records)))
         return false;
     m_state.CurrentPage = n;
-    m_state.PageNames(n) = PageNameRecord::fromBytes(name).PageName;
+    m_state.PageNames(n) = name;
     setPageButtonCaption(n);
-    showRows(rows, comments);
+    showRows(records);
     return true;
 }
 
 bool Form1::SaveCurrentPage() {
-    const QString &path = m_state.PageFilePaths(m_state.CurrentPage);
-    FileError error;
-    if (!BackUpUnloadedRecords(m_state, path, error)) {
-        warnFileError(error);
-        return false;
-    }
-    QList<QByteArray> records;
-    for (int k = 1; k <= m_table->rowCount(); ++k) {
+    QList<UrlRecord> records;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
         UrlRecord record;
-        record.Description = m_table->text(k - 1, DescriptionColumn);
-        record.Url = m_table->text(k - 1, UrlColumn);
-        record.Comment = m_state.RowComments(k);
-        record.AssociatedPassword = m_table->text(k - 1, PasswordColumn);
-        record.AssociatedEmail = m_table->text(k - 1, EmailColumn);
-        records.append(record.toBytes());
+        record.Description = m_table->text(row, DescriptionColumn);
+        record.Url = m_table->text(row, UrlColumn);
+        record.Comment = m_state.RowComments(row + 1);
+        record.AssociatedPassword = m_table->text(row, PasswordColumn);
+        record.AssociatedEmail = m_table->text(row, EmailColumn);
+        records.append(record);
     }
-    RecordFile file(path, UrlRecord::Size);
-    if (!file.replaceWhole(records)) {
-        warnFileError(file.error());
-        return false;
-    }
-    return true;
+    return reported(m_pages.savePage(m_state.CurrentPage, records));
 }
 
 bool Form1::LeavePage() {

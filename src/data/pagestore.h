@@ -1,0 +1,65 @@
+#pragma once
+
+#include "data/recordfile.h"
+#include "data/records.h"
+
+#include <QList>
+#include <QString>
+
+struct AppState;
+
+// The pages on disk: the page files and the page-name file that AppState names, kept in step
+// with PageNames, PageCount and CurrentPage. A failure leaves the state as it was where it can
+// and its reason in error(); telling the user is the caller's part.
+class PageStore {
+public:
+    // A file that holds more records than were loaded, reported once for each file.
+    struct Overflow {
+        QString path;
+        qint64 total = 0;
+        qint64 loaded = 0;
+    };
+
+    explicit PageStore(AppState &state);
+
+    // Every page name into PageNames and PageCount, with the path of every page's file; the
+    // "Untitled" record is written when the file holds none.
+    [[nodiscard]] bool loadPageNames();
+    [[nodiscard]] bool readPageName(int n, QString &name);
+    [[nodiscard]] bool writePageName(int n);
+    // The first records of page n's file, as many as a page holds.
+    [[nodiscard]] bool readPage(int n, QList<UrlRecord> &records);
+    // Replaces page n's file whole, keeping a copy first when it holds records never loaded.
+    [[nodiscard]] bool savePage(int n, const QList<UrlRecord> &records);
+
+    // Appends a page of the typed name and makes it current; its file comes with its first save.
+    [[nodiscard]] bool addPage(const QString &typedName);
+    // Gives the current page the typed name, "Untitled" for an empty one.
+    [[nodiscard]] bool renameCurrentPage(const QString &typedName);
+
+    // Removes the current page and moves every later page down by one number.
+    enum class Deletion { Deleted, NothingChanged, PagesMoved };
+    [[nodiscard]] Deletion deleteCurrentPage();
+
+    // "Page n - name", the name without its trailing blanks.
+    QString caption(int n) const;
+
+    const FileError &error() const { return m_error; }
+    // The overflows found since the last call.
+    QList<Overflow> takeOverflows();
+
+private:
+    bool fail(const FileError &error);
+    void noteOverflow(const QString &path, qint64 total, qint64 loaded);
+    void setUntitledPage();
+    void setPageFilePath(int n);
+
+    bool backUpBeforeDeletion(int page);
+    bool writePageNames(int count, int skipped);
+    bool closePageGap(int page, int count, int &moved);
+    bool removePageFile(int n);
+
+    AppState &m_state;
+    FileError m_error;
+    QList<Overflow> m_overflows;
+};
