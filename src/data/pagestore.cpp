@@ -3,6 +3,9 @@
 #include "data/appstate.h"
 #include "data/textutil.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
+
 namespace {
 
 const QString Untitled = QStringLiteral("Untitled");
@@ -141,26 +144,94 @@ bool PageStore::renameCurrentPage(const QString &typedName) {
 }
 
 // ---- Deleting ----
+//
+// Deleting page P of N moves the file of every later page K down to number K - 1 by renaming,
+// after the deleted page's own file has been renamed aside. Before the first change a journal
+// records P, N and the names as they will be; the deletion is done once the journal is gone.
+// Every state between is one that start-up can finish from the journal and the files alone:
+// the page file missing among P ... N tells how far the renaming got, since every one of them is
+// made to exist before the journal is written.
 
-// The names are written first, so that a page-name file that cannot be written stops the
-// deletion before any page file moves; after a later failure the names are written again as the
-// page files then stand.
+namespace {
+
+QByteArray journalHeader(int page, int count) {
+    return QStringLiteral("Linkfold deletes page %1 of %2")
+        .arg(page)
+        .arg(count)
+        .toLatin1()
+        .leftJustified(PageNameRecord::Size, ' ');
+}
+
+bool parseJournalHeader(const QByteArray &record, int &page, int &count) {
+    const QRegularExpression header(QStringLiteral("^Linkfold deletes page (\\d+) of (\\d+) *$"));
+    const QRegularExpressionMatch match = header.match(QString::fromLatin1(record));
+    if (!match.hasMatch())
+        return false;
+    page = match.captured(1).toInt();
+    count = match.captured(2).toInt();
+    return page >= 1 && page <= count && count <= AppState::MaxPages;
+}
+
+} // namespace
+
+QString PageStore::journalPath() const {
+    return m_state.PageNameFilePath + QStringLiteral(".journal");
+}
+
+QString PageStore::pagePath(int n) const {
+    return m_state.dataFilePath(AppState::pageFileName(n));
+}
+
+QString PageStore::setAsidePath(int page) const {
+    return pagePath(page) + QStringLiteral(".deleted");
+}
+
 PageStore::Deletion PageStore::deleteCurrentPage() {
     const int page = m_state.CurrentPage;
     const int count = m_state.PageCount;
-    if (!backUpBeforeDeletion(page) || !writePageNames(count, page))
-        return Deletion::NothingChanged;
-    int moved = 0;
-    if (!closePageGap(page, count, moved) || !removePageFile(count)) {
-        const FileError first = m_error;
-        (void)writePageNames(count, 0); // the first failure is the one reported
-        m_error = first;
-        return moved > 0 ? Deletion::PagesMoved : Deletion::NothingChanged;
+    QList<QByteArray> names;
+    for (int k = 1; k <= count; ++k) {
+        if (k != page)
+            names.append(PageNameRecord{m_state.PageNames(k)}.toBytes());
     }
+    if (!backUpBeforeDeletion(page) || !makePageFiles(page, count) ||
+        !writeJournal(page, count, names))
+        return Deletion::NothingChanged;
+    if (!writePageNames(names)) {
+        (void)RecordFile(journalPath(), PageNameRecord::Size).remove(); // nothing has changed
+        return Deletion::NothingChanged;
+    }
+    int done = 0;
+    if (!movePages(page, count, 0, done)) {
+        undoDeletion(page, count, done);
+        return Deletion::NothingChanged;
+    }
+    // What is left is tidying that start-up also does from the journal.
+    (void)finishDeletion(page);
+    for (int k = page; k < count; ++k)
+        m_state.PageNames(k) = m_state.PageNames(k + 1);
     if (page == count)
         --m_state.CurrentPage;
     --m_state.PageCount;
     return Deletion::Deleted;
+}
+
+bool PageStore::finishInterruptedDeletion() {
+    RecordFile journal(journalPath(), PageNameRecord::Size);
+    if (!QFileInfo::exists(journal.path()))
+        return true;
+    QList<QByteArray> records;
+    int page = 0;
+    int count = 0;
+    if (!journal.readRecords(journal.count(), records))
+        return fail(journal.error());
+    if (records.isEmpty() || !parseJournalHeader(records.first(), page, count) ||
+        records.size() != count)
+        return fail({journal.path(), QStringLiteral("Not an unfinished page deletion.")});
+    records.removeFirst();
+    int done = 0;
+    return writePageNames(records) && movePages(page, count, movesDone(page, count), done) &&
+           finishDeletion(page);
 }
 
 bool PageStore::backUpBeforeDeletion(int page) {
@@ -171,36 +242,80 @@ bool PageStore::backUpBeforeDeletion(int page) {
     return fail(error);
 }
 
-// Replaces the page-name file whole with the names of pages 1 ... count, leaving out page
-// `skipped` (0 for none).
-bool PageStore::writePageNames(int count, int skipped) {
-    QList<QByteArray> records;
-    for (int k = 1; k <= count; ++k) {
-        if (k != skipped)
-            records.append(PageNameRecord{m_state.PageNames(k)}.toBytes());
-    }
-    RecordFile file(m_state.PageNameFilePath, PageNameRecord::Size);
-    if (!file.replaceWhole(records))
-        return fail(file.error());
-    return true;
-}
-
-// Moves every page after the given one down by one number, its name along with its file, so
-// that PageNames describes the page files on disk after each step.
-bool PageStore::closePageGap(int page, int count, int &moved) {
-    for (int k = page + 1; k <= count; ++k) {
-        RecordFile file(m_state.PageFilePaths(k), UrlRecord::Size);
-        if (!file.copyOver(m_state.PageFilePaths(k - 1)))
+// A page added and never saved has no file; an empty one shows the same page.
+bool PageStore::makePageFiles(int page, int count) {
+    for (int k = page; k <= count; ++k) {
+        RecordFile file(pagePath(k), UrlRecord::Size);
+        if (!file.ensureExists())
             return fail(file.error());
-        m_state.PageNames(k - 1) = m_state.PageNames(k);
-        ++moved;
     }
     return true;
 }
 
-bool PageStore::removePageFile(int n) {
-    RecordFile file(m_state.PageFilePaths(n), UrlRecord::Size);
-    if (!file.remove())
+bool PageStore::writeJournal(int page, int count, const QList<QByteArray> &names) {
+    RecordFile journal(journalPath(), PageNameRecord::Size);
+    if (!journal.replaceWhole(QList<QByteArray>{journalHeader(page, count)} + names))
+        return fail(journal.error());
+    return true;
+}
+
+bool PageStore::writePageNames(const QList<QByteArray> &names) {
+    RecordFile file(m_state.PageNameFilePath, PageNameRecord::Size);
+    if (!file.replaceWhole(names))
         return fail(file.error());
     return true;
+}
+
+// Step 0 sets the deleted page's file aside; step s moves page `page + s` down by one.
+bool PageStore::movePages(int page, int count, int from, int &done) {
+    done = from;
+    for (int step = from; step <= count - page; ++step) {
+        const int k = page + step;
+        RecordFile file(pagePath(k), UrlRecord::Size);
+        if (!file.moveOver(step == 0 ? setAsidePath(page) : pagePath(k - 1)))
+            return fail(file.error());
+        done = step + 1;
+    }
+    return true;
+}
+
+// After s steps the file of number `page + s - 1` is the one missing; after the last the
+// set-aside file may be gone too.
+int PageStore::movesDone(int page, int count) const {
+    if (!QFileInfo::exists(setAsidePath(page)))
+        return QFileInfo::exists(pagePath(count)) ? 0 : count - page + 1;
+    for (int k = page; k <= count; ++k) {
+        if (!QFileInfo::exists(pagePath(k)))
+            return k - page + 1;
+    }
+    return 0;
+}
+
+bool PageStore::finishDeletion(int page) {
+    RecordFile setAside(setAsidePath(page), UrlRecord::Size);
+    RecordFile journal(journalPath(), PageNameRecord::Size);
+    if (!setAside.remove())
+        return fail(setAside.error());
+    if (!journal.remove())
+        return fail(journal.error());
+    return true;
+}
+
+// Moves back what had moved and writes the names as they were; the error reported is the one
+// that stopped the deletion. Should the way back fail too, the journal stays, and start-up
+// finishes the deletion.
+void PageStore::undoDeletion(int page, int count, int done) {
+    const FileError cause = m_error;
+    QList<QByteArray> names;
+    for (int k = 1; k <= count; ++k)
+        names.append(PageNameRecord{m_state.PageNames(k)}.toBytes());
+    bool undone = true;
+    for (int step = done - 1; undone && step >= 0; --step) {
+        const int k = page + step;
+        RecordFile file(step == 0 ? setAsidePath(page) : pagePath(k - 1), UrlRecord::Size);
+        undone = file.moveOver(pagePath(k));
+    }
+    if (undone && writePageNames(names))
+        (void)RecordFile(journalPath(), PageNameRecord::Size).remove();
+    m_error = cause;
 }

@@ -37,9 +37,15 @@ public:
     // Gives the current page the typed name, "Untitled" for an empty one.
     [[nodiscard]] bool renameCurrentPage(const QString &typedName);
 
-    // Removes the current page and moves every later page down by one number.
-    enum class Deletion { Deleted, NothingChanged, PagesMoved };
+    // Removes the current page and moves every later page down by one number, as one step: a
+    // deletion cut short by a failure is undone, one cut short by the end of the process is
+    // finished by finishInterruptedDeletion().
+    enum class Deletion { Deleted, NothingChanged };
     [[nodiscard]] Deletion deleteCurrentPage();
+    // Start-up, before the names are read: finishes a deletion that its journal shows unfinished.
+    [[nodiscard]] bool finishInterruptedDeletion();
+    // The journal of a deletion: the page-name file's path with ".journal".
+    QString journalPath() const;
 
     // "Page n - name", the name without its trailing blanks.
     QString caption(int n) const;
@@ -54,10 +60,16 @@ private:
     void setUntitledPage();
     void setPageFilePath(int n);
 
+    QString pagePath(int n) const;
+    QString setAsidePath(int page) const;
     bool backUpBeforeDeletion(int page);
-    bool writePageNames(int count, int skipped);
-    bool closePageGap(int page, int count, int &moved);
-    bool removePageFile(int n);
+    bool makePageFiles(int page, int count);
+    bool writeJournal(int page, int count, const QList<QByteArray> &names);
+    bool writePageNames(const QList<QByteArray> &names);
+    bool movePages(int page, int count, int from, int &done);
+    int movesDone(int page, int count) const;
+    bool finishDeletion(int page);
+    void undoDeletion(int page, int count, int done);
 
     AppState &m_state;
     FileError m_error;

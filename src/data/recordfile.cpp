@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -119,4 +121,13 @@ bool RecordFile::copyOver(const QString &target) {
     if (QFileInfo::exists(m_path) && !readAll(bytes))
         return false;
     return replaceWithBytes(target, bytes, m_error);
+}
+
+bool RecordFile::moveOver(const QString &target) {
+    const QByteArray from = QFile::encodeName(m_path);
+    if (std::rename(from.constData(), QFile::encodeName(target).constData()) != 0) {
+        m_error = {target, qt_error_string(errno)};
+        return false;
+    }
+    return true;
 }

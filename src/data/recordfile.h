@@ -42,6 +42,9 @@ public:
     bool remove();
     // Replaces the file at target whole with this file's bytes (a missing file copies as empty).
     bool copyOver(const QString &target);
+    // Renames the file over target in one step: target is this file afterwards, the name of this
+    // file is gone, and nothing in between is ever seen. A failure names the target.
+    bool moveOver(const QString &target);
 
     const FileError &error() const { return m_error; }
 

@@ -86,6 +86,7 @@ void Form1::startUp() {
     m_state.AddressFilePath = m_state.dataFilePath(QStringLiteral("email.lf"));
     m_state.PageNameFilePath = m_state.dataFilePath(QStringLiteral("pageno.lf"));
 
+    reported(m_pages.finishInterruptedDeletion());
     loadPageNames();
     setPageButtonCaption(1);
     m_state.CurrentPage = 1;

@@ -122,19 +122,8 @@ void Form1::deletePage() {
 
 // The rows on screen belong to the deleted page and are not saved.
 void Form1::removeCurrentPage() {
-    const int page = m_state.CurrentPage;
-    const PageStore::Deletion deletion = m_pages.deleteCurrentPage();
-    if (deletion == PageStore::Deletion::NothingChanged) {
-        reported(false);
+    if (!reported(m_pages.deleteCurrentPage() == PageStore::Deletion::Deleted))
         return;
-    }
-    if (deletion == PageStore::Deletion::PagesMoved) {
-        // A later page has taken the current page's number: the table shows it.
-        reported(false);
-        fillTableFromPage(page);
-        setPageButtonCaption(page);
-        return;
-    }
     m_table->clear();
     fillTableFromPage(m_state.CurrentPage);
     setPageButtonCaption(m_state.CurrentPage);
