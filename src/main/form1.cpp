@@ -6,6 +6,7 @@
 #include "data/textutil.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "ui/sessionend.h"
 #include "urls/browserlauncher.h"
 #include "urls/urlentry.h"
 
@@ -203,7 +204,7 @@ bool Form1::ShowPage(int n) {
     return true;
 }
 
-bool Form1::SaveCurrentPage() {
+QList<UrlRecord> Form1::tableRecords() const {
     QList<UrlRecord> records;
     for (int row = 0; row < m_table->rowCount(); ++row) {
         UrlRecord record;
@@ -214,7 +215,11 @@ bool Form1::SaveCurrentPage() {
         record.AssociatedEmail = m_table->text(row, EmailColumn);
         records.append(record);
     }
-    return reported(m_pages.savePage(m_state.CurrentPage, records));
+    return records;
+}
+
+bool Form1::SaveCurrentPage() {
+    return reported(m_pages.savePage(m_state.CurrentPage, tableRecords()));
 }
 
 bool Form1::LeavePage() {
@@ -303,9 +308,22 @@ void Form1::endSession() {
     if (m_ending)
         return;
     m_ending = true;
-    emit sessionEnding();
-    saveForClosing();
-    QCoreApplication::exit(0);
+    SessionEnd end;
+    emit sessionEnding(end);
+    saveForSessionEnd(end);
+    emit sessionEnded(end.exitStatus());
+}
+
+// What the answered close box saves, each file tried whatever became of the one before.
+void Form1::saveForSessionEnd(SessionEnd &end) {
+    if (!m_pages.savePage(m_state.CurrentPage, tableRecords()))
+        end.fileError(m_pages.error());
+    for (int k = 1; k <= m_state.PageCount; ++k) {
+        if (!m_pages.writePageName(k)) {
+            end.fileError(m_pages.error());
+            return;
+        }
+    }
 }
 
 void Form1::commitData(QSessionManager &manager) {
@@ -317,8 +335,11 @@ void Form1::commitData(QSessionManager &manager) {
         manager.cancel();
         return;
     }
-    emit sessionEnding();
-    if (!(saveForClosing() || Messages::askCloseWithoutSaving(this, ExitTitle))) {
+    // The open book says on the error stream what it could not save.
+    SessionEnd end;
+    emit sessionEnding(end);
+    if (!((saveForClosing() && !end.failed()) ||
+          Messages::askCloseWithoutSaving(this, ExitTitle))) {
         manager.cancel();
         return;
     }

@@ -22,6 +22,7 @@ class ListTable;
 class PasswordDialogs;
 class QDialog;
 class QSessionManager;
+class SessionEnd;
 struct FileError;
 
 // The main window: one page of URL entries as a four-column table, the page buttons and the
@@ -51,14 +52,18 @@ public:
     // Shows a dialog of the program modally over this window; this window's Activate follows.
     void runModal(QDialog *dialog);
 
-    // The session ends under the program: saves as the answered close box does, without asking.
+    // The session ends under the program: saves as the answered close box does, without asking
+    // and without stopping at a failure, then tells how it went by sessionEnded. Nothing of the
+    // program may run after that: whoever ends the program ends it there.
     void endSession();
 
     BrowserLauncher &launcher() { return *m_launcher; }
 
 signals:
     // Emitted before the session-end save, so that an open book window saves its table first.
-    void sessionEnding();
+    void sessionEnding(SessionEnd &end);
+    // The session-end save is done; the exit status is non-zero when something was not saved.
+    void sessionEnded(int exitStatus);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -94,6 +99,8 @@ private:
     void updateDatabase();
     void exitProgram();
     bool saveForClosing();
+    void saveForSessionEnd(SessionEnd &end);
+    QList<UrlRecord> tableRecords() const;
     void commitData(QSessionManager &manager);
 
     // Help: contents, about and the help key.
