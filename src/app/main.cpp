@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "main/form1.h"
 #include "main/sessionwatcher.h"
 
@@ -6,11 +7,20 @@
 #include <cstdlib>
 
 int main(int argc, char *argv[]) {
+    const StartPlan plan = [&] {
+        // Settled before QApplication, which needs a display.
+        QCoreApplication probe(argc, argv);
+        return planStart(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment());
+    }();
+    printMessages(plan);
+    if (!plan.start)
+        return plan.exitCode;
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Linkfold"));
+    describeApplication();
     // Watching before start-up, so that a session ending during it is not missed.
     SessionWatcher watcher;
-    Form1 window;
+    Form1 window(plan.dataFolder);
     QObject::connect(&watcher, &SessionWatcher::sessionEnding, &window, &Form1::endSession);
     // The session's end has saved what it could; whatever window, dialog or message box is open
     // is abandoned with the process, so that none of their actions runs afterwards.

@@ -29,6 +29,9 @@ QStringList rowOf(const UrlRecord &record) {
 } // namespace
 
 Form1::Form1(QWidget *parent)
+    : Form1(QDir::currentPath(), parent) {}
+
+Form1::Form1(const QString &dataFolder, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::Form1>()) {
@@ -41,7 +44,7 @@ Form1::Form1(QWidget *parent)
     ui->Command9->setMinimumWidth(300);
     connectTable();
     connectCommands();
-    startUp();
+    startUp(dataFolder);
     UpdateRowButtons();
     setFixedSize(900, 540);
 }
@@ -79,9 +82,9 @@ void Form1::connectCommands() {
 
 // ---- Start-up ----
 
-void Form1::startUp() {
+void Form1::startUp(const QString &dataFolder) {
     m_state = AppState{};
-    m_state.WorkingDirectory = QDir::currentPath();
+    m_state.WorkingDirectory = dataFolder;
     m_state.BrowserFilePath = m_state.dataFilePath(QStringLiteral("browser.lf"));
     m_state.PasswordFilePath = m_state.dataFilePath(QStringLiteral("passwords.lf"));
     m_state.AddressFilePath = m_state.dataFilePath(QStringLiteral("email.lf"));

@@ -33,7 +33,9 @@ class Form1 : public QMainWindow {
 public:
     enum Column { DescriptionColumn, UrlColumn, PasswordColumn, EmailColumn };
 
+    // The data files lie in the working directory, or in the given folder.
     explicit Form1(QWidget *parent = nullptr);
+    explicit Form1(const QString &dataFolder, QWidget *parent = nullptr);
     ~Form1() override;
 
     AppState &state() { return m_state; }
@@ -70,7 +72,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void startUp();
+    void startUp(const QString &dataFolder);
     void setPageButtonCaption(int n);
     // Reads every page name from the page-name file into PageNames and PageCount, writing the
     // "Untitled" record when the file holds none.

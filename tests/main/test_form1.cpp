@@ -616,7 +616,7 @@ void TestForm1::theSessionEndingSavesWithoutAsking() {
         obstruct();
     QProcess program;
     program.setWorkingDirectory(dir.path());
-    program.start(LINKFOLD_PROGRAM);
+    program.start(LINKFOLD_BINARY);
     QVERIFY(program.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(dir.exists("email.lf"), 10000);
     if (!obstacle.isEmpty() && !beforeStart)

@@ -312,7 +312,7 @@ void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
         program.setWorkingDirectory(dir.path());
         program.setStandardOutputFile(QProcess::nullDevice());
         program.setStandardErrorFile(QProcess::nullDevice());
-        program.start(LINKFOLD_PROGRAM);
+        program.start(LINKFOLD_BINARY);
         QVERIFY(program.waitForStarted());
         const bool started = startSave(program, save);
         if (started)

@@ -35,8 +35,12 @@ bool TempWorkDir::exists(const QString &name) const {
 }
 
 int TempWorkDir::mode(const QString &name) const {
+    return fileMode(filePath(name));
+}
+
+int fileMode(const QString &path) {
     struct stat info {};
-    if (::stat(QFile::encodeName(filePath(name)).constData(), &info) != 0)
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return -1;
     return int(info.st_mode & 07777);
 }

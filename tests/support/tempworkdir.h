@@ -4,6 +4,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// The permission bits of a file or folder, e.g. 0600; -1 when it does not exist.
+int fileMode(const QString &path);
+
 // A fresh temporary folder made the working directory for the life of the object.
 class TempWorkDir {
 public:

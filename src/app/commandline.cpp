@@ -1,0 +1,159 @@
+#include "app/commandline.h"
+
+#include "app/version.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+const QString HelpOption = QStringLiteral("help");
+const QString VersionOption = QStringLiteral("version");
+const QString DataHomeOption = QStringLiteral("data-home");
+
+// QApplication takes these out of the arguments itself: a session manager restores the program
+// with -session, and -platform or -display choose the window system.
+const QStringList QtValueOptions = {
+    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "geometry", "qwindowicon",        "qwindowtitle",  "session", "display",
+    "style",    "stylesheet"};
+const QStringList QtFlagOptions = {"reverse", "widgetcount"};
+
+void addOptions(QCommandLineParser &parser) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Linkfold keeps pages of favourite web sites, a password book and an\n"
+                       "e-mail address book in the files of one data folder."));
+    parser.addOption({{"h", HelpOption}, QStringLiteral("Show this help and exit.")});
+    parser.addOption({{"v", VersionOption}, QStringLiteral("Show the version and exit.")});
+    parser.addOption(
+        {DataHomeOption,
+         QStringLiteral("Keep the data in $XDG_DATA_HOME/linkfold (by default "
+                        "~/.local/share/linkfold), created readable by you alone when missing. "
+                        "The menu entry starts Linkfold this way.")});
+    parser.addPositionalArgument(
+        QStringLiteral("folder"),
+        QStringLiteral("The existing folder that holds the data files. Without it and without "
+                       "--data-home, the data lives in the current directory."),
+        QStringLiteral("[folder]"));
+    for (const QString &name : QtValueOptions) {
+        QCommandLineOption option(name, QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const QString &name : QtFlagOptions) {
+        QCommandLineOption option(name);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+StartPlan finish(int exitCode, const QString &output) {
+    StartPlan plan;
+    plan.exitCode = exitCode;
+    plan.output = output;
+    return plan;
+}
+
+StartPlan refuse(int exitCode, const QString &reason) {
+    StartPlan plan;
+    plan.exitCode = exitCode;
+    plan.error = QStringLiteral("linkfold: %1\n").arg(reason);
+    return plan;
+}
+
+StartPlan usageError(const QString &reason) {
+    StartPlan plan = refuse(2, reason);
+    plan.error += QStringLiteral("Try 'linkfold --help' for more information.\n");
+    return plan;
+}
+
+bool hasDisplay(const QCommandLineParser &parser, const QProcessEnvironment &environment) {
+    if (parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display")))
+        return true;
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (!environment.value(QLatin1String(name)).isEmpty())
+            return true;
+    return false;
+}
+
+QString userDataFolder(const QProcessEnvironment &environment) {
+    const QString dataHome = environment.value(QStringLiteral("XDG_DATA_HOME"));
+    // A relative XDG_DATA_HOME is invalid and to be ignored.
+    if (QDir::isAbsolutePath(dataHome))
+        return QDir::cleanPath(dataHome + QStringLiteral("/linkfold"));
+    const QString home = environment.value(QStringLiteral("HOME"), QDir::homePath());
+    return QDir::cleanPath(home + QStringLiteral("/.local/share/linkfold"));
+}
+
+// Every missing folder on the way is made private as well, as the XDG base directories ask.
+bool makePrivateFolder(const QString &path) {
+    QStringList missing;
+    for (QString folder = path; !QFileInfo::exists(folder); folder = QFileInfo(folder).path())
+        missing.prepend(folder);
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    for (const QString &folder : missing)
+        if (!QDir().mkdir(folder, ownerOnly))
+            return false;
+    return QFileInfo(path).isDir();
+}
+
+} // namespace
+
+StartPlan planStart(const QStringList &arguments, const QProcessEnvironment &environment) {
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(HelpOption))
+        return finish(0, parser.helpText());
+    if (parser.isSet(VersionOption))
+        return finish(0, QStringLiteral("Linkfold " LINKFOLD_VERSION "\n"));
+
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() > 1)
+        return usageError(QStringLiteral("only one data folder can be given."));
+    if (!folders.isEmpty() && parser.isSet(DataHomeOption))
+        return usageError(QStringLiteral("give either a data folder or --data-home, not both."));
+    QString dataFolder = QDir::currentPath();
+    if (!folders.isEmpty()) {
+        const QFileInfo folder(folders.first());
+        if (!folder.exists())
+            return refuse(
+                2, QStringLiteral("the data folder \"%1\" does not exist.").arg(folders.first()));
+        if (!folder.isDir())
+            return refuse(2, QStringLiteral("\"%1\" is not a folder.").arg(folders.first()));
+        dataFolder = folder.absoluteFilePath();
+    }
+
+    if (!hasDisplay(parser, environment))
+        return refuse(1, QStringLiteral("no graphical display: neither DISPLAY nor "
+                                        "WAYLAND_DISPLAY is set."));
+    if (parser.isSet(DataHomeOption)) {
+        dataFolder = userDataFolder(environment);
+        if (!makePrivateFolder(dataFolder))
+            return refuse(1, QStringLiteral("cannot create the data folder \"%1\".")
+                                 .arg(QDir::toNativeSeparators(dataFolder)));
+    }
+
+    StartPlan plan;
+    plan.start = true;
+    plan.dataFolder = dataFolder;
+    return plan;
+}
+
+void printMessages(const StartPlan &plan) {
+    std::fputs(plan.output.toLocal8Bit().constData(), stdout);
+    std::fputs(plan.error.toLocal8Bit().constData(), stderr);
+}
+
+void describeApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("Linkfold"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LINKFOLD_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("Linkfold"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(LINKFOLD_APP_ID));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// What one start of the program does, decided from its arguments and environment before any
+// window system is touched, so that help, version and errors work without a display.
+struct StartPlan {
+    bool start = false;
+    int exitCode = 0;
+    QString output;
+    QString error;
+    QString dataFolder;
+};
+
+// Creates the user's data folder when the arguments ask for it and it is missing.
+StartPlan planStart(const QStringList &arguments, const QProcessEnvironment &environment);
+
+// Writes the plan's output to stdout and its error to stderr.
+void printMessages(const StartPlan &plan);
+
+// Name, version, organisation and desktop entry, as window systems and session managers ask.
+void describeApplication();

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Installs the build given as argument into a temporary DESTDIR and a temporary prefix, checks
+# the installed files with the desktop entry and AppStream validators, and starts the program
+# the way the menu entry does.
+set -euo pipefail
+build="$1"
+id=io.github.linkfold.Linkfold
+sizes=(16 22 24 32 48 64 128 256)
+
+for tool in desktop-file-validate appstreamcli; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+
+tmp="$(mktemp -d)"
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A PNG's width and height, from its IHDR chunk.
+png_size() {
+    od -An -tu1 -j16 -N8 "$1" |
+        awk '{ printf "%dx%d", $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }'
+}
+
+echo "== DESTDIR install"
+DESTDIR="$tmp/dest" cmake --install "$build" --prefix /usr >/dev/null
+root="$tmp/dest/usr"
+desktop="$root/share/applications/$id.desktop"
+metainfo="$root/share/metainfo/$id.metainfo.xml"
+manpage="$root/share/man/man1/linkfold.1"
+expected=(bin/linkfold "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/linkfold.1)
+for size in "${sizes[@]}"; do
+    expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+installed="$(cd "$tmp/dest" && find . -type f -o -type l | sed 's|^\./||' | sort)"
+wanted="$(printf 'usr/%s\n' "${expected[@]}" | sort)"
+[ "$installed" = "$wanted" ] ||
+    fail "installed files differ from the expected ones:$(diff <(echo "$wanted") <(echo "$installed") || true)"
+[ -x "$root/bin/linkfold" ] || fail "bin/linkfold is not executable"
+for size in "${sizes[@]}"; do
+    actual="$(png_size "$root/share/icons/hicolor/${size}x${size}/apps/$id.png")"
+    [ "$actual" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $actual"
+done
+cmp -s "$root/share/icons/hicolor/scalable/apps/$id.svg" \
+    "$(dirname "$0")/../../src/help/linkfold.svg" || fail "the scalable icon is not the program's SVG"
+
+echo "== Validators"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+
+echo "== Names and versions agree"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo launches another desktop entry"
+grep -q "<image>" "$metainfo" || fail "the metainfo shows no screenshot"
+version="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/bin/linkfold" --version)"
+release="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)"
+[ "$version" = "Linkfold $release" ] || fail "--version says '$version', the newest release is $release"
+grep -q "^\.TH LINKFOLD 1 .*\"Linkfold $release\"" "$manpage" || fail "the manual page is not of $release"
+
+echo "== Started as the menu entry starts it"
+home="$tmp/home"
+mkdir "$home"
+read -r -a command <<<"$(sed -n 's/^Exec=//p' "$desktop")"
+(cd "$home" && exec env -u XDG_DATA_HOME HOME="$home" QT_QPA_PLATFORM=offscreen \
+    PATH="$root/bin:$PATH" "${command[@]}") &
+pid=$!
+data="$home/.local/share/linkfold"
+for _ in $(seq 100); do
+    [ -f "$data/email.lf" ] && break
+    sleep 0.1
+done
+[ -f "$data/email.lf" ] || fail "no data files in $data"
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+[ "$(stat -c %a "$data")" = 700 ] || fail "$data has mode $(stat -c %a "$data")"
+[ "$(ls -A "$home")" = .local ] || fail "files in the home folder: $(ls -A "$home")"
+
+echo "== Prefix install"
+cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
+[ -x "$tmp/prefix/bin/linkfold" ] || fail "no bin/linkfold under the prefix"
+[ -f "$tmp/prefix/share/applications/$id.desktop" ] || fail "no desktop entry under the prefix"
+echo "PASS"
