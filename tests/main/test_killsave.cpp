@@ -292,6 +292,11 @@ void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", m_displayName);
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    // libxkbcommon-x11 hands strndup a field that has no terminator within the bytes it reads;
+    // strndup stops at its bound, but strict checking reports it.
+    if (environment.contains("ASAN_OPTIONS"))
+        environment.insert("ASAN_OPTIONS",
+                           environment.value("ASAN_OPTIONS") + ":strict_string_checks=0");
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
     qInfo("seed %u", seed);
