@@ -16,3 +16,5 @@ linkfold_install_packages() {
 }
 
 LINKFOLD_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libqt6svg6 fonts-dejavu-core)
+# The validators of the installed desktop entry and AppStream metainfo.
+LINKFOLD_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream)

@@ -1,6 +1,6 @@
 #include "addresses/addresstable.h"
 
-#include "addresses/mailingdate.h"
+#include "data/datesortkey.h"
 #include "data/rowsort.h"
 #include "ui/listtable.h"
 
@@ -19,7 +19,7 @@ void SortAddressesByMailingDate(ListTable &table) {
     // The keys are made once, before any row moves, and travel with their rows.
     QStringList keys;
     for (int row = 0; row < table.rowCount(); ++row)
-        keys.append(MailingDateKey(table.text(row, MailingDateColumn)));
+        keys.append(DateSortKey(table.text(row, MailingDateColumn), YearDigits::TwoOrFour));
     SortRows(
         table.rowCount(), [&keys](int i, int j) { return CompareSortKeys(keys.at(i), keys.at(j)); },
         [&table, &keys](int i, int j) {

@@ -5,6 +5,7 @@
 #include "addresses/mailingdate.h"
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
+#include "ui/storabletext.h"
 
 #include <QShowEvent>
 
@@ -29,7 +30,8 @@ void Form10::showEvent(QShowEvent *event) {
 }
 
 void Form10::addNow() {
-    if (!AddressEntryComplete(this, ui->Text1, ui->Text2))
+    if (!AddressEntryComplete(this, ui->Text1, ui->Text2) ||
+        !TextCanBeStored(this, {ui->Text1, ui->Text2}))
         return;
     if (m_table)
         m_table->appendRow({ui->Text1->text(), ui->Text2->text(), NoMailingDate});

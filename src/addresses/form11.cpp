@@ -6,6 +6,7 @@
 #include "data/appstate.h"
 #include "data/textutil.h"
 #include "ui/dialogwindow.h"
+#include "ui/storabletext.h"
 
 #include <QShowEvent>
 
@@ -33,7 +34,8 @@ void Form11::showEvent(QShowEvent *event) {
 }
 
 void Form11::accepted() {
-    if (!AddressEntryComplete(this, ui->Text1, ui->Text2))
+    if (!AddressEntryComplete(this, ui->Text1, ui->Text2) ||
+        !TextCanBeStored(this, {ui->Text1, ui->Text2}))
         return;
     m_state.AddressEditName = ui->Text1->text();
     m_state.AddressEditEmail = ui->Text2->text();

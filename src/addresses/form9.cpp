@@ -37,6 +37,7 @@ Form9::Form9(AppState &state, AddressDialogs &dialogs, BrowserLauncher &launcher
     for (int c = 0; c < m_table->columnCount(); ++c)
         m_table->column(c)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     connectCommands();
+    setShortcuts();
     setFixedSize(800, 440);
 }
 
@@ -53,20 +54,31 @@ void Form9::connectCommands() {
     connect(ui->Command5, &QPushButton::clicked, this, &Form9::finish);
 }
 
+void Form9::setShortcuts() {
+    SetButtonShortcut(ui->Command1, Qt::ALT | Qt::Key_M);
+    SetButtonShortcut(ui->Command2, Qt::ALT | Qt::Key_A);
+    SetButtonShortcut(ui->Command3, Qt::ALT | Qt::Key_E);
+    SetButtonShortcut(ui->Command4, Qt::ALT | Qt::Key_D);
+    SetButtonShortcut(ui->Command6, Qt::ALT | Qt::Key_S);
+    SetButtonShortcut(ui->Command5, Qt::ALT | Qt::Key_O);
+}
+
 // ---- Loading and saving ----
 
 bool Form9::load() {
     m_state.AddressEditAccepted = false;
     FileError error;
-    if (!ReadBook<AddressRecord>(m_state.AddressFilePath, *m_table, error)) {
+    UnloadedRecords unloaded;
+    if (!ReadBook<AddressRecord>(m_state.AddressFilePath, *m_table, unloaded, error)) {
         Messages::fileError(parentWidget(), error);
         return false;
     }
+    NoteUnloadedBookRecords(m_state, this, unloaded, QStringLiteral("addresses"));
     return true;
 }
 
 bool Form9::writeBook(FileError &error) const {
-    return WriteBook<AddressRecord>(m_state.AddressFilePath, *m_table, error);
+    return WriteBook<AddressRecord>(m_state, m_state.AddressFilePath, *m_table, error);
 }
 
 bool Form9::save() {
@@ -160,7 +172,8 @@ void Form9::deleteAddress() {
     }
     if (!Messages::askYesNo(this, DeleteTitle,
                             QStringLiteral("Are you sure you want to delete this E-Mail "
-                                           "address?")))
+                                           "address?"),
+                            QMessageBox::No))
         return;
     m_table->removeRow(row);
     updateButtons();

@@ -45,6 +45,7 @@ protected:
 private:
     bool writeBook(FileError &error) const;
     void connectCommands();
+    void setShortcuts();
     void runDialog(QDialog *dialog);
     void activate();
     void applyAddressEdit();

@@ -28,6 +28,8 @@ struct AppState {
     static constexpr int MaxPages = 30;
     static constexpr int MaxRows = 100;
     static constexpr int MaxChoices = 100;
+    // A book window shows at most this many rows; more could not be used in a list anyway.
+    static constexpr int MaxBookRows = 10000;
     static constexpr int PageNameWidth = 50;
 
     // Pages.
@@ -84,8 +86,9 @@ struct AppState {
     QString AddressEditMailingDate;
     bool AddressEditAccepted = false;
 
-    // Data files that hold more records than were loaded; each is copied to its name with
-    // ".bak" appended before the first write that would drop the records left out.
+    // Data files that hold more than was loaded (records beyond a limit, a last record cut
+    // short); each is copied to its name with ".bak" appended before the first write that would
+    // drop what was left out.
     QSet<QString> FilesWithUnloadedRecords;
 
     // The path of a data file in the working directory.
@@ -94,6 +97,24 @@ struct AppState {
 };
 
 struct FileError;
+class RecordFile;
+
+// What a load of a data file left out: whole records beyond those loaded, and the bytes behind
+// the records it counts (a last record cut short).
+struct UnloadedRecords {
+    QString path;
+    qint64 total = 0;
+    qint64 loaded = 0;
+    qint64 pieceBytes = 0;
+
+    // `total` is the file's count of records, by whichever rule the file is counted.
+    static UnloadedRecords of(const RecordFile &file, qint64 total, qint64 loaded);
+    bool any() const { return loaded < total || pieceBytes > 0; }
+};
+
+// Remembers a file of which a load left something out, so that it is backed up before it is
+// next written; true when it was not remembered yet and the user is to be told.
+bool NoteUnloadedRecords(AppState &state, const UnloadedRecords &unloaded);
 
 // Before a write that would drop records that were never loaded, copies the file to its name
 // with ".bak" appended, once.

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -16,5 +17,12 @@ QString decode(QByteArrayView bytes);
 QByteArray encode(QStringView text);
 
 bool canEncode(QStringView text);
+
+// The byte that stands for the character in the code page, or -1 when it has none.
+int byteOf(char32_t c);
+
+// The characters of the text that the code page cannot hold, each once, in the order in which
+// they first appear.
+QList<char32_t> unencodable(QStringView text);
 
 } // namespace Cp1252

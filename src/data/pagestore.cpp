@@ -20,19 +20,21 @@ bool PageStore::fail(const FileError &error) {
     return false;
 }
 
-QList<PageStore::Overflow> PageStore::takeOverflows() {
-    return std::exchange(m_overflows, {});
+QList<UnloadedRecords> PageStore::takeUnloaded() {
+    return std::exchange(m_unloaded, {});
 }
 
-void PageStore::noteOverflow(const QString &path, qint64 total, qint64 loaded) {
-    if (total <= loaded || m_state.FilesWithUnloadedRecords.contains(path))
-        return;
-    m_state.FilesWithUnloadedRecords.insert(path);
-    m_overflows.append({path, total, loaded});
+void PageStore::noteUnloaded(const UnloadedRecords &unloaded) {
+    if (NoteUnloadedRecords(m_state, unloaded))
+        m_unloaded.append(unloaded);
 }
 
 QString PageStore::caption(int n) const {
-    return QStringLiteral("Page %1 - %2").arg(n).arg(TrimTrailingBlanks(m_state.PageNames(n)));
+    return caption(n, TrimTrailingBlanks(m_state.PageNames(n)));
+}
+
+QString PageStore::caption(int n, const QString &shownName) {
+    return QStringLiteral("Page %1 - %2").arg(n).arg(shownName);
 }
 
 void PageStore::setPageFilePath(int n) {
@@ -57,7 +59,7 @@ bool PageStore::loadPageNames() {
         if (m_state.PageCount == 0)
             setUntitledPage();
     } else {
-        noteOverflow(file.path(), total, records.size());
+        noteUnloaded(UnloadedRecords::of(file, total, records.size()));
         m_state.PageCount = int(records.size());
         for (int k = 1; k <= m_state.PageCount; ++k)
             m_state.PageNames(k) = PageNameRecord::fromBytes(records.at(k - 1)).PageName;
@@ -96,7 +98,7 @@ bool PageStore::readPage(int n, QList<UrlRecord> &records) {
     if (!file.ensureExists() ||
         !file.readRecords(qMin<qint64>(file.count(), AppState::MaxRows), bytes))
         return fail(file.error());
-    noteOverflow(file.path(), file.count(), bytes.size());
+    noteUnloaded(UnloadedRecords::of(file, file.count(), bytes.size()));
     records.clear();
     for (const QByteArray &record : std::as_const(bytes))
         records.append(UrlRecord::fromBytes(record));

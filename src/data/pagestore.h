@@ -1,25 +1,17 @@
 #pragma once
 
+#include "data/appstate.h"
 #include "data/recordfile.h"
 #include "data/records.h"
 
 #include <QList>
 #include <QString>
 
-struct AppState;
-
 // The pages on disk: the page files and the page-name file that AppState names, kept in step
 // with PageNames, PageCount and CurrentPage. A failure leaves the state as it was where it can
 // and its reason in error(); telling the user is the caller's part.
 class PageStore {
 public:
-    // A file that holds more records than were loaded, reported once for each file.
-    struct Overflow {
-        QString path;
-        qint64 total = 0;
-        qint64 loaded = 0;
-    };
-
     explicit PageStore(AppState &state);
 
     // Every page name into PageNames and PageCount, with the path of every page's file; the
@@ -49,14 +41,15 @@ public:
 
     // "Page n - name", the name without its trailing blanks.
     QString caption(int n) const;
+    static QString caption(int n, const QString &shownName);
 
     const FileError &error() const { return m_error; }
-    // The overflows found since the last call.
-    QList<Overflow> takeOverflows();
+    // The files found since the last call of which a load left something out, each told once.
+    QList<UnloadedRecords> takeUnloaded();
 
 private:
     bool fail(const FileError &error);
-    void noteOverflow(const QString &path, qint64 total, qint64 loaded);
+    void noteUnloaded(const UnloadedRecords &unloaded);
     void setUntitledPage();
     void setPageFilePath(int n);
 
@@ -73,5 +66,5 @@ private:
 
     AppState &m_state;
     FileError m_error;
-    QList<Overflow> m_overflows;
+    QList<UnloadedRecords> m_unloaded;
 };

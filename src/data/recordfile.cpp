@@ -12,7 +12,16 @@ namespace {
 
 constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
+// Whether something other than a regular file stands at the path, a link followed to its end.
+// Asked before every open: opening a FIFO blocks, and a device reads without end.
+bool isIrregular(const QString &path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
+
 } // namespace
+
+const QString RecordFile::NotARegularFile = QStringLiteral("not a regular file");
 
 RecordFile::RecordFile(QString path, int recordSize)
     : m_path(std::move(path))
@@ -25,27 +34,44 @@ bool RecordFile::fail(const QString &reason) {
     return false;
 }
 
+bool RecordFile::refuseIrregular() {
+    return isIrregular(m_path) && !fail(NotARegularFile);
+}
+
 bool RecordFile::ensureExists() {
+    if (refuseIrregular())
+        return false;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadWrite, OwnerOnly))
         return fail(file.errorString());
     return true;
 }
 
+qint64 RecordFile::size() const {
+    const QFileInfo info(m_path);
+    return info.isFile() ? info.size() : 0;
+}
+
 qint64 RecordFile::count() const {
-    return QFileInfo(m_path).size() / m_recordSize;
+    return size() / m_recordSize;
 }
 
 qint64 RecordFile::countRounded() const {
-    const double quotient = double(QFileInfo(m_path).size()) / m_recordSize;
+    const double quotient = double(size()) / m_recordSize;
     return qint64(std::nearbyint(quotient)); // the default rounding mode sends a half to even
 }
 
-bool RecordFile::readAll(QByteArray &bytes) {
+qint64 RecordFile::bytesBeyond(qint64 n) const {
+    return qMax<qint64>(0, size() - n * m_recordSize);
+}
+
+bool RecordFile::readBytes(qint64 length, QByteArray &bytes) {
+    if (refuseIrregular())
+        return false;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
-    bytes = file.readAll();
+    bytes = length < 0 ? file.readAll() : file.read(length);
     if (file.error() != QFileDevice::NoError)
         return fail(file.errorString());
     return true;
@@ -53,6 +79,8 @@ bool RecordFile::readAll(QByteArray &bytes) {
 
 bool RecordFile::readRecord(qint64 k, QByteArray &record) {
     Q_ASSERT(k >= 1);
+    if (refuseIrregular())
+        return false;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
@@ -67,7 +95,7 @@ bool RecordFile::readRecord(qint64 k, QByteArray &record) {
 
 bool RecordFile::readRecords(qint64 n, QList<QByteArray> &records) {
     QByteArray bytes;
-    if (!readAll(bytes))
+    if (!readBytes(n * m_recordSize, bytes))
         return false;
     records.clear();
     records.reserve(n);
@@ -78,6 +106,8 @@ bool RecordFile::readRecords(qint64 n, QList<QByteArray> &records) {
 
 bool RecordFile::writeRecord(qint64 k, const QByteArray &record) {
     Q_ASSERT(k >= 1 && record.size() == m_recordSize);
+    if (refuseIrregular())
+        return false;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadWrite, OwnerOnly))
         return fail(file.errorString());
@@ -86,7 +116,12 @@ bool RecordFile::writeRecord(qint64 k, const QByteArray &record) {
     return true;
 }
 
+// QSaveFile follows a link at the path and replaces the file at its end, so the link stays.
 bool RecordFile::replaceWithBytes(const QString &path, const QByteArray &bytes, FileError &error) {
+    if (isIrregular(path)) {
+        error = {path, NotARegularFile};
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(OwnerOnly) ||
         file.write(bytes) != bytes.size() || !file.commit()) {
@@ -108,9 +143,12 @@ bool RecordFile::replaceWhole(const QList<QByteArray> &records) {
 }
 
 bool RecordFile::remove() {
-    QFile file(m_path);
-    if (!file.exists() && !QFileInfo(m_path).isSymLink())
+    const QFileInfo info(m_path);
+    if (!info.exists() && !info.isSymLink())
         return true;
+    if (refuseIrregular())
+        return false;
+    QFile file(m_path);
     if (!file.remove())
         return fail(file.errorString());
     return true;
@@ -118,9 +156,18 @@ bool RecordFile::remove() {
 
 bool RecordFile::copyOver(const QString &target) {
     QByteArray bytes;
-    if (QFileInfo::exists(m_path) && !readAll(bytes))
+    if (QFileInfo::exists(m_path) && !readBytes(-1, bytes))
         return false;
     return replaceWithBytes(target, bytes, m_error);
+}
+
+bool RecordFile::copyToOwnFile(const QString &target) {
+    QFile link(target);
+    if (QFileInfo(target).isSymLink() && !link.remove()) {
+        m_error = {target, link.errorString()};
+        return false;
+    }
+    return copyOver(target);
 }
 
 bool RecordFile::moveOver(const QString &target) {

@@ -12,7 +12,9 @@ struct FileError {
 
 // A file of fixed-size records without a header, records counted from 1. Every operation opens
 // the file, does its work and closes it again. Files created here are readable and writable by
-// their owner only.
+// their owner only. A symbolic link is followed to the file it names; anything that is not a
+// regular file (a folder, a FIFO, a device, a socket) is refused before it is opened, so that
+// it can neither block nor be replaced.
 class RecordFile {
 public:
     RecordFile(QString path, int recordSize);
@@ -21,36 +23,47 @@ public:
     int recordSize() const { return m_recordSize; }
 
     // Open for records: creates the file empty when it is missing.
-    bool ensureExists();
+    [[nodiscard]] bool ensureExists();
 
+    // The file's length in bytes; 0 for a missing file or one that is not a regular file.
+    qint64 size() const;
     // Whole records; a shorter piece at the end does not count.
     qint64 count() const;
     // The length divided by the record size, rounded to the nearest whole number, a half to the
     // even neighbour.
     qint64 countRounded() const;
+    // The bytes behind the first n records: a piece of a record cut short, or more.
+    qint64 bytesBeyond(qint64 n) const;
 
     // Record k, cut short where the file ends (an empty array when it lies wholly beyond it).
-    bool readRecord(qint64 k, QByteArray &record);
-    // Records 1 ... n, each cut short where the file ends.
-    bool readRecords(qint64 n, QList<QByteArray> &records);
+    [[nodiscard]] bool readRecord(qint64 k, QByteArray &record);
+    // Records 1 ... n, each cut short where the file ends; nothing after record n is read.
+    [[nodiscard]] bool readRecords(qint64 n, QList<QByteArray> &records);
     // Writes record k in place, extending the file when k lies beyond its end.
-    bool writeRecord(qint64 k, const QByteArray &record);
+    [[nodiscard]] bool writeRecord(qint64 k, const QByteArray &record);
     // Afterwards the file holds exactly these records. A new file is written beside the old one
     // and renamed over it, so the old whole file stays until the new whole file replaces it.
-    bool replaceWhole(const QList<QByteArray> &records);
+    [[nodiscard]] bool replaceWhole(const QList<QByteArray> &records);
     // A missing file is no error.
-    bool remove();
+    [[nodiscard]] bool remove();
     // Replaces the file at target whole with this file's bytes (a missing file copies as empty).
-    bool copyOver(const QString &target);
+    [[nodiscard]] bool copyOver(const QString &target);
+    // As copyOver, but a symbolic link at target is replaced itself instead of being followed:
+    // the copy is the program's own file, whatever a link of that name pointed to.
+    [[nodiscard]] bool copyToOwnFile(const QString &target);
     // Renames the file over target in one step: target is this file afterwards, the name of this
     // file is gone, and nothing in between is ever seen. A failure names the target.
-    bool moveOver(const QString &target);
+    [[nodiscard]] bool moveOver(const QString &target);
 
     const FileError &error() const { return m_error; }
 
+    static const QString NotARegularFile;
+
 private:
     bool fail(const QString &reason);
-    bool readAll(QByteArray &bytes);
+    bool refuseIrregular();
+    // The first `length` bytes, or all of them for a negative length.
+    bool readBytes(qint64 length, QByteArray &bytes);
     static bool replaceWithBytes(const QString &path, const QByteArray &bytes, FileError &error);
 
     QString m_path;

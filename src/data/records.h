@@ -9,6 +9,10 @@
 // and filled with blanks or cut to their width; reading a field yields all of its characters,
 // trailing blanks included.
 
+// What the URL table and the password book hold in place of an empty description, association
+// or login name.
+inline const QString EmptyMarker = QStringLiteral("NONE");
+
 // One row of a page: "urls N.lf".
 struct UrlRecord {
     static constexpr int Size = 890;

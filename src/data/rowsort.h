@@ -5,7 +5,8 @@
 #include <functional>
 
 // Compares two sort keys ignoring the case of letters: both are lower-cased, then compared
-// character by character by code; a key that begins the other sorts first. Negative, 0 or
+// character by character by its Windows-1252 code, the byte the data files hold; a key that
+// begins the other sorts first. Negative, 0 or
 // positive as a sorts before, with or after b.
 int CompareSortKeys(const QString &a, const QString &b);
 

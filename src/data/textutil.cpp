@@ -10,3 +10,7 @@ QString TrimTrailingBlanks(const QString &text) {
 QString FitToWidth(const QString &text, int width) {
     return text.left(width).leftJustified(width, QLatin1Char(' '));
 }
+
+QString WithoutBlanks(QString text) {
+    return text.remove(QLatin1Char(' '));
+}

@@ -8,3 +8,6 @@ QString TrimTrailingBlanks(const QString &text);
 
 // The text placed at the left of a field of the given width, filled with blanks or cut.
 QString FitToWidth(const QString &text, int width);
+
+// The text with every blank (code 32) removed, leading, inner and trailing.
+QString WithoutBlanks(QString text);

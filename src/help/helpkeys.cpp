@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace {
 
@@ -35,10 +36,19 @@ int HelpKeys::contextFor(const QObject *start) {
     return HelpTopics::Contents;
 }
 
+// A window opened over another has that one as its parent, up to the main window.
+bool HelpKeys::owns(const QWidget *widget) const {
+    for (; widget; widget = widget->parentWidget()) {
+        if (static_cast<const QObject *>(widget) == parent())
+            return true;
+    }
+    return false;
+}
+
 bool HelpKeys::eventFilter(QObject *watched, QEvent *event) {
     // A key reaches the window system's window first and the focused widget after it; answering
     // at the widget sees the key once, where it was typed.
-    if (!watched->isWidgetType() || !isHelpKey(event))
+    if (!watched->isWidgetType() || !isHelpKey(event) || !owns(static_cast<QWidget *>(watched)))
         return false;
     emit helpRequested(contextFor(watched));
     return true;

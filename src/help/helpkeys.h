@@ -2,8 +2,12 @@
 
 #include <QObject>
 
-// Watches the whole program for the help key: F1 (or a keyboard's Help key) pressed in any
-// window asks for the help topic of that window. Installed on the application while it lives.
+class QWidget;
+
+// Watches the program for the help key: F1 (or a keyboard's Help key) pressed in the window that
+// owns it, or in any window opened over that one, asks for the help topic of the window.
+// Installed on the application while it lives; a key pressed in another main window's windows
+// is left to that window's own watcher.
 class HelpKeys : public QObject {
     Q_OBJECT
 
@@ -20,4 +24,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool owns(const QWidget *widget) const;
 };

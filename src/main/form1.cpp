@@ -145,27 +145,18 @@ void Form1::loadChoices(const QString &path, int recordSize,
 }
 
 bool Form1::reported(bool done) {
-    for (const PageStore::Overflow &overflow : m_pages.takeOverflows())
-        noteUnloadedRecords(overflow);
+    for (const UnloadedRecords &unloaded : m_pages.takeUnloaded())
+        noteUnloadedRecords(unloaded);
     if (!done)
         warnFileError(m_pages.error());
     return done;
 }
 
-void Form1::noteUnloadedRecords(const PageStore::Overflow &overflow) {
-    const QString what = overflow.path == m_state.PageNameFilePath ? QStringLiteral("page names")
+void Form1::noteUnloadedRecords(const UnloadedRecords &unloaded) {
+    const QString what = unloaded.path == m_state.PageNameFilePath ? QStringLiteral("page names")
                                                                    : QStringLiteral("URLs");
-    const QString message =
-        QStringLiteral("The file \"%1\" holds %2 %3, more than Linkfold can show. The first %4 "
-                       "were loaded; %5 were not. Before the file is next written, a copy of it "
-                       "is kept as \"%6.bak\".")
-            .arg(QDir::toNativeSeparators(overflow.path))
-            .arg(overflow.total)
-            .arg(what)
-            .arg(overflow.loaded)
-            .arg(overflow.total - overflow.loaded)
-            .arg(QFileInfo(overflow.path).fileName());
-    showOrKeepWarning(QStringLiteral("Too Many Records"), message);
+    showOrKeepWarning(Messages::unloadedRecordsTitle(unloaded),
+                      Messages::unloadedRecordsText(unloaded, what));
 }
 
 // Messages of the start-up wait until the window shows.
@@ -192,7 +183,13 @@ QString Form1::PageCaption(int n) const {
 }
 
 void Form1::setPageButtonCaption(int n) {
-    ui->Command9->setText(PageCaption(n));
+    showOnPageButton(PageCaption(n));
+}
+
+// A button reads "&" as the mark of its shortcut letter; a page name is shown as it is.
+void Form1::showOnPageButton(const QString &caption) {
+    QString text = caption;
+    ui->Command9->setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 bool Form1::ShowPage(int n) {
@@ -279,7 +276,7 @@ void Form1::updateDatabase() {
 
 void Form1::exitProgram() {
     m_state.ExitConfirmed = true;
-    if (Messages::askYesNo(this, ExitTitle, ExitQuestion) &&
+    if (Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes) &&
         (SaveCurrentPage() || Messages::askCloseWithoutSaving(this, ExitTitle))) {
         close();
         return;
@@ -295,12 +292,10 @@ bool Form1::saveForClosing() {
 }
 
 void Form1::closeEvent(QCloseEvent *event) {
-    if (m_state.ExitConfirmed || m_ending) {
-        event->accept();
-        return;
-    }
-    if (Messages::askYesNo(this, ExitTitle, ExitQuestion) &&
-        (saveForClosing() || Messages::askCloseWithoutSaving(this, ExitTitle))) {
+    if (m_state.ExitConfirmed || m_ending ||
+        (Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes) &&
+         (saveForClosing() || Messages::askCloseWithoutSaving(this, ExitTitle)))) {
+        clearCopiedPassword();
         event->accept();
         return;
     }
@@ -314,6 +309,7 @@ void Form1::endSession() {
     SessionEnd end;
     emit sessionEnding(end);
     saveForSessionEnd(end);
+    clearCopiedPassword();
     emit sessionEnded(end.exitStatus());
 }
 
@@ -334,7 +330,7 @@ void Form1::commitData(QSessionManager &manager) {
         endSession();
         return;
     }
-    if (!Messages::askYesNo(this, ExitTitle, ExitQuestion)) {
+    if (!Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes)) {
         manager.cancel();
         return;
     }
@@ -347,5 +343,6 @@ void Form1::commitData(QSessionManager &manager) {
         return;
     }
     m_ending = true;
+    clearCopiedPassword();
     manager.release();
 }

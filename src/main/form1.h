@@ -74,6 +74,7 @@ protected:
 private:
     void startUp(const QString &dataFolder);
     void setPageButtonCaption(int n);
+    void showOnPageButton(const QString &caption);
     // Reads every page name from the page-name file into PageNames and PageCount, writing the
     // "Untitled" record when the file holds none.
     bool loadPageNames();
@@ -88,7 +89,7 @@ private:
     // Tells what the page store found: the records it left unloaded, and its error when `done`
     // is false. Returns `done`.
     bool reported(bool done);
-    void noteUnloadedRecords(const PageStore::Overflow &overflow);
+    void noteUnloadedRecords(const UnloadedRecords &unloaded);
     void warnFileError(const FileError &error);
     void showOrKeepWarning(const QString &title, const QString &text);
     void showStartUpWarnings();
@@ -142,6 +143,8 @@ private:
     // Command1 "Passwords" and passwords2 "My Passwords...": the password book.
     void connectPasswordCommands();
     void openPasswords();
+    // A copied password does not outlive the program on the clipboard.
+    void clearCopiedPassword();
     PasswordDialogs *m_passwordDialogs = nullptr;
 
     // Launching URLs: launch, Command3, double-clicks on List1 and List2; changebrowser4.

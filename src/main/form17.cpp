@@ -2,13 +2,16 @@
 #include "ui_form17.h"
 
 #include "ui/dialogwindow.h"
+#include "ui/storabletext.h"
 
 Form17::Form17(QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form17>()) {
     ui->setupUi(this);
-    connect(ui->Command1, &QPushButton::clicked, this,
-            [this] { emit nameChosen(ui->Text1->text()); });
+    connect(ui->Command1, &QPushButton::clicked, this, [this] {
+        if (TextCanBeStored(this, {ui->Text1}))
+            emit nameChosen(ui->Text1->text());
+    });
     connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(sizeHint());
 }

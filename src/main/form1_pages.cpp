@@ -102,7 +102,7 @@ void Form1::renameCurrentPage(const QString &typedName) {
     QString shown = TrimTrailingBlanks(m_state.PageNames(n));
     if (shown.isEmpty())
         shown = QStringLiteral("Untitled");
-    ui->Command9->setText(QStringLiteral("Page %1 - %2").arg(n).arg(shown));
+    showOnPageButton(PageStore::caption(n, shown));
     m_form17->accept();
 }
 
@@ -116,7 +116,8 @@ void Form1::deletePage() {
     }
     if (Messages::askYesNo(this, QStringLiteral("Delete Page"),
                            QStringLiteral("Are you sure you want to delete this page? If you do "
-                                          "so, all the URLs on this page will be lost.")))
+                                          "so, all the URLs on this page will be lost."),
+                           QMessageBox::No))
         removeCurrentPage();
 }
 
@@ -134,7 +135,8 @@ void Form1::removeCurrentPage() {
 void Form1::clearPage() {
     if (!Messages::askYesNo(this, QStringLiteral("Clear Page"),
                             QStringLiteral("Are you sure you want to clear this page? If you do "
-                                           "so, all the URLs on this page will lost.")))
+                                           "so, all the URLs on this page will lost."),
+                            QMessageBox::No))
         return;
     for (int k = 1; k <= m_table->rowCount(); ++k)
         m_state.RowComments(k).clear();

@@ -19,3 +19,8 @@ void Form1::openPasswords() {
     connect(this, &Form1::sessionEnding, &form6, &Form6::endSession);
     runModal(&form6);
 }
+
+void Form1::clearCopiedPassword() {
+    if (m_passwordDialogs)
+        m_passwordDialogs->clipboard().clearPassword();
+}

@@ -55,7 +55,8 @@ void Form1::deleteUrl() {
         return;
     }
     if (!Messages::askYesNo(this, title,
-                            QStringLiteral("Are you sure you want to delete this URL?")))
+                            QStringLiteral("Are you sure you want to delete this URL?"),
+                            QMessageBox::No))
         return;
     // The comments of the rows below move up one slot with their rows.
     const int rows = m_table->rowCount();

@@ -6,10 +6,6 @@
 
 namespace {
 
-QString withoutBlanks(QString text) {
-    return text.remove(QLatin1Char(' '));
-}
-
 // The integer part (rounded down) of a text that reads as a number.
 bool readWholeNumber(const QString &text, double &value) {
     bool ok = false;
@@ -18,18 +14,6 @@ bool readWholeNumber(const QString &text, double &value) {
         return false;
     value = std::floor(number);
     return true;
-}
-
-QString twoCharacters(const QString &part) {
-    return part.size() == 1 ? QLatin1Char('0') + part : part;
-}
-
-QString yearInCenturyOrder(const QString &year) {
-    if (year.startsWith(QLatin1Char('0')) || year.startsWith(QLatin1Char('1')))
-        return QLatin1Char('1') + year;
-    if (year.startsWith(QLatin1Char('9')))
-        return QLatin1Char('0') + year;
-    return year;
 }
 
 } // namespace
@@ -59,21 +43,10 @@ ExpiryDateParts SplitExpiryDate(const QString &text) {
         return {};
     const qsizetype first = text.indexOf(QLatin1Char('/'));
     if (first < 0)
-        return {withoutBlanks(text), {}, {}};
+        return {WithoutBlanks(text), {}, {}};
     const qsizetype second = text.indexOf(QLatin1Char('/'), first + 1);
     if (second < 0)
-        return {withoutBlanks(text.left(first)), withoutBlanks(text.mid(first + 1)), {}};
-    return {withoutBlanks(text.left(first)), withoutBlanks(text.mid(first + 1, second - first - 1)),
-            withoutBlanks(text.mid(second + 1))};
-}
-
-QString ExpiryDateSortKey(const QString &text) {
-    const qsizetype first = text.indexOf(QLatin1Char('/'));
-    const qsizetype second = first < 0 ? -1 : text.indexOf(QLatin1Char('/'), first + 1);
-    const QString month = first < 0 ? QString() : twoCharacters(withoutBlanks(text.left(first)));
-    const QString day = second < 0
-                            ? QString()
-                            : twoCharacters(withoutBlanks(text.mid(first + 1, second - first - 1)));
-    const QString year = withoutBlanks(second < 0 ? text : text.mid(second + 1));
-    return yearInCenturyOrder(year) + month + day;
+        return {WithoutBlanks(text.left(first)), WithoutBlanks(text.mid(first + 1)), {}};
+    return {WithoutBlanks(text.left(first)), WithoutBlanks(text.mid(first + 1, second - first - 1)),
+            WithoutBlanks(text.mid(second + 1))};
 }

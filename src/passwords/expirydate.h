@@ -28,8 +28,3 @@ struct ExpiryDateParts {
 // The parts of an expiry-date text split at its first two "/", every blank removed; the no-date
 // text gives three empty parts, and a text with fewer "/" fills the parts as far as it goes.
 ExpiryDateParts SplitExpiryDate(const QString &text);
-
-// The key the expiry-date sort orders by: year, month and day, the month and day brought to two
-// characters and the year put in 1990 ... 2089 order ("97" gives "097", "02" gives "102"). The
-// no-date text gives "NONE", which sorts after every dated key.
-QString ExpiryDateSortKey(const QString &text);

@@ -15,8 +15,6 @@
 #include "ui/messages.h"
 #include "ui/sessionend.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -36,6 +34,7 @@ Form6::Form6(AppState &state, PasswordDialogs &dialogs, QWidget *parent)
     ui->setupUi(this);
     m_table = new ListTable({ui->List1, ui->List2, ui->List4}, this);
     connectCommands();
+    setShortcuts();
     setFixedSize(sizeHint());
 }
 
@@ -58,15 +57,27 @@ void Form6::connectCommands() {
     connect(ui->Command7, &QPushButton::clicked, this, &Form6::finish);
 }
 
+void Form6::setShortcuts() {
+    SetButtonShortcut(ui->Command2, Qt::ALT | Qt::Key_L);
+    SetButtonShortcut(ui->Command1, Qt::ALT | Qt::Key_P);
+    SetButtonShortcut(ui->Command5, Qt::ALT | Qt::Key_A);
+    SetButtonShortcut(ui->Command3, Qt::ALT | Qt::Key_E);
+    SetButtonShortcut(ui->Command4, Qt::ALT | Qt::Key_D);
+    SetButtonShortcut(ui->Command6, Qt::ALT | Qt::Key_S);
+    SetButtonShortcut(ui->Command7, Qt::ALT | Qt::Key_O);
+}
+
 // ---- Load and Activate ----
 
 bool Form6::loadTable() {
     m_state.PasswordEditAccepted = false;
     FileError error;
-    if (!ReadBook<PasswordRecord>(m_state.PasswordFilePath, *m_table, error)) {
+    UnloadedRecords unloaded;
+    if (!ReadBook<PasswordRecord>(m_state.PasswordFilePath, *m_table, unloaded, error)) {
         Messages::fileError(parentWidget(), error);
         return false;
     }
+    NoteUnloadedBookRecords(m_state, this, unloaded, QStringLiteral("passwords"));
     return true;
 }
 
@@ -86,7 +97,7 @@ void Form6::applyPasswordEdit() {
     const int row = m_table->selectedRow();
     if (row >= 0) {
         const QString &login = m_state.PasswordEditLogin;
-        m_table->setText(row, LoginNameColumn, login.isEmpty() ? QStringLiteral("NONE") : login);
+        m_table->setText(row, LoginNameColumn, login.isEmpty() ? EmptyMarker : login);
         m_table->setText(row, PasswordColumn, m_state.PasswordEditPassword);
         m_table->setText(row, ExpiryDateColumn, m_state.PasswordEditExpiry);
     }
@@ -117,7 +128,7 @@ void Form6::copyPassword(const QString &copiedText) {
                                              "to the clipboard."));
         return;
     }
-    QGuiApplication::clipboard()->setText(TrimTrailingBlanks(m_table->text(row, PasswordColumn)));
+    m_dialogs.clipboard().copyPassword(TrimTrailingBlanks(m_table->text(row, PasswordColumn)));
     Messages::information(this, CopyPasswordTitle, copiedText);
 }
 
@@ -130,7 +141,7 @@ void Form6::copyLoginName() {
                                              "copy to the clipboard."));
         return;
     }
-    QGuiApplication::clipboard()->setText(TrimTrailingBlanks(m_table->text(row, LoginNameColumn)));
+    m_dialogs.clipboard().copyLoginName(TrimTrailingBlanks(m_table->text(row, LoginNameColumn)));
     Messages::information(this, title,
                           QStringLiteral("The login name has been copied to the clipboard."));
 }
@@ -165,7 +176,8 @@ void Form6::deletePassword() {
         return;
     }
     if (!Messages::askYesNo(this, title,
-                            QStringLiteral("Are you sure you want to delete this password?")))
+                            QStringLiteral("Are you sure you want to delete this password?"),
+                            QMessageBox::No))
         return;
     m_table->removeRow(row);
     updateButtons();
@@ -190,7 +202,7 @@ void Form6::finish() {
 // ---- Saving ----
 
 bool Form6::writeTable(FileError &error) const {
-    return WriteBook<PasswordRecord>(m_state.PasswordFilePath, *m_table, error);
+    return WriteBook<PasswordRecord>(m_state, m_state.PasswordFilePath, *m_table, error);
 }
 
 void Form6::done(int result) {

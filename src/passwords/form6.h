@@ -39,6 +39,7 @@ protected:
 
 private:
     void connectCommands();
+    void setShortcuts();
     void activate();
     void applyPasswordEdit();
     void updateButtons();

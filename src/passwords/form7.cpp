@@ -1,11 +1,13 @@
 #include "passwords/form7.h"
 #include "ui_form7.h"
 
+#include "data/records.h"
 #include "passwords/expirydate.h"
 #include "passwords/expirydateentry.h"
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "ui/storabletext.h"
 
 #include <QShowEvent>
 
@@ -43,7 +45,9 @@ void Form7::addPassword() {
         ui->Text1->setFocus();
         return;
     }
-    const QString login = ui->Text6->text().isEmpty() ? QStringLiteral("NONE") : ui->Text6->text();
+    if (!TextCanBeStored(this, {ui->Text6, ui->Text1, ui->Text3, ui->Text4, ui->Text5}))
+        return;
+    const QString login = ui->Text6->text().isEmpty() ? EmptyMarker : ui->Text6->text();
     if (m_table)
         m_table->appendRow({login, ui->Text1->text(), expiryDate});
     accept();

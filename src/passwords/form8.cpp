@@ -2,11 +2,13 @@
 #include "ui_form8.h"
 
 #include "data/appstate.h"
+#include "data/records.h"
 #include "data/textutil.h"
 #include "passwords/expirydate.h"
 #include "passwords/expirydateentry.h"
 #include "ui/dialogwindow.h"
 #include "ui/messages.h"
+#include "ui/storabletext.h"
 
 #include <QShowEvent>
 
@@ -32,7 +34,7 @@ void Form8::activate() {
     m_state.PasswordEditLogin = TrimTrailingBlanks(m_state.PasswordEditLogin);
     m_state.PasswordEditPassword = TrimTrailingBlanks(m_state.PasswordEditPassword);
     const QString &login = m_state.PasswordEditLogin;
-    ui->Text6->setText(login == QStringLiteral("NONE") ? QString() : login);
+    ui->Text6->setText(login == EmptyMarker ? QString() : login);
     ui->Text1->setText(m_state.PasswordEditPassword);
     const ExpiryDateParts date = SplitExpiryDate(m_state.PasswordEditExpiry);
     ui->Text3->setText(date.month);
@@ -53,6 +55,8 @@ void Form8::acceptEdit() {
         ui->Text1->setFocus();
         return;
     }
+    if (!TextCanBeStored(this, {ui->Text6, ui->Text1, ui->Text3, ui->Text4, ui->Text5}))
+        return;
     m_state.PasswordEditLogin = ui->Text6->text();
     m_state.PasswordEditPassword = ui->Text1->text();
     m_state.PasswordEditExpiry = expiryDate;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/passwordclipboard.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -9,8 +11,8 @@ class Form14;
 class QWidget;
 struct AppState;
 
-// The Add, Edit and Sort dialogs of the password book. The Passwords window is made afresh at
-// each opening, but these are created on first use and kept for the run, so they belong to the
+// The Add, Edit and Sort dialogs of the password book and its clipboard copies. The Passwords
+// window is made afresh at each opening, but these are kept for the run, so they belong to the
 // window that opens the book.
 class PasswordDialogs : public QObject {
     Q_OBJECT
@@ -22,6 +24,7 @@ public:
     Form7 &addDialog();
     Form8 &editDialog();
     Form14 &sortDialog();
+    PasswordClipboard &clipboard() { return m_clipboard; }
 
 private:
     QWidget *m_owner;
@@ -29,4 +32,5 @@ private:
     QPointer<Form7> m_form7;
     QPointer<Form8> m_form8;
     QPointer<Form14> m_form14;
+    PasswordClipboard m_clipboard;
 };

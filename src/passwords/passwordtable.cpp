@@ -1,7 +1,7 @@
 #include "passwords/passwordtable.h"
 
+#include "data/datesortkey.h"
 #include "data/rowsort.h"
-#include "passwords/expirydate.h"
 #include "ui/listtable.h"
 
 #include <QStringList>
@@ -20,7 +20,7 @@ void sortByExpiryDate(ListTable &table) {
     QStringList keys;
     keys.reserve(table.rowCount());
     for (int row = 0; row < table.rowCount(); ++row)
-        keys.append(ExpiryDateSortKey(table.text(row, ExpiryDateColumn)));
+        keys.append(DateSortKey(table.text(row, ExpiryDateColumn), YearDigits::Two));
     SortRows(
         table.rowCount(), [&](int i, int j) { return CompareSortKeys(keys.at(i), keys.at(j)); },
         [&](int i, int j) {

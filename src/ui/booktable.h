@@ -1,30 +1,52 @@
 #pragma once
 
+#include "data/appstate.h"
 #include "data/recordfile.h"
 #include "ui/listtable.h"
+#include "ui/messages.h"
 
 #include <QStringList>
+#include <QTimer>
 
 // A book window's table is its file: row r is record r + 1, its columns the record's fields in
 // order. Record is PasswordRecord or AddressRecord.
 
-// Fills the table with every whole record of the file, creating the file empty when missing.
-template <typename Record> bool ReadBook(const QString &path, ListTable &table, FileError &error) {
+// Fills the table with the file's whole records, at most AppState::MaxBookRows of them, creating
+// the file empty when missing; `unloaded` tells what was left out.
+template <typename Record>
+bool ReadBook(const QString &path, ListTable &table, UnloadedRecords &unloaded, FileError &error) {
     RecordFile file(path, Record::Size);
     QList<QByteArray> records;
-    if (!file.ensureExists() || !file.readRecords(file.count(), records)) {
+    const bool opened = file.ensureExists();
+    const qint64 total = opened ? file.count() : 0;
+    if (!opened || !file.readRecords(qMin<qint64>(total, AppState::MaxBookRows), records)) {
         error = file.error();
         return false;
     }
+    unloaded = UnloadedRecords::of(file, total, records.size());
     table.clear();
     for (const QByteArray &bytes : std::as_const(records))
         table.appendRow(Record::fromBytes(bytes).fields());
     return true;
 }
 
-// Replaces the file whole with one record per row of the table.
+// Once the window shows, tells what its opening left in the file, the first time it is left out.
+inline void NoteUnloadedBookRecords(AppState &state, QWidget *window,
+                                    const UnloadedRecords &unloaded, const QString &what) {
+    if (!NoteUnloadedRecords(state, unloaded))
+        return;
+    QTimer::singleShot(0, window, [window, unloaded, what] {
+        Messages::exclamation(window, Messages::unloadedRecordsTitle(unloaded),
+                              Messages::unloadedRecordsText(unloaded, what));
+    });
+}
+
+// Replaces the file whole with one record per row of the table, after keeping a copy of a file
+// of which the opening left something out.
 template <typename Record>
-bool WriteBook(const QString &path, const ListTable &table, FileError &error) {
+bool WriteBook(AppState &state, const QString &path, const ListTable &table, FileError &error) {
+    if (!BackUpUnloadedRecords(state, path, error))
+        return false;
     QList<QByteArray> records;
     records.reserve(table.rowCount());
     for (int row = 0; row < table.rowCount(); ++row) {

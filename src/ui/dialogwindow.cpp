@@ -1,8 +1,11 @@
 
 
 #include "ui/dialogwindow.h"
+
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 
 void CentreOnScreen(QWidget *window) {
@@ -14,4 +17,11 @@ void CentreOnScreen(QWidget *window) {
     const QSize frame = window->frameGeometry().size();
     window->move(area.x() + (area.width() - frame.width()) / 2,
                  area.y() + (area.height() - frame.height()) / 2);
+}
+
+// The shortcut belongs to the button, so it does nothing while the button is disabled.
+void SetButtonShortcut(QAbstractButton *button, const QKeySequence &key) {
+    auto *shortcut = new QShortcut(key, button);
+    QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::animateClick);
+    button->setToolTip(key.toString(QKeySequence::NativeText));
 }

@@ -1,9 +1,28 @@
 #include "ui/listtable.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
+
+namespace {
+
+// A line of a column. Its text keeps the padding of its field; a screen reader reads it without.
+class Cell : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+
+    QVariant data(int role) const override {
+        if (role == Qt::AccessibleTextRole)
+            return text().trimmed();
+        return QListWidgetItem::data(role);
+    }
+};
+
+} // namespace
 
 ListTable::ListTable(QList<QListWidget *> columns, QObject *parent)
     : QObject(parent)
@@ -12,6 +31,7 @@ ListTable::ListTable(QList<QListWidget *> columns, QObject *parent)
         QListWidget *list = m_columns.at(c);
         m_mouseMoveLeader.append(c);
         m_viewports.append(list->viewport());
+        m_lists.append(list);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         list->setSortingEnabled(false);
@@ -21,9 +41,9 @@ ListTable::ListTable(QList<QListWidget *> columns, QObject *parent)
         list->setTextElideMode(Qt::ElideNone);
         list->viewport()->setMouseTracking(true);
         list->viewport()->installEventFilter(this);
-        connect(list, &QListWidget::currentRowChanged, this, [this, c] { clickedIn(c); });
-        connect(list, &QListWidget::itemClicked, this, [this, c] { clickedIn(c); });
-        connect(list, &QListWidget::itemSelectionChanged, this, [this, c] { clickedIn(c); });
+        list->installEventFilter(this);
+        connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                [this, c](int top) { scrolledIn(c, top); });
     }
 }
 
@@ -44,7 +64,9 @@ int ListTable::selectedRow(const QListWidget *list) {
 
 void ListTable::setSelectedRow(QListWidget *list, int row) {
     if (row < 0 || row >= list->count()) {
-        list->setCurrentRow(-1);
+        // Set through the view, so that taking the focus does not make the first line current
+        // and the first Down selects the first line.
+        list->setCurrentIndex(QModelIndex());
         list->clearSelection();
     } else {
         list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
@@ -60,10 +82,8 @@ void ListTable::setTopRow(QListWidget *list, int row) {
 }
 
 void ListTable::selectRow(int row) {
-    const bool wasAligning = std::exchange(m_aligning, true);
     for (QListWidget *list : std::as_const(m_columns))
         setSelectedRow(list, row);
-    m_aligning = wasAligning;
 }
 
 QString ListTable::text(int row, int c) const {
@@ -76,19 +96,15 @@ void ListTable::setText(int row, int c, const QString &text) {
 
 void ListTable::appendRow(const QStringList &texts) {
     Q_ASSERT(texts.size() == columnCount());
-    const bool wasAligning = std::exchange(m_aligning, true);
     for (int c = 0; c < columnCount(); ++c)
-        m_columns.at(c)->addItem(texts.at(c));
-    m_aligning = wasAligning;
+        m_columns.at(c)->addItem(new Cell(texts.at(c)));
 }
 
 void ListTable::removeRow(int row) {
-    const bool wasAligning = std::exchange(m_aligning, true);
     for (QListWidget *list : std::as_const(m_columns)) {
         delete list->takeItem(row);
         setSelectedRow(list, -1);
     }
-    m_aligning = wasAligning;
 }
 
 void ListTable::swapRows(int a, int b) {
@@ -102,16 +118,11 @@ void ListTable::swapRows(int a, int b) {
 }
 
 void ListTable::clear() {
-    const bool wasAligning = std::exchange(m_aligning, true);
     for (QListWidget *list : std::as_const(m_columns))
         list->clear();
-    m_aligning = wasAligning;
 }
 
 void ListTable::alignOn(int c) {
-    if (m_aligning)
-        return;
-    m_aligning = true;
     const QListWidget *leader = m_columns.at(c);
     const int selected = selectedRow(leader);
     const int top = topRow(leader);
@@ -121,19 +132,31 @@ void ListTable::alignOn(int c) {
         setSelectedRow(list, selected);
         setTopRow(list, top);
     }
-    m_aligning = false;
 }
 
 void ListTable::clickedIn(int c) {
-    if (m_aligning)
-        return;
     alignOn(c);
     emit clicked(c);
 }
 
+void ListTable::scrolledIn(int c, int top) {
+    if (m_scrolling)
+        return;
+    m_scrolling = true;
+    for (int other = 0; other < columnCount(); ++other) {
+        if (other != c)
+            setTopRow(m_columns.at(other), top);
+    }
+    m_scrolling = false;
+}
+
+// Compared by address only: the filter still sees events while the lists are destroyed.
 int ListTable::columnOfViewport(QObject *viewport) const {
-    // Compared by address only: the filter still sees events while the lists are destroyed.
     return int(m_viewports.indexOf(viewport));
+}
+
+int ListTable::columnOfList(QObject *list) const {
+    return int(m_lists.indexOf(list));
 }
 
 bool ListTable::pressesEmptySpace(int c, QEvent *event) const {
@@ -142,19 +165,74 @@ bool ListTable::pressesEmptySpace(int c, QEvent *event) const {
 }
 
 bool ListTable::eventFilter(QObject *watched, QEvent *event) {
-    const int c = columnOfViewport(watched);
-    if (c >= 0) {
-        if (event->type() == QEvent::MouseMove) {
-            alignOn(m_mouseMoveLeader.at(c));
-        } else if (event->type() == QEvent::MouseButtonDblClick) {
-            // The first click of the pair has already selected the line.
-            emit doubleClicked(c);
-            return true;
-        } else if (event->type() == QEvent::MouseButtonPress && pressesEmptySpace(c, event)) {
+    if (watched == m_delivering)
+        return false;
+    if (const int c = columnOfViewport(watched); c >= 0)
+        return viewportEvent(c, watched, event);
+    if (const int c = columnOfList(watched); c >= 0 && event->type() == QEvent::KeyPress)
+        return keyPressed(c, static_cast<QKeyEvent *>(event));
+    return QObject::eventFilter(watched, event);
+}
+
+bool ListTable::viewportEvent(int c, QObject *viewport, QEvent *event) {
+    QListWidget *list = m_columns.at(c);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        alignOn(m_mouseMoveLeader.at(c));
+        return false;
+    case QEvent::MouseButtonDblClick:
+        // The first click of the pair has already selected the line.
+        emit doubleClicked(c);
+        return true;
+    case QEvent::MouseButtonPress:
+        if (pressesEmptySpace(c, event)) {
             // A click below the last line keeps the selection, as a list box does.
-            m_columns.at(c)->setFocus(Qt::MouseFocusReason);
+            list->setFocus(Qt::MouseFocusReason);
             return true;
         }
+        m_selectedAtPress = selectedRow(list);
+        return false;
+    case QEvent::MouseButtonRelease: {
+        // A click ends on a line; a drag may end below the last one after choosing another.
+        const bool onLine = !pressesEmptySpace(c, event);
+        if (!deliver(viewport, event))
+            return true;
+        if (onLine || selectedRow(list) != m_selectedAtPress)
+            clickedIn(c);
+        return true;
     }
-    return QObject::eventFilter(watched, event);
+    default:
+        return false;
+    }
+}
+
+bool ListTable::keyPressed(int c, QKeyEvent *key) {
+    QListWidget *list = m_columns.at(c);
+    const bool isReturn = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (isReturn && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // Return acts on the line as a double-click does; it never reaches the window's
+        // default button.
+        key->accept();
+        if (selectedRow(list) >= 0)
+            emit doubleClicked(c);
+        return true;
+    }
+    const int before = selectedRow(list);
+    if (deliver(list, key) && selectedRow(list) != before)
+        clickedIn(c);
+    return true;
+}
+
+// Lets the list handle the user's event before the table looks at its outcome. False when the
+// table went away meanwhile.
+bool ListTable::deliver(QObject *receiver, QEvent *event) {
+    const QPointer<ListTable> alive(this);
+    m_delivering = receiver;
+    QCoreApplication::sendEvent(receiver, event);
+    if (!alive)
+        return false;
+    m_delivering = nullptr;
+    // Handled here: the window system must not hand the event to the list's parents again.
+    event->accept();
+    return true;
 }

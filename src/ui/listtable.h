@@ -4,11 +4,14 @@
 #include <QObject>
 #include <QStringList>
 
+class QKeyEvent;
 class QListWidget;
 
 // A table shown as list boxes side by side, one per column, one line per row. A click in one
 // list (mouse or keyboard) makes the others take its selected line and its first visible line;
-// pointer movement over a list aligns the others on that list's leader.
+// pointer movement over a list aligns the others on that list's leader; scrolling one list, by
+// any means, scrolls the others alike. Only the user's clicks and keys count as a click:
+// changes made by the program never do.
 class ListTable : public QObject {
     Q_OBJECT
 
@@ -46,7 +49,8 @@ public:
 signals:
     // A click in a column, after the others were aligned on it.
     void clicked(int column);
-    // A double-click in a column, on a line or on its empty space.
+    // A double-click in a column, on a line or on its empty space, or Return on its selected
+    // line.
     void doubleClicked(int column);
 
 protected:
@@ -54,11 +58,19 @@ protected:
 
 private:
     int columnOfViewport(QObject *viewport) const;
+    int columnOfList(QObject *list) const;
     bool pressesEmptySpace(int c, QEvent *event) const;
+    bool viewportEvent(int c, QObject *viewport, QEvent *event);
+    bool keyPressed(int c, QKeyEvent *key);
+    bool deliver(QObject *receiver, QEvent *event);
     void clickedIn(int c);
+    void scrolledIn(int c, int top);
 
     QList<QListWidget *> m_columns;
+    QList<QObject *> m_lists;
     QList<QObject *> m_viewports;
     QList<int> m_mouseMoveLeader;
-    bool m_aligning = false;
+    QObject *m_delivering = nullptr;
+    int m_selectedAtPress = -1;
+    bool m_scrolling = false;
 };

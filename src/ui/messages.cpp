@@ -1,8 +1,10 @@
 #include "ui/messages.h"
 
+#include "data/appstate.h"
 #include "data/recordfile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace Messages {
 namespace {
@@ -40,6 +42,37 @@ QString fileErrorText(const FileError &error) {
 
 void fileError(QWidget *parent, const FileError &error) {
     exclamation(parent, FileErrorTitle, fileErrorText(error));
+}
+
+QString unloadedRecordsTitle(const UnloadedRecords &unloaded) {
+    return unloaded.loaded < unloaded.total ? QStringLiteral("Too Many Records")
+                                            : QStringLiteral("Incomplete Record");
+}
+
+QString unloadedRecordsText(const UnloadedRecords &u, const QString &what) {
+    const QString file = QDir::toNativeSeparators(u.path);
+    QString text;
+    if (u.loaded < u.total) {
+        text = QStringLiteral("The file \"%1\" holds %2 %3, more than Linkfold can show. The "
+                              "first %4 were loaded; %5 were not.")
+                   .arg(file)
+                   .arg(u.total)
+                   .arg(what)
+                   .arg(u.loaded)
+                   .arg(u.total - u.loaded);
+        if (u.pieceBytes > 0)
+            text += QStringLiteral(" Its last %1 bytes, too short for a whole record, were not "
+                                   "loaded either.")
+                        .arg(u.pieceBytes);
+    } else {
+        text = QStringLiteral("The file \"%1\" ends in %2 bytes that are too short for a whole "
+                              "record; they were not loaded.")
+                   .arg(file)
+                   .arg(u.pieceBytes);
+    }
+    return text + QStringLiteral(" Before the file is next written, a copy of it is kept as "
+                                 "\"%1.bak\".")
+                      .arg(QFileInfo(u.path).fileName());
 }
 
 bool askCloseWithoutSaving(QWidget *parent, const QString &title) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 struct FileError;
+struct UnloadedRecords;
 class QWidget;
 
 // Every message of the program is a modal box with a title, a text, an icon and its buttons.
@@ -12,14 +13,21 @@ namespace Messages {
 void information(QWidget *parent, const QString &title, const QString &text);
 void exclamation(QWidget *parent, const QString &title, const QString &text);
 
-// An exclamation box with Yes and No; true for Yes.
+// An exclamation box with Yes and No; true for Yes. Return takes the default button, which is
+// No wherever Yes loses data.
 bool askYesNo(QWidget *parent, const QString &title, const QString &text,
-              QMessageBox::StandardButton defaultButton = QMessageBox::Yes);
+              QMessageBox::StandardButton defaultButton);
 
 // A data file that could not be created, opened, written, renamed or deleted.
 void fileError(QWidget *parent, const FileError &error);
 extern const QString FileErrorTitle;
 QString fileErrorText(const FileError &error);
+
+// A file of which a load left records out, or a piece of a record at its end: what was not
+// loaded and the name of the copy kept before the file is next written. `what` names the
+// records ("URLs", "passwords", ...).
+QString unloadedRecordsTitle(const UnloadedRecords &unloaded);
+QString unloadedRecordsText(const UnloadedRecords &unloaded, const QString &what);
 
 // After a failed save on closing: whether to close and lose the unsaved changes. No is the
 // default.

@@ -15,8 +15,18 @@ BrowserLauncher::BrowserLauncher(AppState &state, QWidget *dialogParent)
 BrowserLauncher::~BrowserLauncher() = default;
 
 BrowserLauncher::Result BrowserLauncher::LaunchInBrowser(const QString &argument) {
-    // A file that exists but cannot be opened is read as holding no browser.
-    RecordFile(m_state.BrowserFilePath, BrowserRecord::Size).ensureExists();
+    // A browser reads an argument that begins with "-" as one of its options, not as a URL.
+    if (argument.startsWith(QLatin1Char('-'))) {
+        Messages::exclamation(m_dialogParent, QStringLiteral("URL Not Opened"),
+                              QStringLiteral("This URL begins with \"-\", so the browser would "
+                                             "take it for one of its own options. It has not "
+                                             "been opened. Please edit the URL so that it begins "
+                                             "with its scheme, such as \"http://\"."));
+        return Result::Failed;
+    }
+    // A browser file that cannot be created or opened is read as holding no browser, and the
+    // locator reports the file when it tries to store one.
+    (void)RecordFile(m_state.BrowserFilePath, BrowserRecord::Size).ensureExists();
     QString path = readBrowserPath();
     if (path.isEmpty()) {
         showLocator();

@@ -22,7 +22,7 @@ public:
     ~BrowserLauncher() override;
 
     // The whole operation with its messages and the locator. An empty argument starts the
-    // browser with no argument at all.
+    // browser with no argument at all; one that begins with "-" is refused.
     Result LaunchInBrowser(const QString &argument);
 
     // Shows the locator modally.

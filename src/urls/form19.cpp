@@ -2,12 +2,12 @@
 #include "ui_form19.h"
 
 #include "data/appstate.h"
-#include "data/cp1252.h"
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "ui/storabletext.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,11 +27,6 @@ QString cleanAbsolute(const QString &path) {
 
 QString parentOf(const QString &path) {
     return QFileInfo(path).path();
-}
-
-QString joinPath(const QString &directory, const QString &name) {
-    return directory.endsWith(QLatin1Char('/')) ? directory + name
-                                                : directory + QLatin1Char('/') + name;
 }
 
 bool isReadableDirectory(const QString &path) {
@@ -60,7 +55,7 @@ QStringList ancestry(const QString &path) {
 }
 
 bool lies(const QString &path, const QString &root) {
-    return root == QDir::rootPath() || path == root || path.startsWith(joinPath(root, {}));
+    return root == QDir::rootPath() || path == root || path.startsWith(root + QLatin1Char('/'));
 }
 
 } // namespace
@@ -156,7 +151,7 @@ void Form19::fillDirectoryList() {
         current = addDirectoryItem(current, path, name, true);
     }
     for (const QString &name : entryNames(m_directory, QDir::Dirs))
-        addDirectoryItem(current, joinPath(m_directory, name), name, false);
+        addDirectoryItem(current, QDir(m_directory).filePath(name), name, false);
     ui->Dir1->expandAll();
     ui->Dir1->setCurrentItem(current);
     ui->Dir1->scrollToItem(current);
@@ -202,7 +197,7 @@ QString Form19::selectedFileName() const {
 void Form19::fileClicked() {
     const QString name = selectedFileName();
     if (!name.isEmpty())
-        ui->Text1->setText(joinPath(m_directory, name));
+        ui->Text1->setText(QDir(m_directory).filePath(name));
 }
 
 // ---- OK and Cancel ----
@@ -224,11 +219,13 @@ void Form19::choose(const QString &noSelectionText) {
 }
 
 bool Form19::storeBrowserPath(const QString &path) {
-    if (!Cp1252::canEncode(path)) {
+    const QString unstorable = UnstorableCharacters(path);
+    if (!unstorable.isEmpty()) {
         Messages::exclamation(this, LocateTitle,
                               QStringLiteral("The path of this file holds characters that "
-                                             "cannot be stored. Please choose a browser file "
-                                             "whose path has none."));
+                                             "cannot be stored: %1. Please choose a browser file "
+                                             "whose path has none.")
+                                  .arg(unstorable));
         return false;
     }
     if (!BrowserRecord::fits(path)) {

@@ -5,6 +5,7 @@
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "ui/storabletext.h"
 #include "urls/urlentry.h"
 
 #include <QShowEvent>
@@ -16,6 +17,8 @@ Form2::Form2(AppState &state, ListTable &table, QWidget *parent)
     , m_table(table) {
     ui->setupUi(this);
     ui->Frame1->setMinimumWidth(460);
+    KeepTypedText(ui->Combo1);
+    KeepTypedText(ui->Combo2);
     connectSchemeOptions();
     connect(ui->Command1, &QPushButton::clicked, this, &Form2::addNow);
     connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
@@ -76,10 +79,15 @@ void Form2::startUrlWith(const QString &prefix) {
 }
 
 void Form2::addNow() {
-    if (!RefuseAsterisks(this, ui->Text1->text()) && entryIsAcceptable()) {
-        appendEntry();
-        resetEntry();
+    if (RefuseAsterisks(this, ui->Text1->text()) || !entryIsAcceptable()) {
+        ui->Text1->setFocus();
+        return;
     }
+    // A refusal here leaves the focus in the box to correct.
+    if (!TextCanBeStored(this, {ui->Text1, ui->Text2, ui->Combo1, ui->Combo2}))
+        return;
+    appendEntry();
+    resetEntry();
     ui->Text1->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include "data/textutil.h"
 #include "ui/dialogwindow.h"
 #include "ui/messages.h"
+#include "ui/storabletext.h"
 #include "urls/urlentry.h"
 
 #include <QShowEvent>
@@ -25,6 +26,8 @@ Form3::Form3(AppState &state, QWidget *parent)
     , m_state(state) {
     ui->setupUi(this);
     ui->Frame1->setMinimumWidth(460);
+    KeepTypedText(ui->Combo1);
+    KeepTypedText(ui->Combo2);
     connect(ui->Command1, &QPushButton::clicked, this, &Form3::ok);
     connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(sizeHint());
@@ -74,6 +77,8 @@ void Form3::ok() {
         ui->Text1->setFocus();
         return;
     }
+    if (!TextCanBeStored(this, {ui->Text1, ui->Text2, ui->Combo1, ui->Combo2}))
+        return;
     handBack();
     accept();
 }

@@ -7,6 +7,7 @@
 #include "main/form1.h"
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
+#include "ui/storabletext.h"
 #include "urls/urlentry.h"
 
 #include <QShowEvent>
@@ -47,10 +48,19 @@ QString Form4::displayedComment(const QString &stored) {
     return text;
 }
 
-QString Form4::storedComment(const QString &displayed) {
+QString Form4::storedComment(const QString &displayed, const QString &lineBreak) {
     QString text = displayed;
-    text.replace(QLatin1Char('\n'), StoredLineBreak);
+    text.replace(QLatin1Char('\n'), lineBreak);
     return text;
+}
+
+QString Form4::lineBreakOf(const QString &stored) {
+    const QString bare = QString(stored).remove(StoredLineBreak);
+    if (bare.contains(QLatin1Char('\n')))
+        return QStringLiteral("\n");
+    if (bare.contains(QLatin1Char('\r')))
+        return QStringLiteral("\r");
+    return StoredLineBreak;
 }
 
 void Form4::showEvent(QShowEvent *event) {
@@ -65,8 +75,9 @@ void Form4::activate() {
     if (description.endsWith(CommentMarker))
         description.chop(1);
     setWindowTitle(QStringLiteral("Comment - ") + description);
-    const QString comment = TrimTrailingBlanks(m_state.RowComments(m_state.CommentRowNumber));
-    ui->Text1->setPlainText(displayedComment(comment));
+    m_opened = TrimTrailingBlanks(m_state.RowComments(m_state.CommentRowNumber));
+    m_lineBreak = lineBreakOf(m_opened);
+    ui->Text1->setPlainText(displayedComment(m_opened));
     ui->Text1->setFocus();
 }
 
@@ -85,9 +96,10 @@ void Form4::noteChange(int position, int /*removed*/, int added) {
 }
 
 // The comment field holds UrlRecord::CommentWidth characters as stored, where a line break
-// takes two: whatever an edit inserts beyond that is taken off the end of the insertion.
+// takes the width of the comment's own: whatever an edit inserts beyond that is taken off the
+// end of the insertion.
 void Form4::limitLength() {
-    int excess = int(storedComment(editorText()).size()) - UrlRecord::CommentWidth;
+    int excess = int(storedComment(editorText(), m_lineBreak).size()) - UrlRecord::CommentWidth;
     if (excess <= 0)
         return;
     QTextDocument *document = ui->Text1->document();
@@ -95,7 +107,7 @@ void Form4::limitLength() {
     int start = end;
     while (excess > 0 && start > 0) {
         --start;
-        excess -= isLineBreak(document->characterAt(start)) ? 2 : 1;
+        excess -= isLineBreak(document->characterAt(start)) ? int(m_lineBreak.size()) : 1;
     }
     QTextCursor cursor(document);
     cursor.setPosition(start);
@@ -111,7 +123,12 @@ void Form4::clearComment() {
 }
 
 void Form4::acceptComment() {
-    m_state.RowComments(m_state.CommentRowNumber) = storedComment(editorText());
+    if (!TextCanBeStored(this, {ui->Text1}))
+        return;
+    // Unchanged, a comment keeps its bytes, whatever mixture of line breaks it holds.
+    const QString text = editorText();
+    m_state.RowComments(m_state.CommentRowNumber) =
+        text == displayedComment(m_opened) ? m_opened : storedComment(text, m_lineBreak);
     accept();
     updateCommentMarkers();
 }

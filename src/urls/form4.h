@@ -19,9 +19,12 @@ public:
     Form4(AppState &state, ListTable &table, QWidget *parent);
     ~Form4() override;
 
-    // A comment as the page file holds it (line breaks as CR LF) and as the editor shows it.
+    // A comment as the page file holds it and as the editor shows it. The program writes line
+    // breaks as CR LF; a comment written with bare line feeds or carriage returns keeps them,
+    // so that it still fits its field.
     static QString displayedComment(const QString &stored);
-    static QString storedComment(const QString &displayed);
+    static QString storedComment(const QString &displayed, const QString &lineBreak);
+    static QString lineBreakOf(const QString &stored);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -39,4 +42,6 @@ private:
     AppState &m_state;
     ListTable &m_table;
     int m_changeEnd = 0;
+    QString m_opened;
+    QString m_lineBreak;
 };

@@ -8,6 +8,10 @@ QString NoneIfEmpty(const QString &text) {
     return text.isEmpty() ? EmptyMarker : text;
 }
 
+void KeepTypedText(QComboBox *combo) {
+    combo->setCompleter(nullptr);
+}
+
 void FillComboList(QComboBox *combo, const Table<QString, AppState::MaxChoices> &choices,
                    int count) {
     combo->clear();

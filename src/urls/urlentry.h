@@ -1,18 +1,21 @@
 #pragma once
 
 #include "data/appstate.h"
+#include "data/records.h"
 
 #include <QString>
 
 class QComboBox;
 class QWidget;
 
-// What the URL table holds in place of an empty description, password or e-mail.
-inline const QString EmptyMarker = QStringLiteral("NONE");
 // A description ending with it belongs to a row that has a comment.
 constexpr QChar CommentMarker = QLatin1Char('*');
 
 QString NoneIfEmpty(const QString &text);
+
+// An association box keeps exactly what is typed: a password is told apart by its case, so
+// nothing is completed or recased from the values offered.
+void KeepTypedText(QComboBox *combo);
 
 // Replaces the drop-down list of a combo box with the first `count` association values.
 void FillComboList(QComboBox *combo, const Table<QString, AppState::MaxChoices> &choices,

@@ -1,4 +1,5 @@
 #include "addressbookfixture.h"
+#include "faultinjection.h"
 #include "tempworkdir.h"
 #include "ui/listtable.h"
 
@@ -114,6 +115,8 @@ private slots:
     void aFailedSaveAsksBeforeClosing_data();
     void aFailedSaveAsksBeforeClosing();
     void anUnreadableBookIsNotOpened();
+    void altKeysPressTheButtons_data();
+    void altKeysPressTheButtons();
 };
 
 void TestForm9::bothCommandsOpenTheWindow_data() {
@@ -187,8 +190,6 @@ void TestForm9::loadsWholeRecordsAndWritesThemBack_data() {
     QTest::newRow("empty file") << false << QByteArray() << Rows() << false;
     QTest::newRow("two rows, Done") << false << book(two) << two << true;
     QTest::newRow("two rows, close box") << false << book(two) << two << false;
-    QTest::newRow("a piece behind the rows")
-        << false << book(two) + QByteArray(100, 'x') << two << true;
 }
 
 void TestForm9::loadsWholeRecordsAndWritesThemBack() {
@@ -326,7 +327,7 @@ void TestForm9::deleteAsksFirst() {
     const ModalDriver::SeenMessage &question = driver.messages().first();
     QCOMPARE(question.icon, QMessageBox::Warning);
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(question.defaultButton, QMessageBox::Yes);
+    QCOMPARE(question.defaultButton, QMessageBox::No);
     const Rows expected = yes ? Rows{rows.at(0), rows.at(2)} : rows;
     QCOMPARE(after, padded(expected));
     QCOMPARE(selected, yes ? QList<int>({-1, -1, -1}) : QList<int>({1, 1, 1}));
@@ -703,6 +704,14 @@ void TestForm9::sortOrdersTheRows_data() {
                         {"e", "5", "        9/30/2026"}, {"f", "6", "        12/22/2026"},
                         {"g", "7", "        10/1/2026"}}
         << QList<int>{4, 6, 1, 5, 3, 0, 2};
+    QTest::newRow("by date, two-digit and four-digit years mixed")
+        << true
+        << Rows{{"a", "1", "        12/22/2026"},
+                {"b", "2", "6/1/25"},
+                {"c", "3", "1/3/27"},
+                {"d", "4", "12/31/98"},
+                {"e", "5", "        1/5/1999"}}
+        << QList<int>{3, 4, 1, 0, 2};
     QTest::newRow("by date, blank first")
         << true << Rows{{"a", "1", "1/1/05"}, {"b", "2", "   "}} << QList<int>{1, 0};
     QTest::newRow("one row") << true << Rows{{"a", "1", "1/1/05"}} << QList<int>{0};
@@ -839,9 +848,7 @@ void TestForm9::aFailedSaveAsksBeforeClosing() {
         .window("Form9",
                 [&](QWidget *w) {
                     form9(w)->table().appendRow({"Bob", "bob@x", NoMailingDate});
-                    // A folder in the place of the file stops the replacement even for root.
-                    QVERIFY(QFile::remove(dir.filePath("email.lf")));
-                    QVERIFY(QDir(dir.path()).mkpath("email.lf/inside"));
+                    QVERIFY(injectFault(dir.filePath("email.lf"), Fault::Folder));
                     button(w, "Command5")->click();
                 })
         .message("File Error", {})
@@ -849,7 +856,7 @@ void TestForm9::aFailedSaveAsksBeforeClosing() {
     if (!closeAnyway)
         driver.window("Form9", [&](QWidget *w) {
             stillOpen = w->isVisible();
-            QVERIFY(QDir(dir.filePath("email.lf")).removeRecursively());
+            QVERIFY(removeFault(dir.filePath("email.lf")));
             w->close();
         });
     openBook(form, driver);
@@ -866,14 +873,54 @@ void TestForm9::anUnreadableBookIsNotOpened() {
     TempWorkDir dir;
     Form1 form;
     form.show();
-    QVERIFY(QFile::remove(dir.filePath("email.lf")));
-    QVERIFY(QDir(dir.path()).mkpath("email.lf/inside"));
+    QVERIFY(injectFault(dir.filePath("email.lf"), Fault::Folder));
     ModalDriver driver;
     driver.message("File Error", {});
     openBook(form, driver);
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QVERIFY(driver.messages().first().text.contains(dir.filePath("email.lf")));
     QVERIFY(QFileInfo(dir.filePath("email.lf/inside")).isDir());
+}
+
+void TestForm9::altKeysPressTheButtons_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("Alt+M Send Mail, no browser yet") << int(Qt::Key_M) << "Form19";
+    QTest::newRow("Alt+A Add") << int(Qt::Key_A) << "Form10";
+    QTest::newRow("Alt+E Edit") << int(Qt::Key_E) << "Form11";
+    QTest::newRow("Alt+D Delete") << int(Qt::Key_D) << "Delete E-Mail Address";
+    QTest::newRow("Alt+S Sort") << int(Qt::Key_S) << "Form15";
+    QTest::newRow("Alt+O Done") << int(Qt::Key_O) << "";
+}
+
+// The keys work from the list the user has just clicked; each dialog is left by its Cancel. The
+// captions keep their text.
+void TestForm9::altKeysPressTheButtons() {
+    QFETCH(int, key);
+    QFETCH(QString, opens);
+    TempWorkDir dir;
+    dir.write("email.lf", book({{"Ann", "ann@x"}, {"Bob", "bob@x"}}));
+    Form1 form;
+    form.show();
+    QStringList captions;
+    ModalDriver driver;
+    driver.window("Form9", [&](QWidget *w) {
+        clickRow(w, 2, 1);
+        QTest::keyClick(list(w, 2), Qt::Key(key), Qt::AltModifier);
+        for (QPushButton *b : w->findChildren<QPushButton *>())
+            captions.append(b->text());
+    });
+    if (opens.startsWith("Form"))
+        driver.window(opens, pressing("Command2"));
+    else if (!opens.isEmpty())
+        driver.message(opens, {}, QMessageBox::No);
+    if (!opens.isEmpty())
+        driver.window("Form9", pressing("Command5"));
+    openBook(form, driver);
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QVERIFY(!form.findChild<Form9 *>());
+    QCOMPARE(captions, (QStringList{"Send Mail", "Add", "Edit", "Delete", "Sort", "Done"}));
+    QCOMPARE(form.state().EmailChoiceCount, 2);
 }
 
 QTEST_MAIN(TestForm9)

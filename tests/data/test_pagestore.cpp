@@ -69,7 +69,7 @@ private slots:
     void aFailedWriteLeavesTheStateAsItWas();
     void unreadableNamesStillLeaveAPage_data();
     void unreadableNamesStillLeaveAPage();
-    void anOverflowIsReportedOnce();
+    void anUnloadedFileIsReportedOnce();
     void deletionLeavesOnlyTheRenumberedPages_data();
     void deletionLeavesOnlyTheRenumberedPages();
     void startUpFinishesAnInterruptedDeletion_data();
@@ -147,27 +147,28 @@ void TestPageStore::unreadableNamesStillLeaveAPage() {
         QCOMPARE(store.state.PageFilePaths(k), dir.filePath(pageFile(k)));
 }
 
-void TestPageStore::anOverflowIsReportedOnce() {
+void TestPageStore::anUnloadedFileIsReportedOnce() {
     TempWorkDir dir;
     QByteArray rows;
     for (int k = 1; k <= 103; ++k)
         rows += pageBytes(QString::number(k));
     makePages(dir, {"Big"});
-    dir.write(pageFile(1), rows);
+    dir.write(pageFile(1), rows + "piece");
     Store store(dir);
     QVERIFY(store.pages.loadPageNames());
-    QVERIFY(store.pages.takeOverflows().isEmpty());
+    QVERIFY(store.pages.takeUnloaded().isEmpty());
 
     QList<UrlRecord> records;
     QVERIFY(store.pages.readPage(1, records));
     QCOMPARE(records.size(), 100);
-    const QList<PageStore::Overflow> overflows = store.pages.takeOverflows();
-    QCOMPARE(overflows.size(), 1);
-    QCOMPARE(overflows.first().path, dir.filePath(pageFile(1)));
-    QCOMPARE(overflows.first().total, 103);
-    QCOMPARE(overflows.first().loaded, 100);
+    const QList<UnloadedRecords> unloaded = store.pages.takeUnloaded();
+    QCOMPARE(unloaded.size(), 1);
+    QCOMPARE(unloaded.first().path, dir.filePath(pageFile(1)));
+    QCOMPARE(unloaded.first().total, 103);
+    QCOMPARE(unloaded.first().loaded, 100);
+    QCOMPARE(unloaded.first().pieceBytes, 5);
     QVERIFY(store.pages.readPage(1, records));
-    QVERIFY(store.pages.takeOverflows().isEmpty());
+    QVERIFY(store.pages.takeUnloaded().isEmpty());
 }
 
 void TestPageStore::deletionLeavesOnlyTheRenumberedPages_data() {

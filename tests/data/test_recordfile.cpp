@@ -1,5 +1,6 @@
 #include "data/appstate.h"
 #include "data/recordfile.h"
+#include "faultinjection.h"
 #include "tempworkdir.h"
 
 #include <QDir>
@@ -26,9 +27,11 @@ private slots:
     void replaceWholeMakesTheFileOwnerOnly();
     void removeIgnoresAMissingFile();
     void copyOverReplacesTheTarget();
-    void aFolderInThePlaceOfTheFileFails_data();
-    void aFolderInThePlaceOfTheFileFails();
+    void anIrregularFileIsRefusedUnopened_data();
+    void anIrregularFileIsRefusedUnopened();
+    void aLinkToARegularFileIsFollowed();
     void backUpUnloadedRecordsOnce();
+    void theBackupReplacesALinkOfItsName();
     void aKilledSaveLeavesOneWholeFile();
 };
 
@@ -158,39 +161,90 @@ void TestRecordFile::copyOverReplacesTheTarget() {
     QCOMPARE(dir.read("urls 2.lf").size(), 0);
 }
 
-void TestRecordFile::aFolderInThePlaceOfTheFileFails_data() {
+void TestRecordFile::anIrregularFileIsRefusedUnopened_data() {
+    QTest::addColumn<Fault>("fault");
     QTest::addColumn<QString>("operation");
-    QTest::newRow("open") << "open";
-    QTest::newRow("read") << "read";
-    QTest::newRow("write record") << "write";
-    QTest::newRow("replace whole") << "replace";
-    QTest::newRow("remove") << "remove";
-    QTest::newRow("copy over") << "copy";
+    const QStringList operations = {"open",          "read records", "read record", "write record",
+                                    "replace whole", "remove",       "copy from",   "copy over"};
+    for (Fault fault :
+         {Fault::Folder, Fault::Fifo, Fault::DeviceLink, Fault::NullLink, Fault::Socket}) {
+        for (const QString &operation : operations)
+            QTest::addRow("%s, %s", faultName(fault), qPrintable(operation)) << fault << operation;
+    }
 }
 
-void TestRecordFile::aFolderInThePlaceOfTheFileFails() {
+// A FIFO that was opened would block here (the alarm then ends the run); /dev/zero would fill
+// the memory.
+void TestRecordFile::anIrregularFileIsRefusedUnopened() {
+    QFETCH(Fault, fault);
     QFETCH(QString, operation);
+    ::alarm(20);
     TempWorkDir dir;
-    QVERIFY(QDir(dir.path()).mkpath("pageno.lf/inside"));
-    RecordFile file(dir.filePath("pageno.lf"), 50);
+    dir.write("other.lf", QByteArray(50, 'o'));
+    const QString path = dir.filePath("pageno.lf");
+    QVERIFY(injectFault(path, fault));
+    const QFileInfo before(path);
+    RecordFile file(path, 50);
+    RecordFile other(dir.filePath("other.lf"), 50);
     QByteArray record;
     QList<QByteArray> records;
     bool ok = true;
     if (operation == "open")
         ok = file.ensureExists();
-    else if (operation == "read")
-        ok = file.readRecords(1, records) && file.readRecord(1, record);
-    else if (operation == "write")
+    else if (operation == "read records")
+        ok = file.readRecords(1, records);
+    else if (operation == "read record")
+        ok = file.readRecord(1, record);
+    else if (operation == "write record")
         ok = file.writeRecord(1, QByteArray(50, 'a'));
-    else if (operation == "replace")
+    else if (operation == "replace whole")
         ok = file.replaceWhole({QByteArray(50, 'a')});
     else if (operation == "remove")
         ok = file.remove();
-    else if (operation == "copy")
-        ok = RecordFile(dir.filePath("other.lf"), 50).copyOver(file.path());
+    else if (operation == "copy from")
+        ok = file.copyOver(other.path());
+    else if (operation == "copy over")
+        ok = other.copyOver(path);
     QVERIFY(!ok);
-    QVERIFY(!file.error().reason.isEmpty() || operation == "copy");
-    QVERIFY(QFileInfo(dir.filePath("pageno.lf")).isDir());
+    const FileError &error = operation == "copy over" ? other.error() : file.error();
+    QCOMPARE(error.path, path);
+    QCOMPARE(error.reason, QString("not a regular file"));
+    QCOMPARE(file.count(), qint64(0));
+    const QFileInfo after(path);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.symLinkTarget(), before.symLinkTarget());
+    QCOMPARE(after.isDir(), before.isDir());
+    QVERIFY(after.exists() && !after.isFile());
+    QCOMPARE(dir.read("other.lf"), QByteArray(50, 'o'));
+    ::alarm(0);
+}
+
+// The link stays a link and the file it names holds the records, as an editor would leave it.
+void TestRecordFile::aLinkToARegularFileIsFollowed() {
+    TempWorkDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("elsewhere"));
+    dir.write("elsewhere/real.lf", "aaaabbbb");
+    const QString link = dir.filePath("f.lf");
+    QVERIFY(QFile::link(dir.filePath("elsewhere/real.lf"), link));
+    RecordFile file(link, 4);
+    QVERIFY(file.ensureExists());
+    QCOMPARE(file.count(), qint64(2));
+    QList<QByteArray> records;
+    QVERIFY(file.readRecords(2, records));
+    QCOMPARE(records, (QList<QByteArray>{"aaaa", "bbbb"}));
+
+    QVERIFY(file.writeRecord(3, "cccc"));
+    QCOMPARE(dir.read("elsewhere/real.lf"), QByteArray("aaaabbbbcccc"));
+    QVERIFY(file.replaceWhole({"dddd"}));
+    QCOMPARE(dir.read("elsewhere/real.lf"), QByteArray("dddd"));
+    dir.write("source.lf", "eeee");
+    QVERIFY(RecordFile(dir.filePath("source.lf"), 4).copyOver(link));
+    QCOMPARE(dir.read("elsewhere/real.lf"), QByteArray("eeee"));
+
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), dir.filePath("elsewhere/real.lf"));
+    QCOMPARE(dir.mode("elsewhere/real.lf"), 0600);
+    QCOMPARE(QDir(dir.filePath("elsewhere")).entryList(QDir::Files), QStringList{"real.lf"});
 }
 
 void TestRecordFile::backUpUnloadedRecordsOnce() {
@@ -212,6 +266,24 @@ void TestRecordFile::backUpUnloadedRecordsOnce() {
     QCOMPARE(dir.read("urls 1.lf.bak"), QByteArray("everything"));
 }
 
+// A link planted under the backup's name must not make the copy overwrite the file it names.
+void TestRecordFile::theBackupReplacesALinkOfItsName() {
+    TempWorkDir dir;
+    AppState state;
+    const QString path = dir.filePath("urls 1.lf");
+    dir.write("urls 1.lf", "everything");
+    dir.write("precious", "keep me");
+    QVERIFY(QFile::link(dir.filePath("precious"), dir.filePath("urls 1.lf.bak")));
+    state.FilesWithUnloadedRecords.insert(path);
+    FileError error;
+    QVERIFY(BackUpUnloadedRecords(state, path, error));
+    QCOMPARE(dir.read("precious"), QByteArray("keep me"));
+    const QFileInfo backup(dir.filePath("urls 1.lf.bak"));
+    QVERIFY(backup.isFile() && !backup.isSymLink());
+    QCOMPARE(dir.read("urls 1.lf.bak"), QByteArray("everything"));
+    QCOMPARE(dir.mode("urls 1.lf.bak"), 0600);
+}
+
 // A child process replaces the file again and again with one of two contents until it is
 // killed; whatever moment the kill hits, the file holds one of the two whole.
 void TestRecordFile::aKilledSaveLeavesOneWholeFile() {
@@ -219,14 +291,15 @@ void TestRecordFile::aKilledSaveLeavesOneWholeFile() {
     const QString path = dir.filePath("urls 1.lf");
     const QList<QByteArray> first(300, QByteArray(890, 'a'));
     const QList<QByteArray> second(7, QByteArray(890, 'b'));
-    RecordFile(path, 890).replaceWhole(first);
+    QVERIFY(RecordFile(path, 890).replaceWhole(first));
     for (int round = 0; round < 15; ++round) {
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
         if (child == 0) {
             RecordFile file(path, 890);
+            // Killed at a random moment: no save's outcome is ever looked at.
             for (int i = 0;; ++i)
-                file.replaceWhole(i % 2 ? first : second);
+                (void)file.replaceWhole(i % 2 ? first : second);
         }
         ::usleep(1000 + QRandomGenerator::global()->bounded(20000));
         ::kill(child, SIGKILL);

@@ -114,6 +114,19 @@ void TestRowSort::compareKeys_data() {
                                          << "nz" << -1;
     QTest::newRow("NONE after m") << "NONE"
                                   << "mike" << 1;
+    QTest::newRow("euro 0x80 before e acute 0xE9")
+        << QString::fromUtf8("\u20AC") << QString::fromUtf8("\u00E9") << -1;
+    QTest::newRow("curly quote 0x93 before a grave 0xE0")
+        << QString::fromUtf8("\u201Cx") << QString::fromUtf8("\u00E0x") << -1;
+    QTest::newRow("S caron lower-cased 0x9A before e acute")
+        << QString::fromUtf8("\u0160") << QString::fromUtf8("\u00E9") << -1;
+    QTest::newRow("euro after every letter a to z") << QString::fromUtf8("\u20AC") << "Z" << 1;
+    QTest::newRow("OE ligature ignores case")
+        << QString::fromUtf8("\u0152uvre") << QString::fromUtf8("\u0153UVRE") << 0;
+    QTest::newRow("outside the code page after y diaeresis 0xFF")
+        << QString::fromUtf8("\u03B1") << QString::fromUtf8("\u00FF") << 1;
+    QTest::newRow("outside the code page by character, not all alike")
+        << QString::fromUtf8("\u03B1") << QString::fromUtf8("\u03B2") << -1;
     QTest::newRow("accented letters ignore case")
         << QString::fromUtf8("\u00c9t\u00e9") << QString::fromUtf8("\u00e9T\u00c9") << 0;
 }
@@ -148,6 +161,10 @@ void TestRowSort::sortRows_data() {
     QTest::newRow("signs and digits before letters")
         << QStringList{"apple", "_under", " blank", "7up", "[tag]", "`tick"}
         << QList<int>{2, 3, 4, 1, 5, 0};
+    QTest::newRow("by the codes the files hold")
+        << QStringList{QString::fromUtf8("\u00E9t\u00E9"), QString::fromUtf8("\u20AC uro"), "zed",
+                       QString::fromUtf8("\u2122 mark")}
+        << QList<int>{2, 1, 3, 0};
 }
 
 void TestRowSort::sortRows() {

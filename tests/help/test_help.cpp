@@ -1,7 +1,12 @@
+#include "addresses/addressdialogs.h"
+#include "addresses/form9.h"
+#include "data/appstate.h"
 #include "help/helptopics.h"
 #include "help/helpwindow.h"
 #include "main/form1.h"
 #include "modaldriver.h"
+#include "passwords/form6.h"
+#include "passwords/passworddialogs.h"
 #include "tempworkdir.h"
 #include "ui/messages.h"
 
@@ -11,12 +16,16 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
+#include <QShortcut>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QTimer>
 
 class TestHelp : public QObject {
@@ -28,6 +37,9 @@ private slots:
     void contentsLinksEveryTopic();
     void noLinkIsBroken();
     void windowIconComesFromTheProgramsIcon();
+    void bookTopicsListTheButtonsKeys_data();
+    void bookTopicsListTheButtonsKeys();
+    void dataFilesTopicTellsTheLimitsTheProgramKeeps();
 
     void contentsOpensTopicOneEveryTime();
     void buttonsMoveThroughTheTopics();
@@ -38,6 +50,8 @@ private slots:
     void helpKeyInAModalDialogOpensTheHelpOverIt();
     void helpKeyInAMessageUsesTheWindowThatShowedIt();
     void helpKeyDoesNothingOnceTheMainWindowIsGone();
+    void helpKeyAnswersForItsOwnMainWindow_data();
+    void helpKeyAnswersForItsOwnMainWindow();
 };
 
 namespace {
@@ -69,6 +83,38 @@ HelpWindow *helpOf(const Form1 &form) {
 
 QString helpTitle(const QString &topic) {
     return QStringLiteral("Linkfold Help - ") + topic;
+}
+
+QString cellText(QTextTable *table, int row, int column) {
+    const QTextTableCell cell = table->cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText().simplified();
+}
+
+// Caption and key of each row of the topic's table whose heading has a column "Key".
+QMap<QString, QString> keysInTopic(int context) {
+    QTextBrowser browser;
+    browser.setSource(HelpTopics::url(context));
+    QMap<QString, QString> keys;
+    for (QTextFrame *frame : browser.document()->rootFrame()->childFrames()) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table || table->columns() < 3 || cellText(table, 0, 1) != QLatin1String("Key"))
+            continue;
+        for (int row = 1; row < table->rows(); ++row)
+            keys.insert(cellText(table, row, 0), cellText(table, row, 1));
+    }
+    return keys;
+}
+
+QMap<QString, QString> keysOfButtons(const QWidget *window) {
+    QMap<QString, QString> keys;
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        const QShortcut *shortcut = button->findChild<QShortcut *>();
+        keys.insert(button->text(),
+                    shortcut ? shortcut->key().toString(QKeySequence::NativeText) : QString());
+    }
+    return keys;
 }
 
 } // namespace
@@ -106,6 +152,22 @@ void TestHelp::noLinkIsBroken() {
     }
 }
 
+// The books are read and written whole, with no bound of their own, and text the files cannot
+// hold is refused where it is typed.
+void TestHelp::dataFilesTopicTellsTheLimitsTheProgramKeeps() {
+    QTextBrowser browser;
+    browser.setSource(HelpTopics::url(HelpTopics::DataFiles));
+    const QString text = browser.toPlainText().simplified();
+    QVERIFY(text.contains(QStringLiteral("at most %1 pages and %2 entries on a page")
+                              .arg(AppState::MaxPages)
+                              .arg(AppState::MaxRows)));
+    QVERIFY(text.contains(
+        QStringLiteral("the first %1 passwords and the first %1 names").arg(AppState::MaxChoices)));
+    QVERIFY(text.contains("The password book and the address book show every row of their files"));
+    QVERIFY2(!text.contains(QRegularExpression("\\d+ rows in each book")), qPrintable(text));
+    QVERIFY2(!text.contains("stored as \"?\""), qPrintable(text));
+}
+
 void TestHelp::windowIconComesFromTheProgramsIcon() {
     TempWorkDir dir;
     Form1 form;
@@ -119,6 +181,30 @@ void TestHelp::windowIconComesFromTheProgramsIcon() {
     QCOMPARE(qAlpha(small.pixel(8, 8)), 255);
     QDialog dialog(&form);
     QVERIFY(!dialog.windowIcon().isNull());
+}
+
+void TestHelp::bookTopicsListTheButtonsKeys_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("topic");
+    QTest::newRow("Passwords") << "Form6" << int(HelpTopics::Passwords);
+    QTest::newRow("Email Addresses") << "Form9" << int(HelpTopics::Addresses);
+}
+
+void TestHelp::bookTopicsListTheButtonsKeys() {
+    QFETCH(QString, window);
+    QFETCH(int, topic);
+    TempWorkDir dir;
+    Form1 form;
+    AppState &state = form.state();
+    std::unique_ptr<QWidget> book;
+    if (window == "Form6")
+        book = std::make_unique<Form6>(state, *new PasswordDialogs(&form, state), &form);
+    else
+        book = std::make_unique<Form9>(state, *new AddressDialogs(state, &form), form.launcher(),
+                                       &form);
+    const QMap<QString, QString> keys = keysOfButtons(book.get());
+    QVERIFY(!keys.values().contains(QString()));
+    QCOMPARE(keysInTopic(topic), keys);
 }
 
 void TestHelp::contentsOpensTopicOneEveryTime() {
@@ -329,6 +415,37 @@ void TestHelp::helpKeyDoesNothingOnceTheMainWindowIsGone() {
     QTest::keyClick(edit, Qt::Key_F1);
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<HelpWindow *>(window));
+}
+
+void TestHelp::helpKeyAnswersForItsOwnMainWindow_data() {
+    QTest::addColumn<int>("pressedIn");
+    QTest::newRow("first window") << 0;
+    QTest::newRow("second window") << 1;
+}
+
+// Two main windows in one process, each with a dialog of its own open beside it.
+void TestHelp::helpKeyAnswersForItsOwnMainWindow() {
+    QFETCH(int, pressedIn);
+    TempWorkDir dir;
+    Form1 first;
+    Form1 second;
+    const QList<Form1 *> forms = {&first, &second};
+    QList<QLineEdit *> edits;
+    for (Form1 *form : forms) {
+        form->show();
+        auto *dialog = new QDialog(form);
+        dialog->setObjectName("Form9");
+        edits.append(new QLineEdit(dialog));
+        dialog->show();
+    }
+    QTest::keyClick(control<QListWidget>(forms.at(pressedIn), "List1"), Qt::Key_F1);
+    QTest::keyClick(edits.at(pressedIn), Qt::Key_F1);
+    for (int k = 0; k < 2; ++k) {
+        HelpWindow *help = helpOf(*forms.at(k));
+        QCOMPARE(help && help->isVisible(), k == pressedIn);
+    }
+    QCOMPARE(helpOf(*forms.at(pressedIn))->windowTitle(),
+             helpTitle("The address book and sending mail"));
 }
 
 QTEST_MAIN(TestHelp)

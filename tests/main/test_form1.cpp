@@ -1,4 +1,5 @@
 #include "data/records.h"
+#include "faultinjection.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "tempworkdir.h"
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTest>
@@ -70,6 +72,7 @@ void trigger(Form1 &form, const char *action) {
 // followed yet.
 void setAlone(QListWidget *widget, int selected, int top) {
     const QSignalBlocker blocker(widget);
+    const QSignalBlocker scrollBlocker(widget->verticalScrollBar());
     ListTable::setSelectedRow(widget, selected);
     ListTable::setTopRow(widget, top);
 }
@@ -468,9 +471,7 @@ void TestForm1::aFailedSaveIsReportedAndNotCalledDone() {
     Form1 form;
     form.show();
     form.table().appendRow({"kept", "http://kept/", "NONE", "NONE"});
-    // A folder in the place of the file stops the replacement even for root.
-    QVERIFY(QFile::remove(dir.filePath("urls 1.lf")));
-    QVERIFY(QDir(dir.path()).mkpath("urls 1.lf/inside"));
+    QVERIFY(injectFault(dir.filePath("urls 1.lf"), Fault::Folder));
     ModalDriver driver;
     driver.message("File Error", {}).start();
     trigger(form, "update");
@@ -497,8 +498,7 @@ void TestForm1::aFailedSaveOnExitAsksBeforeQuitting() {
     Form1 form;
     form.show();
     form.table().appendRow({"kept", "http://kept/", "NONE", "NONE"});
-    QVERIFY(QFile::remove(dir.filePath("urls 1.lf")));
-    QVERIFY(QDir(dir.path()).mkpath("urls 1.lf/inside"));
+    QVERIFY(injectFault(dir.filePath("urls 1.lf"), Fault::Folder));
     ModalDriver driver;
     driver.message("Exit Linkfold", "Are you sure you want to exit Linkfold?", QMessageBox::Yes)
         .message("File Error", {})
@@ -517,7 +517,7 @@ void TestForm1::aFailedSaveOnExitAsksBeforeQuitting() {
 
 void TestForm1::anUnopenableFileIsReportedAtStartUp() {
     TempWorkDir dir;
-    QVERIFY(QDir(dir.path()).mkpath("passwords.lf/inside"));
+    QVERIFY(injectFault(dir.filePath("passwords.lf"), Fault::Folder));
     ModalDriver driver;
     driver.message("File Error", {}).start();
     Form1 form;

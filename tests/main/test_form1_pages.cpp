@@ -1,5 +1,6 @@
 #include "data/records.h"
 #include "data/textutil.h"
+#include "faultinjection.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "tempworkdir.h"
@@ -82,8 +83,7 @@ void click(Form1 &form, const QString &button) {
 
 // Puts a folder in the place of a data file, so that reading and writing it fail.
 void obstruct(const TempWorkDir &dir, const QString &name) {
-    QFile::remove(dir.filePath(name));
-    QVERIFY(QDir(dir.path()).mkpath(name + "/inside"));
+    QVERIFY(injectFault(dir.filePath(name), Fault::Folder));
 }
 
 // Everything in the folder: each file's bytes and modification time. The times are set into

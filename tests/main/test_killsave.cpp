@@ -250,7 +250,7 @@ bool TestKillSave::waitUntilGone(const QString &title) {
 bool TestKillSave::focusAndType(const QString &title, const QString &keys) {
     const QString window = findWindow(title);
     return !window.isEmpty() && xdotool({"windowfocus", "--sync", window}) &&
-           xdotool({"key", keys});
+           xdotool(QStringList{"key"} + keys.split(' '));
 }
 
 bool TestKillSave::clickButton(const QString &button) {
@@ -263,8 +263,9 @@ bool TestKillSave::clickButton(const QString &button) {
 // Brings the program to the moment of the save and starts it.
 bool TestKillSave::startSave(QProcess &program, Save save) {
     if (save == Save::DeletePage)
-        return focusAndType("Linkfold", "ctrl+d") && focusAndType("Delete Page", "Return");
-    if (!focusAndType("Linkfold", "ctrl+c") || !focusAndType("Clear Page", "Return") ||
+        return focusAndType("Linkfold", "ctrl+d") && focusAndType("Delete Page", "Tab Return");
+    // Both questions have the focus on No; Tab takes it to Yes, which Return presses at once.
+    if (!focusAndType("Linkfold", "ctrl+c") || !focusAndType("Clear Page", "Tab Return") ||
         !waitUntilGone("Clear Page"))
         return false;
     switch (save) {
@@ -342,9 +343,11 @@ void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
         bool whole = true;
         bool temporary = false;
         for (auto it = found.cbegin(); it != found.cend(); ++it) {
-            if (!isDataFile(it.key()))
+            if (!isDataFile(it.key())) {
                 temporary = true;
-            else if (it.value().size() % recordSize(it.key()) != 0)
+                qWarning("trial %d (%s): \"%s\" is left behind", trial, saveName(save),
+                         qPrintable(it.key()));
+            } else if (it.value().size() % recordSize(it.key()) != 0)
                 whole = false;
         }
         if (temporary)

@@ -1,4 +1,5 @@
 #include "data/records.h"
+#include "data/textutil.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "tempworkdir.h"
@@ -17,6 +18,7 @@
 namespace {
 
 const QByteArray Row = UrlRecord{"site", "http://site/", "", "NONE", "NONE"}.toBytes();
+const QByteArray Added = UrlRecord{"added", "http://added/", "", "NONE", "NONE"}.toBytes();
 const QByteArray Book = PasswordRecord{"ann", "secret", "       NONE"}.toBytes();
 
 QByteArray pageNames(const QStringList &names) {
@@ -103,18 +105,21 @@ void TestSessionEnd::nothingIsAskedWhateverIsOpen() {
     QFETCH(QString, command);
     QFETCH(QString, obstacle);
     TempWorkDir dir;
-    // A stray piece after the whole record, and one and a half names: a save shows in each.
-    dir.write("urls 1.lf", Row + QByteArray(110, 'x'));
-    dir.write("pageno.lf", pageNames({"First"}) + QByteArray("Second").leftJustified(25, ' '));
+    dir.write("urls 1.lf", Row);
+    dir.write("pageno.lf", pageNames({"First", "Second"}));
     dir.write("passwords.lf", Book);
     Form1 form;
     form.show();
+    // A change that only a save puts on disk.
+    form.table().appendRow({"added", "http://added/", "NONE", "NONE"});
     QList<int> exitStatuses;
     connect(&form, &Form1::sessionEnded, this, [&](int status) { exitStatuses.append(status); });
     CapturedErrors errors;
 
     const auto endTheSession = [&] {
         obstruct(dir, obstacle);
+        // The page picker has read the names again by now; only a save stores this one.
+        form.state().PageNames(2) = FitToWidth("Renamed", AppState::PageNameWidth);
         form.endSession();
         // A second signal finds the session ended.
         form.endSession();
@@ -146,9 +151,9 @@ void TestSessionEnd::nothingIsAskedWhateverIsOpen() {
         QString("linkfold: \"%1\" could not be saved: ").arg(dir.filePath(obstacle));
     QVERIFY2(errors.text().contains(expected), qPrintable(errors.text()));
     if (obstacle != "urls 1.lf")
-        QCOMPARE(dir.read("urls 1.lf"), Row);
+        QCOMPARE(dir.read("urls 1.lf"), Row + Added);
     if (obstacle != "pageno.lf")
-        QCOMPARE(dir.read("pageno.lf"), pageNames({"First", "Second"}));
+        QCOMPARE(dir.read("pageno.lf"), pageNames({"First", "Renamed"}));
     if (obstacle != "passwords.lf")
         QCOMPARE(dir.read("passwords.lf"), Book);
 }

@@ -1,3 +1,4 @@
+#include "faultinjection.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "passwordfixture.h"
@@ -6,13 +7,17 @@
 #include "ui/sessionend.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -58,6 +63,8 @@ private slots:
     void bookEditedInEveryWayReopensAsSaved();
     void sessionEndSavesTheOpenBook();
     void unreadableBookDoesNotOpen();
+    void aCopiedPasswordGoesWhenLinkfoldEnds_data();
+    void aCopiedPasswordGoesWhenLinkfoldEnds();
 };
 
 void TestForm1Passwords::buttonAndMenuOpenTheBook_data() {
@@ -192,8 +199,7 @@ void TestForm1Passwords::unreadableBookDoesNotOpen() {
     TempWorkDir dir;
     Form1 form;
     form.show();
-    QVERIFY(QFile::remove(dir.filePath("passwords.lf")));
-    QVERIFY(QDir(dir.path()).mkdir("passwords.lf"));
+    QVERIFY(injectFault(dir.filePath("passwords.lf"), Fault::Folder));
     ModalDriver driver;
     driver.message("File Error", QString()).start();
     press(&form, "Command1");
@@ -201,6 +207,61 @@ void TestForm1Passwords::unreadableBookDoesNotOpen() {
     QVERIFY(driver.messages().first().text.contains("passwords.lf"));
     QVERIFY(form.findChildren<Form6 *>().isEmpty());
     QVERIFY(QFileInfo(dir.filePath("passwords.lf")).isDir());
+}
+
+void TestForm1Passwords::aCopiedPasswordGoesWhenLinkfoldEnds_data() {
+    QTest::addColumn<QString>("copyButton");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("password, Exit") << "Command1"
+                                    << "exit5"
+                                    << "";
+    QTest::newRow("password, close box") << "Command1"
+                                         << "close box"
+                                         << "";
+    QTest::newRow("password, window destroyed") << "Command1"
+                                                << "destroyed"
+                                                << "";
+    QTest::newRow("login name, close box") << "Command2"
+                                           << "close box"
+                                           << "alice";
+}
+
+void TestForm1Passwords::aCopiedPasswordGoesWhenLinkfoldEnds() {
+    QFETCH(QString, copyButton);
+    QFETCH(QString, end);
+    QFETCH(QString, left);
+    TempWorkDir dir;
+    dir.write("passwords.lf", Alice + Bob);
+    auto form = std::make_unique<Form1>();
+    form->show();
+    ModalDriver driver;
+    driver
+        .window("Form6",
+                [&](QWidget *form6) {
+                    selectRow(form6, 0);
+                    press(form6, qPrintable(copyButton));
+                    press(form6, "Command7");
+                })
+        .anyMessage()
+        .start();
+    press(form.get(), "Command1");
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(QGuiApplication::clipboard()->text(), copyButton == "Command1" ? "s3cret" : "alice");
+
+    ModalDriver ending;
+    ending.message("Exit Linkfold", {}, QMessageBox::Yes).start();
+    if (end == "exit5")
+        control<QAction>(form.get(), "exit5")->trigger();
+    else if (end == "close box")
+        form->close();
+    if (end == "exit5" || end == "close box") {
+        QVERIFY2(ending.finish(), qPrintable(ending.failure()));
+        QVERIFY(!form->isVisible());
+    } else {
+        form.reset();
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text(), left);
 }
 
 QTEST_MAIN(TestForm1Passwords)

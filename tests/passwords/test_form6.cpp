@@ -1,4 +1,5 @@
 #include "data/appstate.h"
+#include "faultinjection.h"
 #include "modaldriver.h"
 #include "passwordfixture.h"
 #include "passwords/form6.h"
@@ -11,9 +12,11 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -93,6 +96,9 @@ private slots:
     void failedSaveLetsTheUserKeepTheWindow_data();
     void failedSaveLetsTheUserKeepTheWindow();
     void sessionEndSavesWithoutAsking();
+    void altKeysPressTheButtons_data();
+    void altKeysPressTheButtons();
+    void altKeysOfDisabledButtonsDoNothing();
 };
 
 void TestForm6::emptyBookGivesAnEmptyFile_data() {
@@ -192,7 +198,12 @@ void TestForm6::copies() {
     }
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(driver.messages().first().icon, QMessageBox::Information);
-    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(copied->text(), clipboard);
+    QCOMPARE(copied->data("x-kde-passwordManagerHint"), QByteArray("secret"));
+    // Only a password is taken off the clipboard again, after the program's thirty seconds.
+    QCOMPARE(book.dialogs.clipboard().passwordPending(), title == "Copy Password To Clipboard");
+    QCOMPARE(book.dialogs.clipboard().passwordLifetime(), std::chrono::seconds(30));
 }
 
 void TestForm6::commandsWithoutASelectionAsk_data() {
@@ -344,7 +355,7 @@ void TestForm6::deleteAsksFirst() {
     const ModalDriver::SeenMessage asked = driver.messages().first();
     QCOMPARE(asked.icon, QMessageBox::Warning);
     QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(asked.defaultButton, QMessageBox::Yes);
+    QCOMPARE(asked.defaultButton, QMessageBox::No);
     QCOMPARE(book.table().rowCount(), 2);
     QCOMPARE(book.table().text(1, 0), "carol" + Pad45);
     for (const char *name : {"List1", "List2", "List4"})
@@ -430,9 +441,7 @@ void TestForm6::failedSaveLetsTheUserKeepTheWindow() {
     QFETCH(bool, closeAnyway);
     Book book(Alice);
     book.open();
-    // Nothing can be renamed over a folder, so the save fails.
-    QVERIFY(QFile::remove(book.state.PasswordFilePath));
-    QVERIFY(QDir(book.dir.path()).mkdir("passwords.lf"));
+    QVERIFY(injectFault(book.state.PasswordFilePath, Fault::Folder));
     ModalDriver driver;
     driver.message("File Error", QString())
         .message("Passwords", QString(), closeAnyway ? QMessageBox::Yes : QMessageBox::No)
@@ -445,7 +454,7 @@ void TestForm6::failedSaveLetsTheUserKeepTheWindow() {
     if (closeAnyway)
         return;
     QCOMPARE(book.table().rowCount(), 1);
-    QVERIFY(QDir(book.dir.path()).rmdir("passwords.lf"));
+    QVERIFY(removeFault(book.state.PasswordFilePath));
     book.form->close();
     QVERIFY(!book.form->isVisible());
     QCOMPARE(book.dir.read("passwords.lf"), Alice);
@@ -464,6 +473,69 @@ void TestForm6::sessionEndSavesWithoutAsking() {
     QVERIFY(!book.form->isVisible());
     QCOMPARE(book.dir.read("passwords.lf"), QByteArray());
     QCOMPARE(book.state.PasswordChoices(1), QString("before"));
+}
+
+void TestForm6::altKeysPressTheButtons_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("Alt+L Copy Login Name") << int(Qt::Key_L) << "Copy Login Name To Clipboard";
+    QTest::newRow("Alt+P Copy Password") << int(Qt::Key_P) << "Copy Password To Clipboard";
+    QTest::newRow("Alt+A Add") << int(Qt::Key_A) << "Form7";
+    QTest::newRow("Alt+E Edit") << int(Qt::Key_E) << "Form8";
+    QTest::newRow("Alt+D Delete") << int(Qt::Key_D) << "Delete Password";
+    QTest::newRow("Alt+S Sort") << int(Qt::Key_S) << "Form14";
+    QTest::newRow("Alt+O Done") << int(Qt::Key_O) << "";
+}
+
+// The keys work from the list the user has just clicked; each dialog is left by its Cancel. The
+// captions keep their text.
+void TestForm6::altKeysPressTheButtons() {
+    QFETCH(int, key);
+    QFETCH(QString, opens);
+    Book book(Alice + Nobody);
+    Form6 &form = book.open();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    book.click("List2", 1);
+    ModalDriver driver;
+    if (opens.startsWith("Form"))
+        driver.window(opens, [](QWidget *w) { control<QPushButton>(w, "Command2")->click(); });
+    else if (!opens.isEmpty())
+        driver.message(opens, {}, opens.startsWith("Delete") ? QMessageBox::No : QMessageBox::Ok);
+    driver.start();
+    QTest::keyClick(book.list("List2"), Qt::Key(key), Qt::AltModifier);
+    if (opens.isEmpty()) {
+        QTRY_VERIFY(!form.isVisible());
+        QCOMPARE(book.state.PasswordChoiceCount, 2);
+    }
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QStringList captions;
+    for (QPushButton *b : form.findChildren<QPushButton *>())
+        captions.append(b->text());
+    QCOMPARE(captions, (QStringList{"Copy Login Name To Clipboard", "Copy Password to Clipboard",
+                                    "Add", "Edit", "Delete", "Sort", "Done"}));
+}
+
+void TestForm6::altKeysOfDisabledButtonsDoNothing() {
+    Book book(Alice);
+    Form6 &form = book.open();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    book.list("List1")->setFocus();
+    const QList<std::pair<const char *, Qt::Key>> keys = {{"Command2", Qt::Key_L},
+                                                          {"Command1", Qt::Key_P},
+                                                          {"Command3", Qt::Key_E},
+                                                          {"Command4", Qt::Key_D}};
+    for (const auto &[name, key] : keys) {
+        QSignalSpy pressed(book.button(name), &QPushButton::pressed);
+        QTest::keyClick(book.list("List1"), key, Qt::AltModifier);
+        QCOMPARE(pressed.count(), 0);
+    }
+    QSignalSpy pressed(book.button("Command5"), &QPushButton::pressed);
+    ModalDriver driver;
+    driver.window("Form7", [](QWidget *w) { control<QPushButton>(w, "Command2")->click(); })
+        .start();
+    QTest::keyClick(book.list("List1"), Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(pressed.count(), 1);
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
 }
 
 QTEST_MAIN(TestForm6)

@@ -1,3 +1,4 @@
+#include "data/datesortkey.h"
 #include "data/rowsort.h"
 #include "passwordfixture.h"
 #include "passwords/expirydate.h"
@@ -91,8 +92,8 @@ void TestPasswordTable::keepsEveryRowOfALongTable() {
     QCOMPARE(sorted.first().at(2), Dated.arg("1/1/90"));
     QCOMPARE(sorted.last().at(2), Dated.arg("1/1/89"));
     for (int k = 1; k < sorted.size(); ++k) {
-        const int order = CompareSortKeys(ExpiryDateSortKey(sorted.at(k - 1).at(2)),
-                                          ExpiryDateSortKey(sorted.at(k).at(2)));
+        const int order = CompareSortKeys(DateSortKey(sorted.at(k - 1).at(2), YearDigits::Two),
+                                          DateSortKey(sorted.at(k).at(2), YearDigits::Two));
         QVERIFY(order < 0 ||
                 (order == 0 && sorted.at(k - 1).at(0).toInt() < sorted.at(k).at(0).toInt()));
     }

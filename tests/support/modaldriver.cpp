@@ -28,14 +28,28 @@ std::function<void(QWidget *)> ModalDriver::answerWith(QMessageBox::StandardButt
     };
 }
 
+std::function<bool(QWidget *)> ModalDriver::isMessage(const QString &title, const QString &text) {
+    return [title, text](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        return box && box->windowTitle() == title && (text.isNull() || box->text() == text);
+    };
+}
+
 ModalDriver &ModalDriver::message(const QString &title, const QString &text,
                                   QMessageBox::StandardButton answer) {
-    m_steps.append(
-        {[title, text](QWidget *w) {
-             auto *box = qobject_cast<QMessageBox *>(w);
-             return box && box->windowTitle() == title && (text.isNull() || box->text() == text);
-         },
-         answerWith(answer), QStringLiteral("message \"%1\" / \"%2\"").arg(title, text)});
+    m_steps.append({isMessage(title, text), answerWith(answer),
+                    QStringLiteral("message \"%1\" / \"%2\"").arg(title, text)});
+    return *this;
+}
+
+ModalDriver &ModalDriver::message(const QString &title, const QString &text, Qt::Key key) {
+    m_steps.append({isMessage(title, text),
+                    [this, key](QWidget *w) {
+                        m_seen.append(describe(static_cast<QMessageBox *>(w)));
+                        QWidget *target = w->focusWidget() ? w->focusWidget() : w;
+                        QTest::keyClick(target, key);
+                    },
+                    QStringLiteral("message \"%1\" / \"%2\", key %3").arg(title, text).arg(key)});
     return *this;
 }
 

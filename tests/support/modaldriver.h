@@ -46,6 +46,9 @@ public:
     // A message box with this title (and text, when not null) is answered with the button.
     ModalDriver &message(const QString &title, const QString &text,
                          QMessageBox::StandardButton answer = QMessageBox::Ok);
+    // A message box with this title and text is answered by a key pressed on it, as a user who
+    // takes the button the box offers.
+    ModalDriver &message(const QString &title, const QString &text, Qt::Key key);
     // A message box with any title and text; the test checks what was seen.
     ModalDriver &anyMessage(QMessageBox::StandardButton answer = QMessageBox::Ok);
     // A modal widget with this object name (or window title) is handed to the action.
@@ -69,6 +72,7 @@ private:
     };
 
     std::function<void(QWidget *)> answerWith(QMessageBox::StandardButton answer);
+    static std::function<bool(QWidget *)> isMessage(const QString &title, const QString &text);
     void poll();
     void failOnUnexpected(QWidget *modal);
     void fail(const QString &why);
@@ -85,9 +89,12 @@ private:
     QList<SeenMessage> m_seen;
 };
 
-// Finds a child control by object name; fails loudly when it is missing.
+// Finds a child control by object name. A missing control ends the test run with its name, in
+// every build, instead of handing a null pointer to the step that uses it.
 template <typename T> T *control(QObject *parent, const QString &name) {
     T *child = parent->findChild<T *>(name);
-    Q_ASSERT_X(child, "control", qPrintable(name));
+    if (!child)
+        qFatal("no control \"%s\" of type %s in %s", qPrintable(name),
+               T::staticMetaObject.className(), qPrintable(parent->objectName()));
     return child;
 }

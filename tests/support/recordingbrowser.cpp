@@ -8,8 +8,9 @@ RecordingBrowser::RecordingBrowser(const QString &path)
     : m_path(path)
     , m_log(path + QStringLiteral(".log")) {
     QFile script(m_path);
-    const bool opened = script.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    Q_ASSERT(opened);
+    if (!script.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("no recording browser at %s: %s", qPrintable(m_path),
+               qPrintable(script.errorString()));
     // The log is written aside and renamed, so a reader never sees half of it.
     script.write(QStringLiteral("#!/bin/sh\n"
                                 "log='%1'\n"

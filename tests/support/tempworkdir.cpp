@@ -3,13 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include <sys/stat.h>
 
 TempWorkDir::TempWorkDir()
     : m_previous(QDir::currentPath()) {
-    Q_ASSERT(m_dir.isValid());
-    QDir::setCurrent(m_dir.path());
+    // A test that went on in the folder it was started from would write over whatever is there.
+    if (!m_dir.isValid() || !QDir::setCurrent(m_dir.path()))
+        qFatal("no temporary working directory: %s", qPrintable(m_dir.errorString()));
 }
 
 TempWorkDir::~TempWorkDir() {
@@ -18,9 +20,11 @@ TempWorkDir::~TempWorkDir() {
 
 void TempWorkDir::write(const QString &name, const QByteArray &bytes) const {
     QFile file(filePath(name));
-    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    Q_ASSERT(opened);
-    file.write(bytes);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush()) {
+        QTest::qFail(qPrintable(QStringLiteral("writing %1: %2").arg(name, file.errorString())),
+                     __FILE__, __LINE__);
+    }
 }
 
 QByteArray TempWorkDir::read(const QString &name) const {

@@ -49,6 +49,8 @@ private slots:
     void everyOpeningResetsAndRefills();
     void opensInTheMiddleOfTheScreen();
     void refusesARowBeyondAHundred();
+    void associationBoxesKeepWhatIsTyped_data();
+    void associationBoxesKeepWhatIsTyped();
 };
 
 void TestAddUrl::addsTheEntry_data() {
@@ -372,6 +374,65 @@ void TestAddUrl::refusesARowBeyondAHundred() {
     QCOMPARE(after.url, QString("http://101.example"));
     QCOMPARE(after.password, QString("pw"));
     QCOMPARE(after.email, QString("Ann"));
+}
+
+void TestAddUrl::associationBoxesKeepWhatIsTyped_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byReturn");
+    const QList<std::pair<QString, QString>> typings = {
+        {"Combo1", "Sec"}, {"Combo1", "secret1"}, {"Combo2", "bo"}, {"Combo2", "BOB SMITH"}};
+    for (const char *dialog : {"Form2", "Form3"}) {
+        for (const auto &[box, typed] : typings) {
+            for (const bool byReturn : {false, true})
+                QTest::addRow("%s %s \"%s\" %s", dialog, qPrintable(box), qPrintable(typed),
+                              byReturn ? "Return" : "button")
+                    << dialog << box << typed << byReturn;
+        }
+    }
+}
+
+// Passwords are told apart by case: a value typed is neither completed nor recased from the
+// values offered.
+void TestAddUrl::associationBoxesKeepWhatIsTyped() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, byReturn);
+    TempWorkDir dir;
+    writeFirstPage(dir, {urlRecord("First", "http://first.example")});
+    Form1 form;
+    form.show();
+    AppState &state = form.state();
+    state.PasswordChoices(1) = "Secret1";
+    state.PasswordChoices(2) = "secret2";
+    state.PasswordChoiceCount = 2;
+    state.EmailChoices(1) = "Bob Smith";
+    state.EmailChoiceCount = 1;
+    clickRow(form, 0);
+
+    ModalDriver driver;
+    driver
+        .window(dialog,
+                [&](QWidget *window) {
+                    retypeUrlBoxes(window, {"Site", "http://site.example", "", ""});
+                    QLineEdit *edit = control<QComboBox>(window, box)->lineEdit();
+                    QTest::mouseClick(edit, Qt::LeftButton);
+                    QVERIFY(edit->hasFocus());
+                    retype(window, box, typed);
+                    if (byReturn)
+                        QTest::keyClick(edit, Qt::Key_Return);
+                    else
+                        press(window, "Command1");
+                    if (window->isVisible())
+                        press(window, "Command2");
+                })
+        .start();
+    press(&form, dialog == "Form2" ? "Command5" : "Command4");
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    const QStringList row = tableRows(form).at(dialog == "Form2" ? 1 : 0);
+    QCOMPARE(row.at(box == "Combo1" ? 2 : 3), typed);
 }
 
 QTEST_MAIN(TestAddUrl)

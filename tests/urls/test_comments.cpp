@@ -59,6 +59,8 @@ private slots:
     void lineBreaksAreStoredAsCrLf();
     void commentFitsItsField_data();
     void commentFitsItsField();
+    void doneWithoutAChangeWritesTheSameBytes_data();
+    void doneWithoutAChangeWritesTheSameBytes();
 };
 
 void TestComments::deleteMovesTheCommentsUp_data() {
@@ -400,6 +402,14 @@ void TestComments::commentFitsItsField_data() {
                                                   << true << "y" + QString("x\r\n").repeated(133);
     QTest::newRow("pasted lines are cut")
         << QString(395, 'a') << 395 << "b\nc\nd" << false << QString(395, 'a') + "b\r\nc";
+    // A comment written with bare line feeds keeps them, at one character each.
+    const QString lfLines = (QString(49, 'x') + "\n").repeated(8);
+    QTest::newRow("full comment of line feeds refuses more")
+        << lfLines << 0 << "y" << true << lfLines;
+    QTest::newRow("line feeds stay line feeds")
+        << lfLines.mid(2) << 0 << "y\nz" << true << "y\n" + lfLines.mid(2);
+    QTest::newRow("carriage returns stay") << QString("x\r").repeated(199) << 0 << "\nz" << true
+                                           << "\rz" + QString("x\r").repeated(199);
 }
 
 void TestComments::commentFitsItsField() {
@@ -439,6 +449,50 @@ void TestComments::commentFitsItsField() {
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(form.state().RowComments(1), stored);
     QVERIFY(form.state().RowComments(1).size() <= UrlRecord::CommentWidth);
+}
+
+void TestComments::doneWithoutAChangeWritesTheSameBytes_data() {
+    QTest::addColumn<QByteArray>("comment");
+    QTest::addColumn<int>("lines");
+    const QByteArray line(49, 'x');
+    QTest::newRow("400 bytes of line feeds") << (line + "\n").repeated(8) << 9;
+    QTest::newRow("carriage returns") << (line + "\r").repeated(8) << 9;
+    QTest::newRow("mixed line breaks") << line + "\r\n" + line + "\n" + line + "\r" + line << 4;
+    QTest::newRow("CR LF") << line + "\r\n" + line << 2;
+}
+
+// The page file is written byte by byte, as another program or an older save may have left it.
+void TestComments::doneWithoutAChangeWritesTheSameBytes() {
+    QFETCH(QByteArray, comment);
+    QFETCH(int, lines);
+    TempWorkDir dir;
+    const QByteArray record = QByteArray("Notes*").leftJustified(120, ' ') +
+                              QByteArray("http://notes").leftJustified(260, ' ') +
+                              comment.leftJustified(400, ' ') + QByteArray(50, ' ') +
+                              QByteArray(60, ' ');
+    QCOMPARE(record.size(), UrlRecord::Size);
+    dir.write("urls 1.lf", record);
+    Form1 form;
+    form.show();
+    clickRow(form, 0);
+    QString shown;
+    int blocks = 0;
+    ModalDriver driver;
+    driver
+        .window("Form4",
+                [&](QWidget *editor) {
+                    auto *box = control<QPlainTextEdit>(editor, "Text1");
+                    shown = box->toPlainText();
+                    blocks = box->blockCount();
+                    press(editor, "Command1");
+                })
+        .start();
+    press(&form, "Command7");
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(blocks, lines);
+    QCOMPARE(shown.remove('\n').size(), comment.count('x'));
+    QVERIFY(form.SaveCurrentPage());
+    QCOMPARE(dir.read("urls 1.lf"), record);
 }
 
 QTEST_MAIN(TestComments)

@@ -266,7 +266,9 @@ void TestForm19::pathThatCannotBeStoredIsRefused_data() {
         << QString(60, 'd') + "/" + QString(60, 'e') << "The path of this file is too long";
     QTest::newRow("outside the code page")
         << QString::fromUtf8("\u0411\u0440\u0430\u0443\u0437\u0435\u0440")
-        << "The path of this file holds characters";
+        << QString::fromUtf8("The path of this file holds characters that cannot be stored: "
+                             "\"\u0411\", \"\u0440\", \"\u0430\", \"\u0443\", \"\u0437\", "
+                             "\"\u0435\". Please choose a browser file whose path has none.");
 }
 
 void TestForm19::pathThatCannotBeStoredIsRefused() {

@@ -20,6 +20,11 @@ namespace {
 
 const QString LaunchUrlTitle = "Launch URL On Internet";
 const QString NoSelectionText = "Please select a URL you would like to open on the Internet.";
+const QString OptionTitle = "URL Not Opened";
+const QString OptionText =
+    "This URL begins with \"-\", so the browser would take it for one of its own options. It "
+    "has not been opened. Please edit the URL so that it begins with its scheme, such as "
+    "\"http://\".";
 const QString ErrorText =
     "Error loading file! Make sure the file you've selected is your browser's EXE file.";
 
@@ -100,6 +105,8 @@ private slots:
     void frameCloseDuringLaunch_data();
     void frameCloseDuringLaunch();
     void locatorKeepsItsPlaceUntilClosedByItsFrame();
+    void aUrlThatLooksLikeAnOptionIsRefused_data();
+    void aUrlThatLooksLikeAnOptionIsRefused();
 };
 
 void TestLaunch::firstLaunchLocatesTheBrowserAndOpensTheUrl_data() {
@@ -448,6 +455,53 @@ void TestLaunch::locatorKeepsItsPlaceUntilClosedByItsFrame() {
     });
     QCOMPARE(seenDirectory, dir.path());
     QCOMPARE(seenPath, QString());
+}
+
+void TestLaunch::aUrlThatLooksLikeAnOptionIsRefused_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("browserStored");
+    QTest::newRow("menu item launch") << "launch" << true;
+    QTest::newRow("Command3") << "Command3" << true;
+    QTest::newRow("double-click on List1") << "List1" << true;
+    QTest::newRow("double-click on List2") << "List2" << true;
+    QTest::newRow("Return on List1") << "Return" << true;
+    QTest::newRow("no browser stored yet") << "Command3" << false;
+}
+
+// Refused before the browser is looked for: nothing starts and the locator does not open.
+void TestLaunch::aUrlThatLooksLikeAnOptionIsRefused() {
+    QFETCH(QString, command);
+    QFETCH(bool, browserStored);
+    TempWorkDir dir;
+    const RecordingBrowser browser(dir.filePath("browser"));
+    if (browserStored)
+        storeBrowser(dir, browser.path());
+    writePage(dir, {"http://one.example/", "-new-instance"});
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QListWidget *list2 = list(&form, "List2");
+    QTest::mouseClick(list2->viewport(), Qt::LeftButton, {}, rowCentre(list2, 1));
+
+    ModalDriver driver;
+    driver.message(OptionTitle, OptionText).start();
+    if (command == "launch") {
+        control<QAction>(&form, "launch")->trigger();
+    } else if (command == "Command3") {
+        QTest::mouseClick(control<QPushButton>(&form, "Command3"), Qt::LeftButton);
+    } else if (command == "Return") {
+        QTest::keyClick(list(&form, "List1"), Qt::Key_Return);
+    } else {
+        QListWidget *target = list(&form, qPrintable(command));
+        doubleClick(target->viewport(), rowCentre(target, 1));
+    }
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(driver.messages(),
+             QList<ModalDriver::SeenMessage>{
+                 ModalDriver::SeenMessage::exclamation(OptionTitle, OptionText)});
+    QTest::qWait(100);
+    QVERIFY(!browser.ran());
+    QCOMPARE(dir.exists("browser.lf"), browserStored);
 }
 
 QTEST_MAIN(TestLaunch)

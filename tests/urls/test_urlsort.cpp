@@ -52,6 +52,7 @@ private slots:
     void sortsTablesOfNoneOrOneRow_data();
     void sortsTablesOfNoneOrOneRow();
     void keepsTheEarlierOrderOfEqualKeys();
+    void comparesTheCodesThePageFileHolds();
     void addedRowSortsBeforeAPaddedOne();
     void editedPageSavesAndLoadsBackUnchanged();
 };
@@ -88,6 +89,22 @@ void TestUrlSort::sortsWholeRows() {
     QCOMPARE(form.table().selectedRow(), 1);
     for (int c = 0; c < form.table().columnCount(); ++c)
         QCOMPARE(ListTable::selectedRow(form.table().column(c)), 1);
+}
+
+void TestUrlSort::comparesTheCodesThePageFileHolds() {
+    TempWorkDir dir;
+    QByteArray page;
+    for (const char *description : {"\xE9t\xE9", "\x80uro", "zed", "\x99 mark"})
+        page += QByteArray(description).leftJustified(UrlRecord::Size, ' ');
+    dir.write("urls 1.lf", page);
+    Form1 form;
+    form.show();
+
+    press(&form, "sortbydescription");
+
+    QCOMPARE(column(form, Form1::DescriptionColumn),
+             (QStringList{"zed", QString::fromUtf8("\u20ACuro"), QString::fromUtf8("\u2122 mark"),
+                          QString::fromUtf8("\u00E9t\u00E9")}));
 }
 
 void TestUrlSort::sortsTablesOfNoneOrOneRow_data() {
