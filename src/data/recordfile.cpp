@@ -1,7 +1,9 @@
 #include "data/recordfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -177,4 +179,18 @@ bool RecordFile::moveOver(const QString &target) {
         return false;
     }
     return true;
+}
+
+void RemoveUnfinishedSaves(const QStringList &paths) {
+    const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    for (const QString &path : paths) {
+        const QFileInfo data(path);
+        const QDir folder = data.dir();
+        const QStringList names = folder.entryList({data.fileName() + QStringLiteral(".??????")},
+                                                   QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        for (const QString &name : names) {
+            if (suffix.match(name.mid(data.fileName().size())).hasMatch())
+                QFile::remove(folder.filePath(name));
+        }
+    }
 }

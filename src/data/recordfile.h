@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What went wrong with a data file, for the message that names it.
 struct FileError {
@@ -70,3 +71,8 @@ private:
     int m_recordSize;
     FileError m_error;
 };
+
+// A save stopped between giving its new file a temporary name beside the data file (the name and
+// six letters or digits) and renaming it over the data file leaves that name behind, and the data
+// file whole. Removes such files for the data files given.
+void RemoveUnfinishedSaves(const QStringList &paths);

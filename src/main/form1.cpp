@@ -90,6 +90,7 @@ void Form1::startUp(const QString &dataFolder) {
     m_state.AddressFilePath = m_state.dataFilePath(QStringLiteral("email.lf"));
     m_state.PageNameFilePath = m_state.dataFilePath(QStringLiteral("pageno.lf"));
 
+    removeUnfinishedSaves();
     reported(m_pages.finishInterruptedDeletion());
     loadPageNames();
     setPageButtonCaption(1);
@@ -103,6 +104,18 @@ void Form1::startUp(const QString &dataFolder) {
     loadChoices(m_state.AddressFilePath, AddressRecord::Size, m_state.EmailChoices,
                 m_state.EmailChoiceCount,
                 [](const QByteArray &r) { return AddressRecord::fromBytes(r).Name; });
+}
+
+// What a save that was killed half-way left beside a data file; the file itself is whole.
+void Form1::removeUnfinishedSaves() {
+    QStringList paths{m_state.BrowserFilePath, m_state.PasswordFilePath, m_state.AddressFilePath,
+                      m_state.PageNameFilePath, m_pages.journalPath()};
+    for (int k = 1; k <= AppState::MaxPages; ++k)
+        paths.append(m_state.dataFilePath(AppState::pageFileName(k)));
+    // The copies kept of files that were not loaded whole are saved the same way.
+    for (const QString &path : QStringList(paths))
+        paths.append(path + QStringLiteral(".bak"));
+    RemoveUnfinishedSaves(paths);
 }
 
 bool Form1::loadPageNames() {

@@ -73,6 +73,7 @@ protected:
 
 private:
     void startUp(const QString &dataFolder);
+    void removeUnfinishedSaves();
     void setPageButtonCaption(int n);
     void showOnPageButton(const QString &caption);
     // Reads every page name from the page-name file into PageNames and PageCount, writing the

@@ -75,6 +75,7 @@ private slots:
     void startUpFinishesAnInterruptedDeletion_data();
     void startUpFinishesAnInterruptedDeletion();
     void aJournalThatIsNotOneIsLeftAlone();
+    void theNamesOfUnfinishedSavesAreRemoved();
 };
 
 void TestPageStore::aFailedWriteLeavesTheStateAsItWas_data() {
@@ -255,6 +256,27 @@ void TestPageStore::aJournalThatIsNotOneIsLeftAlone() {
     QCOMPARE(dir.read("pageno.lf"), nameBytes({"A", "B"}));
     QCOMPARE(dir.read(pageFile(2)), pageBytes("B"));
     QVERIFY(dir.exists("pageno.lf.journal"));
+}
+
+// A save killed after its new file got a temporary name beside the old one, and before the
+// rename over it, leaves the old file whole and that name behind.
+void TestPageStore::theNamesOfUnfinishedSavesAreRemoved() {
+    TempWorkDir dir;
+    const QStringList kept{"notes.txt",       "urls 1.lf",         "urls 1.lf.bak",
+                           "urls 1.lf.abc",   "urls 1.lf.deleted", "urls 2.lf.Ab12C!",
+                           "urls 9.lf.Ab12Cd"};
+    for (const QString &name : kept + QStringList{"urls 1.lf.Ab12Cd", "pageno.lf.journal.x9Y8z7"})
+        dir.write(name, "bytes");
+    QVERIFY(QDir(dir.path()).mkdir("urls 2.lf.Qw12Er"));
+
+    RemoveUnfinishedSaves(
+        {dir.filePath("urls 1.lf"), dir.filePath("urls 2.lf"), dir.filePath("pageno.lf.journal")});
+
+    QStringList left = filesIn(dir);
+    QStringList expected = kept + QStringList{"urls 2.lf.Qw12Er"};
+    left.sort();
+    expected.sort();
+    QCOMPARE(left, expected);
 }
 
 QTEST_MAIN(TestPageStore)
