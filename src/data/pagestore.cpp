@@ -120,6 +120,25 @@ bool PageStore::savePage(int n, const QList<UrlRecord> &records) {
     return true;
 }
 
+bool PageStore::writeImportedPage(int n, const QString &name, const QList<UrlRecord> &records) {
+    setPageFilePath(n);
+    QList<QByteArray> bytes;
+    bytes.reserve(records.size());
+    for (const UrlRecord &record : records)
+        bytes.append(record.toBytes());
+    RecordFile file(m_state.PageFilePaths(n), UrlRecord::Size);
+    if (!file.replaceWhole(bytes))
+        return fail(file.error());
+    const QString previous = m_state.PageNames(n);
+    m_state.PageNames(n) = FitToWidth(name, AppState::PageNameWidth);
+    if (!writePageName(n)) {
+        m_state.PageNames(n) = previous;
+        return false;
+    }
+    m_state.PageCount = qMax(m_state.PageCount, n);
+    return true;
+}
+
 // ---- Adding and renaming ----
 
 bool PageStore::addPage(const QString &typedName) {

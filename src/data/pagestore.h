@@ -24,6 +24,11 @@ public:
     // Replaces page n's file whole, keeping a copy first when it holds records never loaded.
     [[nodiscard]] bool savePage(int n, const QList<UrlRecord> &records);
 
+    // Writes page n's file whole, then its name, counting the page once both are on disk; on a
+    // failure of the name its former name stays.
+    [[nodiscard]] bool writeImportedPage(int n, const QString &name,
+                                         const QList<UrlRecord> &records);
+
     // Appends a page of the typed name and makes it current; its file comes with its first save.
     [[nodiscard]] bool addPage(const QString &typedName);
     // Gives the current page the typed name, "Untitled" for an empty one.

@@ -134,6 +134,10 @@ bool RecordFile::replaceWithBytes(const QString &path, const QByteArray &bytes, 
     return true;
 }
 
+bool RecordFile::replaceFile(const QString &path, const QByteArray &bytes, FileError &error) {
+    return replaceWithBytes(path, bytes, error);
+}
+
 bool RecordFile::replaceWhole(const QList<QByteArray> &records) {
     QByteArray bytes;
     bytes.reserve(records.size() * m_recordSize);

@@ -55,6 +55,9 @@ public:
     // Renames the file over target in one step: target is this file afterwards, the name of this
     // file is gone, and nothing in between is ever seen. A failure names the target.
     [[nodiscard]] bool moveOver(const QString &target);
+    // Replaces any file whole with these bytes as replaceWhole does, owner-only when new.
+    [[nodiscard]] static bool replaceFile(const QString &path, const QByteArray &bytes,
+                                          FileError &error);
 
     const FileError &error() const { return m_error; }
 

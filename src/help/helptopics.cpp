@@ -18,6 +18,7 @@ constexpr TopicPage Pages[] = {
     {HelpTopics::Comments, "comments.html"},   {HelpTopics::Sorting, "sorting.html"},
     {HelpTopics::Launching, "launching.html"}, {HelpTopics::Passwords, "passwords.html"},
     {HelpTopics::Addresses, "addresses.html"}, {HelpTopics::DataFiles, "datafiles.html"},
+    {HelpTopics::Bookmarks, "bookmarks.html"}, {HelpTopics::Finding, "find.html"},
 };
 
 const QHash<QString, int> &formContexts() {
@@ -39,6 +40,9 @@ const QHash<QString, int> &formContexts() {
         {QStringLiteral("Form17"), HelpTopics::MainWindow},
         {QStringLiteral("Form18"), HelpTopics::MainWindow},
         {QStringLiteral("Form19"), HelpTopics::Launching},
+        {QStringLiteral("Form20"), HelpTopics::Finding},
+        {QStringLiteral("importfile"), HelpTopics::Bookmarks},
+        {QStringLiteral("exportfile"), HelpTopics::Bookmarks},
     };
     return contexts;
 }

@@ -19,6 +19,8 @@ enum Topic {
     Passwords,
     Addresses,
     DataFiles,
+    Bookmarks,
+    Finding,
 };
 
 QList<int> all();

@@ -78,6 +78,7 @@ void Form1::connectCommands() {
     connectLaunchCommands();
     connectAddressCommands();
     connectUrlCommands();
+    connectBookmarkCommands();
 }
 
 // ---- Start-up ----

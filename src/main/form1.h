@@ -16,8 +16,11 @@ class Form12;
 class HelpKeys;
 class HelpWindow;
 class BrowserLauncher;
+struct BookmarkImport;
+struct FoundUrl;
 class Form2;
 class Form3;
+class Form20;
 class ListTable;
 class PasswordDialogs;
 class QDialog;
@@ -168,4 +171,21 @@ private:
     void sortUrls(Column key);
     Form2 *m_form2 = nullptr;
     Form3 *m_form3 = nullptr;
+
+    // Bookmark files and Find: importbookmarks, exportbookmarks, find.
+    void connectBookmarkCommands();
+    QString chooseBookmarkFile(bool forSaving);
+    void importBookmarks();
+    bool readBookmarkFile(const QString &path, QByteArray &bytes);
+    bool reusesFreshPage() const;
+    int writeImportedPages(int first, const BookmarkImport &import);
+    void exportBookmarks();
+    void openFind();
+    QList<FoundUrl> findUrls(const QString &text);
+    void showFoundUrl(const FoundUrl &found);
+    Form20 *m_form20 = nullptr;
+
+    // The one way in which the commands above read and write pages other than the one shown.
+    bool readPageRecords(int n, QList<UrlRecord> &records);
+    bool writeImportedPage(int n, const QString &name, const QList<UrlRecord> &rows);
 };

@@ -286,6 +286,11 @@ void TestHelp::helpKeyOpensTheTopicOfEachWindow_data() {
     QTest::newRow("page picker") << "Form18" << pages;
     QTest::newRow("browser locator") << "Form19"
                                      << "Launching URLs and choosing the browser";
+    QTest::newRow("Find") << "Form20"
+                          << "Finding a URL";
+    const QString bookmarks = "Importing and exporting bookmarks";
+    QTest::newRow("bookmark file to import") << "importfile" << bookmarks;
+    QTest::newRow("bookmark file to export") << "exportfile" << bookmarks;
 }
 
 void TestHelp::helpKeyOpensTheTopicOfEachWindow() {

@@ -1,0 +1,239 @@
+#include "main/form1.h"
+#include "ui_form1.h"
+
+#include "data/bookmarkfile.h"
+#include "data/recordfile.h"
+#include "data/records.h"
+#include "data/textutil.h"
+#include "main/form20.h"
+#include "ui/listtable.h"
+#include "ui/messages.h"
+#include "urls/bookmarkentries.h"
+#include "urls/urlsearch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListWidget>
+
+namespace {
+
+const QString ImportTitle = QStringLiteral("Import Bookmarks");
+const QString ExportTitle = QStringLiteral("Export Bookmarks");
+
+QString counted(int n, const QString &one, const QString &many) {
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
+QString urls(int n) {
+    return counted(n, QStringLiteral("URL"), QStringLiteral("URLs"));
+}
+
+QString pages(int n) {
+    return counted(n, QStringLiteral("page"), QStringLiteral("pages"));
+}
+
+QString importSummary(const BookmarkImport &import, int pagesWritten) {
+    int rows = 0;
+    for (int k = 0; k < pagesWritten; ++k)
+        rows += int(import.pages.at(k).rows.size());
+    QStringList skipped;
+    const auto note = [&skipped](int n, const QString &text) {
+        if (n > 0)
+            skipped.append(QStringLiteral("- ") + text);
+    };
+    const int unwritten = int(import.pages.size()) - pagesWritten;
+    note(unwritten, QStringLiteral("%1 that could not be written").arg(pages(unwritten)));
+    note(import.rowsOverPageLimit, QStringLiteral("%1 beyond the %2 that a page holds")
+                                       .arg(urls(import.rowsOverPageLimit))
+                                       .arg(AppState::MaxRows));
+    note(import.foldersOverPageLimit,
+         QStringLiteral("%1 with %2 beyond the %3 pages that Linkfold holds")
+             .arg(counted(import.foldersOverPageLimit, QStringLiteral("folder"),
+                          QStringLiteral("folders")),
+                  urls(import.rowsOfFoldersOverPageLimit))
+             .arg(AppState::MaxPages));
+    note(import.urlsTooLong, QStringLiteral("%1 longer than %2 characters")
+                                 .arg(urls(import.urlsTooLong))
+                                 .arg(UrlRecord::UrlWidth));
+    note(import.rowsWithUnstorableText,
+         QStringLiteral("%1 with characters that the data files cannot hold")
+             .arg(urls(import.rowsWithUnstorableText)));
+    note(import.urlsOfOtherSchemes,
+         QStringLiteral("%1 of a kind that Linkfold does not open (such as javascript:, data:, "
+                        "place: or file:)")
+             .arg(urls(import.urlsOfOtherSchemes)));
+    QString text = QStringLiteral("Imported %1 with %2.").arg(pages(pagesWritten), urls(rows));
+    if (!skipped.isEmpty())
+        text += QStringLiteral("\n\nNot imported:\n") + skipped.join(u'\n');
+    return text;
+}
+
+bool holdsBookmarks(const QList<BookmarkFile::Folder> &folders) {
+    for (const BookmarkFile::Folder &folder : folders) {
+        if (!folder.bookmarks.isEmpty())
+            return true;
+    }
+    return folders.size() > 1;
+}
+
+} // namespace
+
+void Form1::connectBookmarkCommands() {
+    connect(ui->importbookmarks, &QAction::triggered, this, &Form1::importBookmarks);
+    connect(ui->exportbookmarks, &QAction::triggered, this, &Form1::exportBookmarks);
+    connect(ui->find, &QAction::triggered, this, &Form1::openFind);
+}
+
+QString Form1::chooseBookmarkFile(bool forSaving) {
+    QFileDialog dialog(this, forSaving ? ExportTitle : ImportTitle, QDir::homePath(),
+                       QStringLiteral("Bookmark files (*.html *.htm);;All files (*)"));
+    dialog.setObjectName(forSaving ? QStringLiteral("exportfile") : QStringLiteral("importfile"));
+    if (forSaving) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(QStringLiteral("html"));
+        dialog.selectFile(QStringLiteral("bookmarks.html"));
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+// ---- Import ----
+
+void Form1::importBookmarks() {
+    const QString path = chooseBookmarkFile(false);
+    QByteArray bytes;
+    if (path.isEmpty() || !readBookmarkFile(path, bytes))
+        return;
+    const QList<BookmarkFile::Folder> folders = BookmarkFile::parse(bytes);
+    if (!holdsBookmarks(folders)) {
+        Messages::exclamation(this, ImportTitle,
+                              QStringLiteral("The file \"%1\" holds no bookmarks.")
+                                  .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (!LeavePage())
+        return;
+    const int first = reusesFreshPage() ? 1 : m_state.PageCount + 1;
+    const BookmarkImport import = ImportBookmarks(folders, AppState::MaxPages - first + 1);
+    const int written = writeImportedPages(first, import);
+    if (written > 0 && ShowPage(first))
+        UpdateRowButtons();
+    Messages::information(this, ImportTitle, importSummary(import, written));
+}
+
+bool Form1::readBookmarkFile(const QString &path, QByteArray &bytes) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        Messages::fileError(this, {path, QFileInfo(path).isFile() ? file.errorString()
+                                                                  : QStringLiteral("not a file")});
+        return false;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        Messages::fileError(this, {path, file.errorString()});
+        return false;
+    }
+    return true;
+}
+
+// A program that has never been used has one empty page named "Untitled": the first imported
+// page takes its place rather than leave it empty in front of the imported ones.
+bool Form1::reusesFreshPage() const {
+    return m_state.PageCount == 1 && m_table->rowCount() == 0 &&
+           TrimTrailingBlanks(m_state.PageNames(1)) == QStringLiteral("Untitled");
+}
+
+// The number of pages written before the first failure, if any.
+int Form1::writeImportedPages(int first, const BookmarkImport &import) {
+    int written = 0;
+    for (const BookmarkImport::Page &page : import.pages) {
+        if (!writeImportedPage(first + written, page.name, page.rows))
+            break;
+        ++written;
+    }
+    return written;
+}
+
+// ---- Export ----
+
+void Form1::exportBookmarks() {
+    const QString path = chooseBookmarkFile(true);
+    if (path.isEmpty() || !LeavePage())
+        return;
+    QList<BookmarkFile::Folder> folders;
+    int rows = 0;
+    for (int k = 1; k <= m_state.PageCount; ++k) {
+        QList<UrlRecord> records;
+        if (!readPageRecords(k, records))
+            return;
+        folders.append(PageAsBookmarkFolder(m_state.PageNames(k), records));
+        rows += int(records.size());
+    }
+    FileError error;
+    if (!RecordFile::replaceFile(path, BookmarkFile::write(folders), error)) {
+        Messages::fileError(this, error);
+        return;
+    }
+    Messages::information(
+        this, ExportTitle,
+        QStringLiteral("Exported %1 with %2 to \"%3\".")
+            .arg(pages(int(folders.size())), urls(rows), QDir::toNativeSeparators(path)));
+}
+
+// ---- Find ----
+
+void Form1::openFind() {
+    if (!LeavePage())
+        return;
+    if (!m_form20)
+        m_form20 = new Form20([this](const QString &text) { return findUrls(text); }, this);
+    runModal(m_form20);
+    if (m_form20->result() == QDialog::Accepted)
+        showFoundUrl(m_form20->chosen());
+}
+
+QList<FoundUrl> Form1::findUrls(const QString &text) {
+    QList<FoundUrl> found;
+    for (int k = 1; k <= m_state.PageCount; ++k) {
+        QList<UrlRecord> records;
+        if (!readPageRecords(k, records))
+            continue;
+        for (int r = 1; r <= records.size(); ++r) {
+            const UrlRecord &row = records.at(r - 1);
+            if (UrlRowContains(row, text))
+                found.append({k, r, PageCaption(k), ShownDescription(row.Description),
+                              TrimTrailingBlanks(row.Url)});
+        }
+    }
+    return found;
+}
+
+void Form1::showFoundUrl(const FoundUrl &found) {
+    if (!goToPage(found.page) || found.row > m_table->rowCount())
+        return;
+    m_table->selectRow(found.row - 1);
+    m_table->column(DescriptionColumn)
+        ->scrollToItem(m_table->column(DescriptionColumn)->item(found.row - 1));
+    m_table->alignOn(DescriptionColumn);
+    UpdateRowButtons();
+}
+
+// ---- Pages on disk ----
+
+bool Form1::readPageRecords(int n, QList<UrlRecord> &records) {
+    if (!reported(m_pages.readPage(n, records)))
+        return false;
+    for (UrlRecord &record : records)
+        record.Comment = TrimTrailingBlanks(record.Comment);
+    return true;
+}
+
+bool Form1::writeImportedPage(int n, const QString &name, const QList<UrlRecord> &rows) {
+    return reported(m_pages.writeImportedPage(n, name, rows));
+}

@@ -1,0 +1,74 @@
+#include "main/form20.h"
+#include "ui_form20.h"
+
+#include "ui/dialogwindow.h"
+#include "ui/listtable.h"
+
+#include <QShowEvent>
+
+Form20::Form20(Search search, QWidget *parent)
+    : QDialog(parent, DialogWindowFlags)
+    , ui(std::make_unique<Ui::Form20>())
+    , m_search(std::move(search)) {
+    ui->setupUi(this);
+    m_table = new ListTable({ui->List1, ui->List2, ui->List3}, this);
+    for (int c = 0; c < m_table->columnCount(); ++c)
+        m_table->column(c)->setUniformItemSizes(true);
+    connect(ui->Text1, &QLineEdit::textChanged, this, &Form20::updateButtons);
+    connect(ui->Command1, &QPushButton::clicked, this, &Form20::find);
+    connect(ui->Command2, &QPushButton::clicked, this, &Form20::choose);
+    connect(ui->Command3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_table, &ListTable::clicked, this, &Form20::updateButtons);
+    connect(m_table, &ListTable::doubleClicked, this, &Form20::choose);
+    setFixedSize(sizeHint());
+}
+
+Form20::~Form20() = default;
+
+void Form20::showEvent(QShowEvent *event) {
+    // A window restored by the system is not opened anew.
+    if (!event->spontaneous())
+        activate();
+    QDialog::showEvent(event);
+}
+
+// The pages may have changed since the last opening: the old results go, the text stays.
+void Form20::activate() {
+    m_found.clear();
+    showResults();
+    ui->Label2->clear();
+    ui->Text1->selectAll();
+    ui->Text1->setFocus();
+}
+
+void Form20::find() {
+    if (ui->Text1->text().isEmpty())
+        return;
+    m_found = m_search(ui->Text1->text());
+    showResults();
+    ui->Label2->setText(m_found.isEmpty() ? QStringLiteral("No URL holds this text.")
+                        : m_found.size() == 1
+                            ? QStringLiteral("1 URL found.")
+                            : QStringLiteral("%1 URLs found.").arg(m_found.size()));
+}
+
+void Form20::showResults() {
+    m_table->clear();
+    for (const FoundUrl &found : std::as_const(m_found))
+        m_table->appendRow({found.pageCaption, found.description, found.url});
+    m_table->selectRow(m_found.isEmpty() ? -1 : 0);
+    updateButtons();
+}
+
+void Form20::choose() {
+    const int row = m_table->selectedRow();
+    if (row < 0)
+        return;
+    m_chosen = m_found.at(row);
+    accept();
+}
+
+void Form20::updateButtons() {
+    ui->Command1->setEnabled(!ui->Text1->text().isEmpty());
+    ui->Command2->setEnabled(m_table->selectedRow() >= 0);
+}

@@ -1,0 +1,494 @@
+#include "data/records.h"
+#include "data/textutil.h"
+#include "doubleclick.h"
+#include "main/form1.h"
+#include "modaldriver.h"
+#include "tempworkdir.h"
+#include "ui/listtable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestForm1Bookmarks : public QObject {
+    Q_OBJECT
+
+private slots:
+    void importAppendsPagesAndShowsTheFirst();
+    void generatedFileFillsThirtyPages();
+    void importIntoFullProgramChangesNothing();
+    void importRefusesWhatIsNoBookmarkFile_data();
+    void importRefusesWhatIsNoBookmarkFile();
+    void cancelledFileDialogChangesNothing_data();
+    void cancelledFileDialogChangesNothing();
+    void exportThenImportGivesBackTheSamePages();
+    void findListsRowsOfEveryPage();
+    void choosingAResultShowsItsRow_data();
+    void choosingAResultShowsItsRow();
+    void findWithoutResults();
+};
+
+namespace {
+
+const QString ImportTitle = "Import Bookmarks";
+const QString ExportTitle = "Export Bookmarks";
+const QString OtherKinds =
+    "of a kind that Linkfold does not open (such as javascript:, data:, place: or file:)";
+
+QString pageFile(int n) {
+    return QString("urls %1.lf").arg(n);
+}
+
+QByteArray pageBytes(const QList<UrlRecord> &rows) {
+    QByteArray bytes;
+    for (const UrlRecord &row : rows)
+        bytes += row.toBytes();
+    return bytes;
+}
+
+QByteArray nameBytes(const QStringList &names) {
+    QByteArray bytes;
+    for (const QString &name : names)
+        bytes += PageNameRecord{name}.toBytes();
+    return bytes;
+}
+
+void writePages(const TempWorkDir &dir, const QList<std::pair<QString, QList<UrlRecord>>> &pages) {
+    QStringList names;
+    for (int k = 1; k <= pages.size(); ++k) {
+        names.append(pages.at(k - 1).first);
+        dir.write(pageFile(k), pageBytes(pages.at(k - 1).second));
+    }
+    dir.write("pageno.lf", nameBytes(names));
+}
+
+QString bookmarkLine(const QString &title, const QString &url) {
+    return QString("<DT><A HREF=\"%1\" ADD_DATE=\"1700000000\">%2</A>\n").arg(url, title);
+}
+
+QString folderOf(const QString &name, const QString &inside) {
+    return QString("<DT><H3>%1</H3>\n<DL><p>\n%2</DL><p>\n").arg(name, inside);
+}
+
+QString bookmarkFile(const QString &inside) {
+    return "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<META HTTP-EQUIV=\"Content-Type\" "
+           "CONTENT=\"text/html; charset=UTF-8\">\n<TITLE>Bookmarks</TITLE>\n"
+           "<H1>Bookmarks</H1>\n<DL><p>\n" +
+           inside + "</DL><p>\n";
+}
+
+// 20 000 bookmarks in 400 folders: the first 100 folders hold 110, the others 30. The first
+// folder begins with a script, a URL of 300 characters and a title the files cannot hold.
+QString generatedFile() {
+    QString inside;
+    for (int f = 1; f <= 400; ++f) {
+        QString lines;
+        const int count = f <= 100 ? 110 : 30;
+        for (int b = 1; b <= count; ++b) {
+            QString url = QString("https://site%1.example/page/%2").arg(f).arg(b);
+            QString title = QString("Bookmark %1 of folder %2").arg(b).arg(f);
+            if (f == 1 && b == 1)
+                url = "javascript:void(0)";
+            if (f == 1 && b == 2)
+                url = "http://long.example/" + QString(280, 'q');
+            if (f == 1 && b == 3)
+                title = QString::fromUtf8("日本語");
+            lines += bookmarkLine(title, url);
+        }
+        inside += folderOf(QString("Folder %1").arg(f), lines);
+    }
+    return bookmarkFile(inside);
+}
+
+// A file dialog answered by typing the path into its name box and pressing Return.
+std::function<void(QWidget *)> typePath(const QString &path) {
+    return [path](QWidget *dialog) {
+        auto *name = control<QLineEdit>(dialog, "fileNameEdit");
+        name->selectAll();
+        QTest::keyClicks(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+}
+
+void trigger(Form1 &form, const QString &action) {
+    control<QAction>(&form, action)->trigger();
+}
+
+// Imports the file through the menu and returns the summary shown.
+QString importFile(Form1 &form, const QString &path) {
+    ModalDriver driver;
+    driver.window("importfile", typePath(path)).message(ImportTitle, {}).start();
+    trigger(form, "importbookmarks");
+    if (!driver.finish()) {
+        qWarning("%s", qPrintable(driver.failure()));
+        return {};
+    }
+    return driver.messages().constFirst().text;
+}
+
+QString writeBookmarkFile(const QTemporaryDir &dir, const QString &html) {
+    const QString path = dir.filePath("bookmarks.html");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(html.toUtf8()) < 0)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QStringList descriptions(Form1 &form) {
+    QStringList texts;
+    for (int row = 0; row < form.table().rowCount(); ++row)
+        texts.append(TrimTrailingBlanks(form.table().text(row, Form1::DescriptionColumn)));
+    return texts;
+}
+
+QString pageButton(Form1 &form) {
+    return control<QPushButton>(&form, "Command9")->text();
+}
+
+QStringList listTexts(QListWidget *list) {
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts.append(list->item(row)->text());
+    return texts;
+}
+
+UrlRecord row(const QString &description, const QString &url, const QString &comment = {}) {
+    return {description, url, comment, "NONE", "NONE"};
+}
+
+// Three pages for Find: "needle" in a description, a URL and a comment, in either case.
+void writeFindPages(const TempWorkDir &dir) {
+    writePages(
+        dir,
+        {{"Home",
+          {row("Haystack", "http://hay.example/"),
+           row("Big NEEDLE*", "http://one.example/", "first")}},
+         {"Work", {row("Plain", "http://plain.example/"), row("Other", "http://needles.example/")}},
+         {"Play",
+          {row("Noted*", "http://noted.example/", "a\r\nNeedle here"),
+           row("Straw", "http://straw.example/")}}});
+}
+
+} // namespace
+
+void TestForm1Bookmarks::importAppendsPagesAndShowsTheFirst() {
+    TempWorkDir dir;
+    writePages(dir, {{"First", {row("Kept", "http://kept.example/")}},
+                     {"Second", {row("Other", "http://other.example/", "note")}}});
+    const QByteArray second = dir.read(pageFile(2));
+    QTemporaryDir files;
+    const QString path = writeBookmarkFile(
+        files,
+        bookmarkFile(bookmarkLine("Loose &amp; free", "http://loose.example/") +
+                     folderOf("News", bookmarkLine("", "https://news.example/") +
+                                          "<DD>What&#39;s new\n" +
+                                          bookmarkLine("Script", "javascript:x()") +
+                                          folderOf("Local", bookmarkLine("Town", "ftp://town/")))));
+    Form1 form;
+    form.show();
+    form.table().appendRow({"Unsaved", "http://unsaved.example/", "NONE", "NONE"});
+
+    const QString summary = importFile(form, path);
+
+    QCOMPARE(summary, "Imported 3 pages with 3 URLs.\n\nNot imported:\n- 1 URL " + OtherKinds);
+    QCOMPARE(dir.read("pageno.lf"),
+             nameBytes({"First", "Second", "Imported", "News", "News / Local"}));
+    QCOMPARE(dir.read(pageFile(1)), pageBytes({row("Kept", "http://kept.example/"),
+                                               row("Unsaved", "http://unsaved.example/")}));
+    QCOMPARE(dir.read(pageFile(2)), second);
+    QCOMPARE(dir.read(pageFile(3)), pageBytes({row("Loose & free", "http://loose.example/")}));
+    QCOMPARE(dir.read(pageFile(4)),
+             pageBytes({row("NONE*", "https://news.example/", "What's new")}));
+    QCOMPARE(dir.read(pageFile(5)), pageBytes({row("Town", "ftp://town/")}));
+    QCOMPARE(form.state().PageCount, 5);
+    QCOMPARE(form.state().CurrentPage, 3);
+    QCOMPARE(pageButton(form), "Page 3 - Imported");
+    QCOMPARE(descriptions(form), QStringList{"Loose & free"});
+    QCOMPARE(dir.mode(pageFile(5)), 0600);
+}
+
+void TestForm1Bookmarks::generatedFileFillsThirtyPages() {
+    TempWorkDir dir;
+    QTemporaryDir files;
+    const QString path = writeBookmarkFile(files, generatedFile());
+    Form1 form;
+    form.show();
+
+    const QString summary = importFile(form, path);
+
+    QCOMPARE(summary, "Imported 30 pages with 3000 URLs.\n\nNot imported:\n"
+                      "- 297 URLs beyond the 100 that a page holds\n"
+                      "- 370 folders with 16700 URLs beyond the 30 pages that Linkfold holds\n"
+                      "- 1 URL longer than 260 characters\n"
+                      "- 1 URL with characters that the data files cannot hold\n"
+                      "- 1 URL " +
+                          OtherKinds);
+    QCOMPARE(form.state().PageCount, 30);
+    QStringList names;
+    for (int k = 1; k <= 30; ++k) {
+        names.append(QString("Folder %1").arg(k));
+        QCOMPARE(dir.read(pageFile(k)).size(), 100 * UrlRecord::Size);
+    }
+    QCOMPARE(dir.read("pageno.lf"), nameBytes(names));
+    QVERIFY(!dir.exists(pageFile(31)));
+    // The fresh program's empty "Untitled" page took the first folder.
+    QCOMPARE(form.state().CurrentPage, 1);
+    QCOMPARE(pageButton(form), "Page 1 - Folder 1");
+    QCOMPARE(descriptions(form).first(), "Bookmark 4 of folder 1");
+    QCOMPARE(descriptions(form).last(), "Bookmark 103 of folder 1");
+}
+
+void TestForm1Bookmarks::importIntoFullProgramChangesNothing() {
+    TempWorkDir dir;
+    QList<std::pair<QString, QList<UrlRecord>>> pages;
+    for (int k = 1; k <= 30; ++k)
+        pages.append({QString("Page %1").arg(k), {row("Row", "http://row.example/")}});
+    writePages(dir, pages);
+    QTemporaryDir files;
+    const QString path =
+        writeBookmarkFile(files, bookmarkFile(folderOf("A", bookmarkLine("a", "http://a/")) +
+                                              folderOf("B", bookmarkLine("b", "http://b/") +
+                                                                bookmarkLine("c", "http://c/"))));
+    const QByteArray names = dir.read("pageno.lf");
+    Form1 form;
+    form.show();
+
+    QCOMPARE(importFile(form, path),
+             "Imported 0 pages with 0 URLs.\n\nNot imported:\n"
+             "- 2 folders with 3 URLs beyond the 30 pages that Linkfold holds");
+    QCOMPARE(dir.read("pageno.lf"), names);
+    QVERIFY(!dir.exists(pageFile(31)));
+    QCOMPARE(form.state().CurrentPage, 1);
+    QCOMPARE(form.state().PageCount, 30);
+}
+
+void TestForm1Bookmarks::importRefusesWhatIsNoBookmarkFile_data() {
+    QTest::addColumn<QString>("html");
+    QTest::newRow("web page") << "<html><body><p>Hello</p></body></html>";
+    QTest::newRow("empty file") << "";
+}
+
+void TestForm1Bookmarks::importRefusesWhatIsNoBookmarkFile() {
+    QFETCH(QString, html);
+    TempWorkDir dir;
+    QTemporaryDir files;
+    const QString path = writeBookmarkFile(files, html);
+    Form1 form;
+    form.show();
+    const QByteArray names = dir.read("pageno.lf");
+
+    ModalDriver driver;
+    driver.window("importfile", typePath(path))
+        .message(ImportTitle,
+                 QString("The file \"%1\" holds no bookmarks.").arg(QDir::toNativeSeparators(path)))
+        .start();
+    trigger(form, "importbookmarks");
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(dir.read("pageno.lf"), names);
+    QCOMPARE(form.state().PageCount, 1);
+}
+
+void TestForm1Bookmarks::cancelledFileDialogChangesNothing_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("import") << "importbookmarks"
+                            << "importfile";
+    QTest::newRow("export") << "exportbookmarks"
+                            << "exportfile";
+}
+
+void TestForm1Bookmarks::cancelledFileDialogChangesNothing() {
+    QFETCH(QString, command);
+    QFETCH(QString, dialog);
+    TempWorkDir dir;
+    writePages(dir, {{"First", {row("Kept", "http://kept.example/")}}});
+    Form1 form;
+    form.show();
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+
+    ModalDriver driver;
+    driver
+        .window(dialog,
+                [](QWidget *fileDialog) {
+                    QTest::keyClick(control<QLineEdit>(fileDialog, "fileNameEdit"), Qt::Key_Escape);
+                })
+        .start();
+    trigger(form, command);
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QVERIFY(driver.messages().isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
+    QCOMPARE(form.state().PageCount, 1);
+}
+
+// Everything a page file holds but the associations comes back byte for byte.
+void TestForm1Bookmarks::exportThenImportGivesBackTheSamePages() {
+    QTemporaryDir files;
+    const QString path = files.filePath("out.html");
+    QByteArray names;
+    QList<QByteArray> pageFiles;
+    {
+        TempWorkDir source;
+        writePages(source, {{"Links & <More>",
+                             {row("Plain", "http://plain.example/?a=1&b=\"2\""),
+                              row("NONE", "mailto:me@example.org"),
+                              row("NONE*", "news:comp.lang", "only a note"),
+                              row("  Indented  two  ", "https://x.example/")}},
+                            {"", {}},
+                            {QString::fromUtf8("Café € 100%"),
+                             {row(QString::fromUtf8("Noted … *"), "ftp://noted.example/",
+                                  "line one\r\n  line two\r\n\r\n"),
+                              row(QString(119, 'd') + "*", "gopher://g/",
+                                  QString(200, 'c') + "\r\n" + QString(198, 'e'))}}});
+        Form1 form;
+        form.show();
+        form.table().appendRow({"Added", "telnet://added", "NONE", "NONE"});
+
+        ModalDriver driver;
+        driver.window("exportfile", typePath(path)).message(ExportTitle, {}).start();
+        trigger(form, "exportbookmarks");
+        QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+        QCOMPARE(
+            driver.messages().first().text,
+            QString("Exported 3 pages with 7 URLs to \"%1\".").arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(fileMode(path), 0600);
+        names = source.read("pageno.lf");
+        for (int k = 1; k <= 3; ++k)
+            pageFiles.append(source.read(pageFile(k)));
+        QVERIFY(pageFiles.first().contains("Added"));
+    }
+    TempWorkDir target;
+    Form1 form;
+    form.show();
+    QCOMPARE(importFile(form, path), "Imported 3 pages with 7 URLs.");
+    QCOMPARE(target.read("pageno.lf"), names);
+    for (int k = 1; k <= 3; ++k)
+        QCOMPARE(target.read(pageFile(k)), pageFiles.at(k - 1));
+}
+
+void TestForm1Bookmarks::findListsRowsOfEveryPage() {
+    TempWorkDir dir;
+    writeFindPages(dir);
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // Not yet on disk: Find saves the page on screen first.
+    form.table().appendRow({"Unsaved needle", "http://unsaved.example/", "NONE", "NONE"});
+
+    QStringList pages, texts, urls;
+    bool findEnabledWhenEmpty = true;
+    ModalDriver driver;
+    driver
+        .window("Form20",
+                [&](QWidget *find) {
+                    auto *text = control<QLineEdit>(find, "Text1");
+                    findEnabledWhenEmpty = control<QPushButton>(find, "Command1")->isEnabled();
+                    QTest::keyClicks(text, "nEEdle");
+                    QTest::keyClick(text, Qt::Key_Return);
+                    pages = listTexts(control<QListWidget>(find, "List1"));
+                    texts = listTexts(control<QListWidget>(find, "List2"));
+                    urls = listTexts(control<QListWidget>(find, "List3"));
+                    texts.append(control<QLabel>(find, "Label2")->text());
+                    control<QPushButton>(find, "Command3")->click();
+                })
+        .start();
+    QTest::keyClick(&form, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+
+    QVERIFY(!findEnabledWhenEmpty);
+    QCOMPARE(pages,
+             (QStringList{"Page 1 - Home", "Page 1 - Home", "Page 2 - Work", "Page 3 - Play"}));
+    QCOMPARE(texts,
+             (QStringList{"Big NEEDLE", "Unsaved needle", "Other", "Noted", "4 URLs found."}));
+    QCOMPARE(urls, (QStringList{"http://one.example/", "http://unsaved.example/",
+                                "http://needles.example/", "http://noted.example/"}));
+    QCOMPARE(form.state().CurrentPage, 1);
+    QCOMPARE(form.table().rowCount(), 3);
+}
+
+void TestForm1Bookmarks::choosingAResultShowsItsRow_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Return on the result") << "return";
+    QTest::newRow("double-click on the result") << "double-click";
+    QTest::newRow("Go To button") << "button";
+}
+
+void TestForm1Bookmarks::choosingAResultShowsItsRow() {
+    QFETCH(QString, how);
+    TempWorkDir dir;
+    writeFindPages(dir);
+    Form1 form;
+    form.show();
+    form.table().appendRow({"Added", "http://added.example/", "NONE", "NONE"});
+
+    ModalDriver driver;
+    driver
+        .window("Form20",
+                [how](QWidget *find) {
+                    auto *text = control<QLineEdit>(find, "Text1");
+                    QTest::keyClicks(text, "needle");
+                    QTest::keyClick(text, Qt::Key_Return);
+                    auto *urls = control<QListWidget>(find, "List3");
+                    if (how == "double-click") {
+                        doubleClick(urls->viewport(), urls->visualItemRect(urls->item(2)).center());
+                        return;
+                    }
+                    urls->setFocus();
+                    QTest::keyClick(urls, Qt::Key_Down);
+                    QTest::keyClick(urls, Qt::Key_Down);
+                    if (how == "return")
+                        QTest::keyClick(urls, Qt::Key_Return);
+                    else
+                        QTest::keyClick(control<QPushButton>(find, "Command2"), Qt::Key_Space);
+                })
+        .start();
+    trigger(form, "find");
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+
+    QCOMPARE(form.state().CurrentPage, 3);
+    QCOMPARE(pageButton(form), "Page 3 - Play");
+    QCOMPARE(form.table().selectedRow(), 0);
+    for (int c = 1; c < form.table().columnCount(); ++c)
+        QCOMPARE(ListTable::selectedRow(form.table().column(c)), 0);
+    QVERIFY(control<QPushButton>(&form, "Command3")->isEnabled());
+    // The page left was saved with the row added on it.
+    QVERIFY(dir.read(pageFile(1)).contains("Added"));
+}
+
+void TestForm1Bookmarks::findWithoutResults() {
+    TempWorkDir dir;
+    writeFindPages(dir);
+    Form1 form;
+    form.show();
+    QString label;
+    int results = -1;
+    bool goToEnabled = true;
+    ModalDriver driver;
+    driver
+        .window("Form20",
+                [&](QWidget *find) {
+                    auto *text = control<QLineEdit>(find, "Text1");
+                    QTest::keyClicks(text, "nowhere");
+                    QTest::keyClick(text, Qt::Key_Return);
+                    label = control<QLabel>(find, "Label2")->text();
+                    results = control<QListWidget>(find, "List1")->count();
+                    goToEnabled = control<QPushButton>(find, "Command2")->isEnabled();
+                    QTest::keyClick(text, Qt::Key_Escape);
+                })
+        .start();
+    trigger(form, "find");
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(label, "No URL holds this text.");
+    QCOMPARE(results, 0);
+    QVERIFY(!goToEnabled);
+    QCOMPARE(form.state().CurrentPage, 1);
+}
+
+QTEST_MAIN(TestForm1Bookmarks)
+#include "test_form1_bookmarks.moc"
