@@ -6,6 +6,7 @@
 #include "passwords/form8.h"
 #include "passwords/passworddialogs.h"
 #include "tempworkdir.h"
+#include "ui/sessionend.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -467,10 +468,12 @@ void TestForm6::sessionEndSavesWithoutAsking() {
     Book book(Alice);
     book.open();
     book.table().removeRow(0);
+    SessionEnd end;
     ModalDriver driver;
     driver.start();
-    book.form->endSession();
+    book.form->endSession(end);
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QVERIFY(!end.failed());
     QVERIFY(!book.form->isVisible());
     QCOMPARE(book.dir.read("passwords.lf"), QByteArray());
     QCOMPARE(book.state.PasswordChoices(1), QString("before"));
