@@ -1,8 +1,11 @@
 #include "fuzzcheck.h"
 
 #include "data/appstate.h"
-#include "data/recordfile.h"
+#include "data/pagestore.h"
 #include "data/records.h"
+#include "data/textutil.h"
+
+#include <QFileInfo>
 
 #include <QList>
 
@@ -25,30 +28,38 @@ QByteArray padded(QByteArray record) {
 
 } // namespace
 
-// Start-up reads up to 30 names, the last possibly cut short by the rounding, and the window
-// writes each of them back as it closes.
+// Start-up loads up to 30 names through the page store, the last possibly cut short by the
+// rounding, or writes the "Untitled" record when the file holds none; the window writes each
+// name back as it closes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArrayView input = inputBytes(data, size);
     const QString path = scratchFile(QStringLiteral("pageno.lf"), input);
-    RecordFile file(path, Size);
-    FUZZ_CHECK(file.ensureExists());
-    const qint64 total = file.countRounded();
-    FUZZ_CHECK(total == roundedCount(input.size()));
-    const qint64 loaded = qMin<qint64>(total, AppState::MaxPages);
-    QList<QByteArray> records;
-    FUZZ_CHECK(file.readRecords(loaded, records));
-    FUZZ_CHECK(records.size() == loaded);
+    AppState state;
+    state.WorkingDirectory = QFileInfo(path).path();
+    state.PageNameFilePath = path;
+    PageStore store(state);
+    FUZZ_CHECK(store.loadPageNames());
 
+    const qint64 loaded = qMin<qint64>(roundedCount(input.size()), AppState::MaxPages);
+    if (loaded == 0) {
+        const QByteArray untitled = FitToWidth(QStringLiteral("Untitled"), Size).toLatin1();
+        FUZZ_CHECK(state.PageCount == 1);
+        FUZZ_CHECK(state.PageNames(1).toLatin1() == untitled);
+        FUZZ_CHECK(readScratchFile(path) == untitled);
+        return 0;
+    }
+    FUZZ_CHECK(state.PageCount == loaded);
     QByteArray expected;
-    for (qint64 k = 1; k <= loaded; ++k) {
-        const QByteArray &record = records.at(k - 1);
-        FUZZ_CHECK(record == input.sliced((k - 1) * Size)
-                                 .first(qMin<qsizetype>(Size, input.size() - (k - 1) * Size)));
-        const PageNameRecord name = PageNameRecord::fromBytes(record);
-        FUZZ_CHECK(name.PageName.size() == Size);
-        FUZZ_CHECK(name.toBytes() == padded(record));
-        FUZZ_CHECK(file.writeRecord(k, name.toBytes()));
-        expected.append(padded(record));
+    for (int k = 1; k <= state.PageCount; ++k) {
+        const QByteArray record =
+            padded(input.sliced((k - 1) * Size)
+                       .first(qMin<qsizetype>(Size, input.size() - (k - 1) * Size))
+                       .toByteArray());
+        FUZZ_CHECK(state.PageNames(k).size() == Size);
+        FUZZ_CHECK(PageNameRecord{state.PageNames(k)}.toBytes() == record);
+        FUZZ_CHECK(state.PageFilePaths(k) == state.dataFilePath(AppState::pageFileName(k)));
+        FUZZ_CHECK(store.writePageName(k));
+        expected.append(record);
     }
     if (input.size() > expected.size())
         expected.append(input.sliced(expected.size()));

@@ -14,6 +14,7 @@
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "ui/sessionend.h"
 #include "urls/browserlauncher.h"
 
 #include <QDate>
@@ -89,9 +90,10 @@ bool Form9::save() {
 }
 
 // Nobody is there to answer a message when the session ends.
-void Form9::saveForSessionEnd() {
+void Form9::saveForSessionEnd(SessionEnd &end) {
     FileError error;
-    writeBook(error);
+    if (!writeBook(error))
+        end.fileError(error);
 }
 
 void Form9::done(int result) {

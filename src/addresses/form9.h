@@ -12,6 +12,7 @@ class AddressDialogs;
 class BrowserLauncher;
 class ListTable;
 struct FileError;
+class SessionEnd;
 
 // "Email Addresses": the address book. Made afresh at each opening: it reads the whole book
 // from the address file, holds it in its three lists while open and writes it back whole
@@ -30,7 +31,7 @@ public:
     // Replaces the address file whole with the rows of the table.
     bool save();
     // The session ends under the program: saves without asking anything.
-    void saveForSessionEnd();
+    void saveForSessionEnd(SessionEnd &end);
 
     ListTable &table() { return *m_table; }
 

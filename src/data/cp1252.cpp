@@ -10,65 +10,87 @@ namespace {
 
 constexpr char Unrepresentable = '?';
 
-using UpperRange = std::array<char32_t, 32>;
+// The character of every byte value, taken from the system codec rather than from a table of
+// our own. Built once: setting up a converter costs more than converting a whole record, and
+// the table never changes.
+struct CodePage {
+    CodePage() {
+        QByteArray bytes(256, '\0');
+        for (int b = 0; b < 256; ++b)
+            bytes[b] = char(b);
+        QStringDecoder decoder("windows-1252");
+        const QString text = decoder.decode(bytes);
+        Q_ASSERT(text.size() == 256);
+        for (int b = 0; b < 256; ++b)
+            chars[b] = text.at(b);
+    }
 
-// Characters of the bytes 0x80 to 0x9F, the only part of the code page that differs from
-// Latin-1. Taken from the system codec rather than from a table of our own.
-UpperRange decodeUpperRange() {
-    QByteArray bytes(32, '\0');
-    for (int i = 0; i < 32; ++i)
-        bytes[i] = char(0x80 + i);
-    const QString text = decode(bytes);
-    UpperRange chars{};
-    for (int i = 0; i < 32; ++i)
-        chars[i] = text.at(i).unicode();
-    return chars;
+    std::array<QChar, 256> chars{};
+};
+
+const CodePage &codePage() {
+    static const CodePage table;
+    return table;
 }
 
-// Built once: a converter costs more than a whole field's conversion. The table never changes.
-const UpperRange &upperRange() {
-    static const UpperRange chars = decodeUpperRange();
-    return chars;
+// The code points of a text, as toUcs4() gives them: a character outside the basic plane is one
+// character, a lone surrogate the replacement character.
+template <typename Visit> void forEachCharacter(QStringView text, Visit visit) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            visit(QChar::surrogateToUcs4(c, text.at(i + 1)));
+            ++i;
+        } else {
+            visit(c.isSurrogate() ? char32_t(QChar::ReplacementCharacter) : char32_t(c.unicode()));
+        }
+    }
 }
 
 } // namespace
 
 QString decode(QByteArrayView bytes) {
-    QStringDecoder decoder("windows-1252");
-    QString text = decoder.decode(bytes);
-    Q_ASSERT(text.size() == bytes.size());
+    const CodePage &table = codePage();
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char b : bytes)
+        *out++ = table.chars[uchar(b)];
     return text;
 }
 
+// Only 0x80 to 0x9F differ from Latin-1.
 int byteOf(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return int(c);
-    const UpperRange &range = upperRange();
-    const auto found = std::find(range.cbegin(), range.cend(), c);
-    return found == range.cend() ? -1 : 0x80 + int(found - range.cbegin());
+    const auto &chars = codePage().chars;
+    const auto upper = std::find_if(chars.cbegin() + 0x80, chars.cbegin() + 0xA0,
+                                    [c](QChar candidate) { return candidate.unicode() == c; });
+    return upper == chars.cbegin() + 0xA0 ? -1 : int(upper - chars.cbegin());
 }
 
 QByteArray encode(QStringView text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (char32_t c : text.toUcs4()) {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    forEachCharacter(text, [&out](char32_t c) {
         const int b = byteOf(c);
-        bytes.append(b < 0 ? Unrepresentable : char(b));
-    }
+        *out++ = b < 0 ? Unrepresentable : char(b);
+    });
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 
 bool canEncode(QStringView text) {
-    const auto chars = text.toUcs4();
-    return std::all_of(chars.cbegin(), chars.cend(), [](char32_t c) { return byteOf(c) >= 0; });
+    bool all = true;
+    forEachCharacter(text, [&all](char32_t c) { all = all && byteOf(c) >= 0; });
+    return all;
 }
 
 QList<char32_t> unencodable(QStringView text) {
     QList<char32_t> found;
-    for (char32_t c : text.toUcs4()) {
+    forEachCharacter(text, [&found](char32_t c) {
         if (byteOf(c) < 0 && !found.contains(c))
             found.append(c);
-    }
+    });
     return found;
 }
 

@@ -2,6 +2,8 @@
 
 #include "data/cp1252.h"
 
+#include <numeric>
+
 namespace {
 
 // The code by which a character sorts: its byte in the data files, so that the order is the
@@ -11,19 +13,32 @@ uint sortCode(char32_t c) {
     return byte >= 0 ? uint(byte) : 0x100 + uint(c);
 }
 
+// A key as it is compared: lowered, then coded. Made once per key, it serves all of the key's
+// comparisons in a sort.
+using FoldedKey = QList<uint>;
+
+FoldedKey folded(const QString &key) {
+    FoldedKey codes;
+    const auto chars = key.toLower().toUcs4();
+    codes.reserve(chars.size());
+    for (const char32_t c : chars)
+        codes.append(sortCode(c));
+    return codes;
+}
+
+int compareFolded(const FoldedKey &left, const FoldedKey &right) {
+    const qsizetype common = qMin(left.size(), right.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (left.at(i) != right.at(i))
+            return left.at(i) < right.at(i) ? -1 : 1;
+    }
+    return left.size() == right.size() ? 0 : (left.size() < right.size() ? -1 : 1);
+}
+
 } // namespace
 
 int CompareSortKeys(const QString &a, const QString &b) {
-    const auto left = a.toLower().toUcs4();
-    const auto right = b.toLower().toUcs4();
-    const qsizetype common = qMin(left.size(), right.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        const uint l = sortCode(left.at(i));
-        const uint r = sortCode(right.at(i));
-        if (l != r)
-            return l < r ? -1 : 1;
-    }
-    return left.size() == right.size() ? 0 : (left.size() < right.size() ? -1 : 1);
+    return compareFolded(folded(a), folded(b));
 }
 
 void SortRows(int n, const std::function<int(int, int)> &compare,
@@ -39,4 +54,21 @@ void SortRows(int n, const std::function<int(int, int)> &compare,
                 swap(k, m);
         }
     }
+}
+
+QList<int> SortedOrder(const QStringList &keys) {
+    QList<FoldedKey> foldedKeys;
+    foldedKeys.reserve(keys.size());
+    for (const QString &key : keys)
+        foldedKeys.append(folded(key));
+    QList<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    SortRows(
+        int(keys.size()),
+        [&](int i, int j) { return compareFolded(foldedKeys.at(i), foldedKeys.at(j)); },
+        [&](int i, int j) {
+            foldedKeys.swapItemsAt(i, j);
+            order.swapItemsAt(i, j);
+        });
+    return order;
 }

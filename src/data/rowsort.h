@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -15,3 +17,7 @@ int CompareSortKeys(const QString &a, const QString &b);
 // compare(i, j) compares the keys of rows i and j; swap(i, j) exchanges the two rows whole.
 void SortRows(int n, const std::function<int(int, int)> &compare,
               const std::function<void(int, int)> &swap);
+
+// The order SortRows gives rows with these keys: position r names the row that ends there.
+// The sort runs on the keys alone, so that a table is rearranged once, not at every swap.
+QList<int> SortedOrder(const QStringList &keys);

@@ -2,24 +2,9 @@
 
 #include "help/helptopics.h"
 
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
-
 QIcon LinkfoldIcon() {
     HelpTopics::loadResources();
-    QSvgRenderer renderer(QStringLiteral(":/help/linkfold.svg"));
-    QIcon icon;
-    if (!renderer.isValid())
-        return icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    // The icon engine draws each size from the SVG when a window frame or the About box first
+    // asks for it, not all of them at start-up.
+    return QIcon(QStringLiteral(":/help/linkfold.svg"));
 }

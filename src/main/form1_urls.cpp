@@ -83,13 +83,11 @@ void Form1::openCommentEditor() {
 
 // Whole rows move: the four columns and the row's comment slot.
 void Form1::sortUrls(Column key) {
-    SortRows(
-        m_table->rowCount(),
-        [this, key](int i, int j) {
-            return CompareSortKeys(m_table->text(i, key), m_table->text(j, key));
-        },
-        [this](int i, int j) {
-            m_table->swapRows(i, j);
-            std::swap(m_state.RowComments(i + 1), m_state.RowComments(j + 1));
-        });
+    const QList<int> order = SortedOrder(m_table->columnTexts(key));
+    QStringList comments;
+    for (int k = 1; k <= order.size(); ++k)
+        comments.append(m_state.RowComments(k));
+    for (int k = 1; k <= order.size(); ++k)
+        m_state.RowComments(k) = comments.at(order.at(k - 1));
+    m_table->reorderRows(order);
 }

@@ -13,6 +13,7 @@
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "ui/sessionend.h"
 
 #include <QShowEvent>
 #include <QWindow>
@@ -214,9 +215,10 @@ void Form6::done(int result) {
     QDialog::done(result);
 }
 
-void Form6::endSession() {
+void Form6::endSession(SessionEnd &end) {
     FileError error;
-    writeTable(error);
+    if (!writeTable(error))
+        end.fileError(error);
     m_sessionEnded = true;
     QDialog::done(Rejected);
 }

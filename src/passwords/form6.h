@@ -11,6 +11,7 @@ class ListTable;
 class PasswordDialogs;
 struct AppState;
 struct FileError;
+class SessionEnd;
 
 // "Passwords": the password book as a three-column table. It reads the password file when it
 // opens and replaces the file whole when it closes, however it is closed.
@@ -31,7 +32,7 @@ public:
     void done(int result) override;
 
     // The session ends under the program: saves the table without asking, then closes.
-    void endSession();
+    void endSession(SessionEnd &end);
 
 protected:
     void showEvent(QShowEvent *event) override;

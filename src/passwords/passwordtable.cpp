@@ -10,10 +10,7 @@ namespace PasswordTable {
 namespace {
 
 void sortByColumn(ListTable &table, int column) {
-    SortRows(
-        table.rowCount(),
-        [&](int i, int j) { return CompareSortKeys(table.text(i, column), table.text(j, column)); },
-        [&](int i, int j) { table.swapRows(i, j); });
+    table.reorderRows(SortedOrder(table.columnTexts(column)));
 }
 
 void sortByExpiryDate(ListTable &table) {
@@ -21,12 +18,7 @@ void sortByExpiryDate(ListTable &table) {
     keys.reserve(table.rowCount());
     for (int row = 0; row < table.rowCount(); ++row)
         keys.append(DateSortKey(table.text(row, ExpiryDateColumn), YearDigits::Two));
-    SortRows(
-        table.rowCount(), [&](int i, int j) { return CompareSortKeys(keys.at(i), keys.at(j)); },
-        [&](int i, int j) {
-            table.swapRows(i, j);
-            keys.swapItemsAt(i, j);
-        });
+    table.reorderRows(SortedOrder(keys));
 }
 
 } // namespace

@@ -1,14 +1,63 @@
 #include "ui/listtable.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
+
+// Draws only as much of a line as can reach the visible part of its list. A value of 120 to
+// 260 characters would otherwise be laid out whole at every paint, where a column shows a few
+// dozen of its characters. The size of a line still comes from its whole text.
+class VisibleTextDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        opt.text.truncate(visibleLength(opt));
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    }
+
+private:
+    // The characters after this one start beyond the right edge of the view, with the room
+    // of two of the widest characters to spare for kerning that draws them closer than their
+    // single advances add up to. Only plain printable characters are counted: a soft hyphen,
+    // a control character or a combining mark may take a width of its own in a line.
+    static qsizetype visibleLength(const QStyleOptionViewItem &opt) {
+        const auto *view = qobject_cast<const QAbstractItemView *>(opt.widget);
+        if (!view)
+            return opt.text.size();
+        const QFontMetrics metrics(opt.font);
+        const int limit = view->viewport()->width() - opt.rect.left() + 2 * metrics.maxWidth();
+        int advance = 0;
+        for (qsizetype i = 0; i < opt.text.size(); ++i) {
+            if (advance > limit)
+                return i;
+            const QChar c = opt.text.at(i);
+            if (!isPlain(c))
+                return opt.text.size();
+            advance += metrics.horizontalAdvance(c);
+        }
+        return opt.text.size();
+    }
+
+    static bool isPlain(QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF && u != 0xAD);
+    }
+};
 
 // A line of a column. Its text keeps the padding of its field; a screen reader reads it without.
 class Cell : public QListWidgetItem {
@@ -39,6 +88,10 @@ ListTable::ListTable(QList<QListWidget *> columns, QObject *parent)
         // the list nor be cut with an ellipsis.
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setTextElideMode(Qt::ElideNone);
+        // Every line is one line of the same font: measuring the first sizes them all, where
+        // measuring each would lay out every padded text at every fill.
+        list->setUniformItemSizes(true);
+        list->setItemDelegate(new VisibleTextDelegate(list));
         list->viewport()->setMouseTracking(true);
         list->viewport()->installEventFilter(this);
         list->installEventFilter(this);
@@ -90,6 +143,14 @@ QString ListTable::text(int row, int c) const {
     return m_columns.at(c)->item(row)->text();
 }
 
+QStringList ListTable::columnTexts(int c) const {
+    QStringList texts;
+    texts.reserve(rowCount());
+    for (int row = 0; row < rowCount(); ++row)
+        texts.append(text(row, c));
+    return texts;
+}
+
 void ListTable::setText(int row, int c, const QString &text) {
     m_columns.at(c)->item(row)->setText(text);
 }
@@ -107,13 +168,14 @@ void ListTable::removeRow(int row) {
     }
 }
 
-void ListTable::swapRows(int a, int b) {
-    if (a == b)
-        return;
+void ListTable::reorderRows(const QList<int> &order) {
+    Q_ASSERT(order.size() == rowCount());
     for (int c = 0; c < columnCount(); ++c) {
-        const QString textA = text(a, c);
-        setText(a, c, text(b, c));
-        setText(b, c, textA);
+        const QStringList texts = columnTexts(c);
+        for (int row = 0; row < order.size(); ++row) {
+            if (order.at(row) != row)
+                setText(row, c, texts.at(order.at(row)));
+        }
     }
 }
 
@@ -132,6 +194,15 @@ void ListTable::alignOn(int c) {
         setSelectedRow(list, selected);
         setTopRow(list, top);
     }
+}
+
+bool ListTable::isAlignedOn(int c) const {
+    const QListWidget *leader = m_columns.at(c);
+    const int selected = selectedRow(leader);
+    const int top = topRow(leader);
+    return std::all_of(m_columns.cbegin(), m_columns.cend(), [&](const QListWidget *list) {
+        return selectedRow(list) == selected && topRow(list) == top;
+    });
 }
 
 void ListTable::clickedIn(int c) {
@@ -178,7 +249,9 @@ bool ListTable::viewportEvent(int c, QObject *viewport, QEvent *event) {
     QListWidget *list = m_columns.at(c);
     switch (event->type()) {
     case QEvent::MouseMove:
-        alignOn(m_mouseMoveLeader.at(c));
+        // The pointer moves far more often than the lists change.
+        if (!isAlignedOn(m_mouseMoveLeader.at(c)))
+            alignOn(m_mouseMoveLeader.at(c));
         return false;
     case QEvent::MouseButtonDblClick:
         // The first click of the pair has already selected the line.

@@ -37,10 +37,14 @@ public:
     void selectRow(int row);
 
     QString text(int row, int c) const;
+    // The texts of column c, top to bottom.
+    QStringList columnTexts(int c) const;
     void setText(int row, int c, const QString &text);
     void appendRow(const QStringList &texts);
     void removeRow(int row);
-    void swapRows(int a, int b);
+    // Row r takes the texts that row order[r] held; the selected line and the first visible
+    // line stay where they are.
+    void reorderRows(const QList<int> &order);
     void clear();
 
     // Aligns the other columns on column c, without any of them aligning again.
@@ -59,6 +63,7 @@ protected:
 private:
     int columnOfViewport(QObject *viewport) const;
     int columnOfList(QObject *list) const;
+    bool isAlignedOn(int c) const;
     bool pressesEmptySpace(int c, QEvent *event) const;
     bool viewportEvent(int c, QObject *viewport, QEvent *event);
     bool keyPressed(int c, QKeyEvent *key);

@@ -55,6 +55,7 @@ private slots:
     void sortRows_data();
     void sortRows();
     void matchesAStableSort();
+    void sortedOrderIsTheOrderOfTheRowSort();
 };
 
 void TestRowSort::compareKeys_data() {
@@ -196,6 +197,22 @@ void TestRowSort::matchesAStableSort() {
         QString misuse;
         QCOMPARE(sortedOrigins(keys, &misuse), expected);
         QVERIFY2(misuse.isEmpty(), qPrintable(misuse));
+    }
+}
+
+// The order a table is rearranged by is the one the neighbour swaps give its rows.
+void TestRowSort::sortedOrderIsTheOrderOfTheRowSort() {
+    QRandomGenerator random(20261223);
+    const QString letters = QStringLiteral("aAbB *");
+    for (int round = 0; round < 300; ++round) {
+        QStringList keys;
+        for (int i = int(random.bounded(0, 30)); i > 0; --i) {
+            QString key;
+            for (int length = int(random.bounded(0, 4)); length > 0; --length)
+                key += letters.at(int(random.bounded(int(letters.size()))));
+            keys.append(key);
+        }
+        QCOMPARE(SortedOrder(keys), sortedOrigins(keys));
     }
 }
 

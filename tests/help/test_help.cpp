@@ -172,13 +172,13 @@ void TestHelp::windowIconComesFromTheProgramsIcon() {
     TempWorkDir dir;
     Form1 form;
     const QIcon icon = QApplication::windowIcon();
-    const QList<QSize> sizes = icon.availableSizes();
-    QVERIFY(sizes.contains(QSize(16, 16)));
-    QVERIFY(sizes.contains(QSize(64, 64)));
-    // Drawn, not blank: the corner is transparent and the middle is not.
-    const QImage small = icon.pixmap(16).toImage();
-    QCOMPARE(qAlpha(small.pixel(0, 0)), 0);
-    QCOMPARE(qAlpha(small.pixel(8, 8)), 255);
+    // Drawn at each size asked for, not blank: the corner is transparent and the middle is not.
+    for (const int size : {16, 64}) {
+        const QImage image = icon.pixmap(size).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+    }
     QDialog dialog(&form);
     QVERIFY(!dialog.windowIcon().isNull());
 }

@@ -6,6 +6,7 @@
 #include "passwords/form8.h"
 #include "passwords/passworddialogs.h"
 #include "tempworkdir.h"
+#include "ui/sessionend.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -368,6 +369,7 @@ void TestForm6::deleteAsksFirst() {
 void TestForm6::sortReordersTheTable() {
     Book book(Nobody + Blank + Alice);
     book.open();
+    book.click("List2", 1);
     ModalDriver driver;
     driver
         .window("Form14",
@@ -381,6 +383,9 @@ void TestForm6::sortReordersTheTable() {
     QCOMPARE(book.table().text(0, 0), "alice" + Pad45);
     QCOMPARE(book.table().text(1, 0), "carol" + Pad45);
     QCOMPARE(book.table().text(2, 0), "NONE" + QString(46, ' '));
+    // The selected position stays selected, now on another row.
+    for (const char *name : {"List1", "List2", "List4"})
+        QCOMPARE(ListTable::selectedRow(book.list(name)), 1);
     QCOMPARE(book.dir.read("passwords.lf"), Nobody + Blank + Alice);
     book.form->close();
     QCOMPARE(book.dir.read("passwords.lf"), Alice + Blank + Nobody);
@@ -463,10 +468,12 @@ void TestForm6::sessionEndSavesWithoutAsking() {
     Book book(Alice);
     book.open();
     book.table().removeRow(0);
+    SessionEnd end;
     ModalDriver driver;
     driver.start();
-    book.form->endSession();
+    book.form->endSession(end);
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QVERIFY(!end.failed());
     QVERIFY(!book.form->isVisible());
     QCOMPARE(book.dir.read("passwords.lf"), QByteArray());
     QCOMPARE(book.state.PasswordChoices(1), QString("before"));

@@ -247,7 +247,7 @@ void TestAccessibleNames::anEditedItemIsReadAsItNowStands() {
     ListTable &table = windows.form1().table();
     table.appendRow({"Second   ", "http://second/", "NONE", "NONE"});
     table.setText(0, 0, "Edited");
-    table.swapRows(0, 1);
+    table.reorderRows({1, 0});
     auto *list = windows.form1().findChild<QListWidget *>("List1");
     QCOMPARE(accessibleItemName(list, 0), QString("Second"));
     QCOMPARE(accessibleItemName(list, 1), QString("Edited"));

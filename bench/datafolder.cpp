@@ -1,0 +1,97 @@
+#include "datafolder.h"
+
+#include "data/appstate.h"
+#include "data/records.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace BenchData {
+namespace {
+
+// A text of the given width that starts with the row's descending number.
+QString filled(const QString &prefix, int row, int width) {
+    QString text = prefix + QStringLiteral("%1 ").arg(Rows - 1 - row, 3, 10, QLatin1Char('0'));
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    while (text.size() < width)
+        text.append(letters.at(text.size() % letters.size()));
+    return text;
+}
+
+// Two-digit years 89 down to 20, 19 down to 00, 99 down to 90: descending in the book's
+// date order.
+QString dateOf(int row, int leadingBlanks) {
+    const int year = (89 - row + 100) % 100;
+    return QString(leadingBlanks, QLatin1Char(' ')) + QStringLiteral("%1/%2/%3")
+                                                          .arg(12 - row % 12)
+                                                          .arg(28 - row % 28)
+                                                          .arg(year, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QByteArray pageFile(int page) {
+    QByteArray bytes;
+    for (int row = 0; row < Rows; ++row) {
+        UrlRecord record;
+        record.Description =
+            filled(QStringLiteral("Site %1 ").arg(page), row, UrlRecord::DescriptionWidth);
+        record.Url = filled(QStringLiteral("https://www.example.com/"), row, UrlRecord::UrlWidth);
+        record.Comment = filled(QStringLiteral("Comment "), row, UrlRecord::CommentWidth);
+        record.AssociatedPassword =
+            filled(QStringLiteral("pw"), row, UrlRecord::AssociatedPasswordWidth);
+        record.AssociatedEmail =
+            filled(QStringLiteral("Name "), row, UrlRecord::AssociatedEmailWidth);
+        bytes.append(record.toBytes());
+    }
+    return bytes;
+}
+
+QByteArray passwordFile() {
+    QByteArray bytes;
+    for (int row = 0; row < Rows; ++row) {
+        PasswordRecord record;
+        record.LoginName = filled(QStringLiteral("login"), row, PasswordRecord::LoginNameWidth);
+        record.Password = filled(QStringLiteral("pw"), row, PasswordRecord::PasswordWidth);
+        record.ExpiryDate = dateOf(row, 6);
+        bytes.append(record.toBytes());
+    }
+    return bytes;
+}
+
+QByteArray addressFile() {
+    QByteArray bytes;
+    for (int row = 0; row < Rows; ++row) {
+        AddressRecord record;
+        record.Name = filled(QStringLiteral("Name "), row, AddressRecord::NameWidth);
+        record.EmailAddress =
+            filled(QStringLiteral("person@example.com "), row, AddressRecord::EmailAddressWidth);
+        record.MailingDate = dateOf(row, 8);
+        bytes.append(record.toBytes());
+    }
+    return bytes;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void writeFolder(const QString &dir) {
+    QDir().mkpath(dir);
+    const QDir folder(dir);
+    QByteArray names;
+    for (int page = 1; page <= Pages; ++page) {
+        names.append(PageNameRecord{filled(QStringLiteral("Page "), page - 1, PageNameRecord::Size)}
+                         .toBytes());
+        writeFile(folder.filePath(AppState::pageFileName(page)), pageFile(page));
+    }
+    writeFile(folder.filePath(QStringLiteral("pageno.lf")), names);
+    writeFile(folder.filePath(QStringLiteral("passwords.lf")), passwordFile());
+    writeFile(folder.filePath(QStringLiteral("email.lf")), addressFile());
+}
+
+} // namespace BenchData

@@ -1,0 +1,84 @@
+#include "ui/listtable.h"
+
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+// A list set up as a table's column is, but drawn by Qt's own delegate from the whole text.
+void setUpLikeAColumn(QListWidget &list) {
+    list.setSelectionMode(QAbstractItemView::SingleSelection);
+    list.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setTextElideMode(Qt::ElideNone);
+    list.setUniformItemSizes(true);
+}
+
+void fill(QListWidget &list, const QString &text, bool selected, int scrolledPx) {
+    list.setFocusPolicy(Qt::NoFocus);
+    list.resize(220, 80);
+    list.addItem(text);
+    list.addItem(text.left(10));
+    if (selected)
+        list.setCurrentRow(0);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.horizontalScrollBar()->setValue(scrolledPx);
+}
+
+QString repeated(const QString &piece, int width) {
+    QString text;
+    while (text.size() < width)
+        text += piece;
+    return text.left(width);
+}
+
+} // namespace
+
+class TestListTableDrawing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void linesLookAsTheirWholeTextWould_data();
+    void linesLookAsTheirWholeTextWould();
+};
+
+void TestListTableDrawing::linesLookAsTheirWholeTextWould_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<int>("scrolledPx");
+
+    const QString url = repeated("https://www.example.com/path/", 260);
+    QTest::newRow("field filled to its width") << url << false << 0;
+    QTest::newRow("selected") << url << true << 0;
+    QTest::newRow("padded with blanks") << QString("Bank").leftJustified(120) << true << 0;
+    QTest::newRow("wide letters") << repeated("W", 260) << false << 0;
+    QTest::newRow("narrow letters") << repeated("il.", 260) << false << 0;
+    QTest::newRow("kerned pairs") << repeated("AVATAWAY To", 260) << false << 0;
+    QTest::newRow("invisible characters first")
+        << QString(200, QChar(0x00AD)) + repeated("visible ", 60) << false << 0;
+    QTest::newRow("scrolled sideways") << url << false << 400;
+}
+
+// Drawing only what can show must not change a pixel of what the list shows.
+void TestListTableDrawing::linesLookAsTheirWholeTextWould() {
+    QFETCH(QString, text);
+    QFETCH(bool, selected);
+    QFETCH(int, scrolledPx);
+    QListWidget column;
+    ListTable table({&column});
+    QListWidget reference;
+    setUpLikeAColumn(reference);
+    fill(column, text, selected, scrolledPx);
+    fill(reference, text, selected, scrolledPx);
+    QCOMPARE(column.horizontalScrollBar()->value(), reference.horizontalScrollBar()->value());
+
+    const QImage drawn = column.viewport()->grab().toImage();
+    const QImage expected = reference.viewport()->grab().toImage();
+    QCOMPARE(drawn.size(), expected.size());
+    QVERIFY(drawn == expected);
+}
+
+QTEST_MAIN(TestListTableDrawing)
+#include "test_listtable_drawing.moc"
