@@ -5,11 +5,14 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -27,7 +30,18 @@ public:
         opt.text.truncate(visibleLength(opt));
         const QWidget *widget = option.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
+        if (opt.text.isEmpty()) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+            return;
+        }
+        const QString text = std::exchange(opt.text, opt.text.left(1));
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        // The style lays out a text three to five times to draw it once: it draws the line's
+        // background and focus frame, the line's text is drawn here from one layout.
+        opt.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        drawText(painter, opt, text, textRect.adjusted(margin, 0, -margin, 0));
     }
 
 private:
@@ -51,6 +65,43 @@ private:
             advance += metrics.horizontalAdvance(c);
         }
         return opt.text.size();
+    }
+
+    // As the style draws a one-line text: one line of the rect's width, centred as the line's
+    // alignment asks, in the colour of the line's state.
+    static void drawText(QPainter *painter, const QStyleOptionViewItem &opt, const QString &text,
+                         const QRect &rect) {
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(opt.direction);
+        textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        QTextLayout layout(text, opt.font);
+        layout.setTextOption(textOption);
+        // Otherwise the line is shaped again to draw it.
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(rect.width());
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                                 layout.boundingRect().size().toSize(), rect);
+        painter->save();
+        painter->setClipRect(opt.rect);
+        painter->setPen(opt.palette.color(colorGroup(opt.state), opt.state & QStyle::State_Selected
+                                                                     ? QPalette::HighlightedText
+                                                                     : QPalette::Text));
+        layout.draw(painter, QPointF(rect.x(), placed.top()));
+        painter->restore();
+    }
+
+    static QPalette::ColorGroup colorGroup(QStyle::State state) {
+        if (!(state & QStyle::State_Enabled))
+            return QPalette::Disabled;
+        return state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
     }
 
     static bool isPlain(QChar c) {
