@@ -173,11 +173,9 @@ bool Form1::fillTableFromPage(int page) {
 }
 
 void Form1::showRows(const QList<QStringList> &rows, const QStringList &comments) {
-    m_table->clear();
-    for (int k = 1; k <= rows.size(); ++k) {
-        m_table->appendRow(rows.at(k - 1));
+    m_table->setRows(rows);
+    for (int k = 1; k <= rows.size(); ++k)
         m_state.RowComments(k) = comments.at(k - 1);
-    }
 }
 
 void Form1::loadChoices(const QString &path, int recordSize,

@@ -235,6 +235,27 @@ void ListTable::clear() {
         list->clear();
 }
 
+void ListTable::setRows(const QList<QStringList> &rows) {
+    if (rows.size() == rowCount()) {
+        // The lines stay and take the new texts: the lists neither drop nor lay out their lines.
+        for (int row = 0; row < rows.size(); ++row) {
+            Q_ASSERT(rows.at(row).size() == columnCount());
+            for (int c = 0; c < columnCount(); ++c)
+                setText(row, c, rows.at(row).at(c));
+        }
+    } else {
+        clear();
+        for (const QStringList &texts : rows)
+            appendRow(texts);
+    }
+    // Refilled lists start at their first line, with none current. The scroll bars would
+    // otherwise keep their place until the lists are laid out again, after the new lines are in.
+    for (QListWidget *list : std::as_const(m_columns)) {
+        setSelectedRow(list, -1);
+        setTopRow(list, 0);
+    }
+}
+
 void ListTable::alignOn(int c) {
     const QListWidget *leader = m_columns.at(c);
     const int selected = selectedRow(leader);
