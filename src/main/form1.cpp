@@ -9,6 +9,7 @@
 #include "ui/sessionend.h"
 #include "urls/browserlauncher.h"
 #include "urls/urlentry.h"
+#include "urls/urltable.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -16,6 +17,8 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QTimer>
+
+using namespace UrlTable;
 
 namespace {
 

@@ -34,8 +34,6 @@ class Form1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    enum Column { DescriptionColumn, UrlColumn, PasswordColumn, EmailColumn };
-
     // The data files lie in the working directory, or in the given folder.
     explicit Form1(QWidget *parent = nullptr);
     explicit Form1(const QString &dataFolder, QWidget *parent = nullptr);
@@ -168,7 +166,6 @@ private:
     void openEditUrl();
     void deleteUrl();
     void openCommentEditor();
-    void sortUrls(Column key);
     Form2 *m_form2 = nullptr;
     Form3 *m_form3 = nullptr;
 
