@@ -90,11 +90,11 @@ private:
         if (name == QLatin1String("Form6")) {
             auto form6 =
                 std::make_unique<Form6>(state, *new PasswordDialogs(parent, state), parent);
-            form6->loadTable();
+            form6->load();
             return form6;
         }
         if (name == QLatin1String("Form9")) {
-            auto form9 = std::make_unique<Form9>(state, *new AddressDialogs(state, parent),
+            auto form9 = std::make_unique<Form9>(state, *new AddressDialogs(parent, state),
                                                  main->launcher(), parent);
             form9->load();
             return form9;
