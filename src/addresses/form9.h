@@ -22,7 +22,7 @@ public:
           QWidget *parent = nullptr);
     ~Form9() override;
 
-    bool load();
+    [[nodiscard]] bool load();
 
 private:
     bool writeBook(FileError &error) const override;

@@ -96,11 +96,12 @@ void Form1::startUp(const QString &dataFolder) {
 
     removeUnfinishedSaves();
     reported(m_pages.finishInterruptedDeletion());
-    loadPageNames();
+    // A file that cannot be read has been reported; the program starts with what it has.
+    (void)loadPageNames();
     setPageButtonCaption(1);
     m_state.CurrentPage = 1;
 
-    fillTableFromPage(1);
+    (void)fillTableFromPage(1);
 
     loadChoices(m_state.PasswordFilePath, PasswordRecord::Size, m_state.PasswordChoices,
                 m_state.PasswordChoiceCount,

@@ -19,7 +19,7 @@ public:
     Form6(AppState &state, PasswordDialogs &dialogs, QWidget *parent = nullptr);
     ~Form6() override;
 
-    bool load();
+    [[nodiscard]] bool load();
 
 private:
     bool writeBook(FileError &error) const override;

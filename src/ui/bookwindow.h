@@ -33,7 +33,7 @@ protected:
     // data store's warning, when the file cannot be read; the window must then not be shown, so
     // that the file is not replaced by an empty book.
     template <typename Record>
-    bool loadBook(AppState &state, const QString &path, const QString &what);
+    [[nodiscard]] bool loadBook(AppState &state, const QString &path, const QString &what);
     // Replaces the file whole with the rows of the table.
     virtual bool writeBook(FileError &error) const = 0;
 

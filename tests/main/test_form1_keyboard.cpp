@@ -144,7 +144,8 @@ struct Program {
             owned.reset(new Form4(state, form->table(), form.get()));
         } else if (name == "Form6") {
             auto *book = new Form6(state, *passwordDialogs, form.get());
-            book->load();
+            if (!book->load())
+                qFatal("%s did not load its book", qPrintable(name));
             owned.reset(book);
         } else if (name == "Form7") {
             window = &passwordDialogs->addDialog();
@@ -155,7 +156,8 @@ struct Program {
             window = &passwordDialogs->sortDialog();
         } else if (name == "Form9") {
             auto *book = new Form9(state, *addressDialogs, form->launcher(), form.get());
-            book->load();
+            if (!book->load())
+                qFatal("%s did not load its book", qPrintable(name));
             owned.reset(book);
         } else if (name == "Form10") {
             window = &addressDialogs->addDialog();
