@@ -22,7 +22,7 @@ class Form19 : public QDialog {
 public:
     enum Outcome { Cancelled = QDialog::Rejected, Chosen = QDialog::Accepted, FrameClosed };
 
-    Form19(AppState &state, QWidget *parent = nullptr);
+    explicit Form19(AppState &state, QWidget *parent = nullptr);
     ~Form19() override;
 
     // The directory whose programs File1 lists.
