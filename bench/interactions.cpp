@@ -110,7 +110,8 @@ double Interactions::urlSort(const QString &action) {
     start();
     menuItem->trigger();
     const double ms = stop(&m_form, "a sort");
-    m_form.ShowPage(1);
+    if (!m_form.ShowPage(1))
+        qFatal("page 1 could not be shown again after a sort");
     untimed(&m_form);
     return ms;
 }

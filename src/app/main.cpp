@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 int main(int argc, char *argv[]) {
     const StartPlan plan = [&] {
         // Settled before QApplication, which needs a display.
@@ -20,6 +22,9 @@ int main(int argc, char *argv[]) {
     SessionWatcher watcher;
     Form1 window(plan.dataFolder);
     QObject::connect(&watcher, &SessionWatcher::sessionEnding, &window, &Form1::endSession);
+    // The session's end has saved what it could; whatever window, dialog or message box is open
+    // is abandoned with the process, so that none of their actions runs afterwards.
+    QObject::connect(&window, &Form1::sessionEnded, [](int exitStatus) { std::_Exit(exitStatus); });
     window.show();
     return app.exec();
 }

@@ -1,10 +1,14 @@
 #include "data/recordfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -170,4 +174,27 @@ bool RecordFile::copyToOwnFile(const QString &target) {
         return false;
     }
     return copyOver(target);
+}
+
+bool RecordFile::moveOver(const QString &target) {
+    const QByteArray from = QFile::encodeName(m_path);
+    if (std::rename(from.constData(), QFile::encodeName(target).constData()) != 0) {
+        m_error = {target, qt_error_string(errno)};
+        return false;
+    }
+    return true;
+}
+
+void RemoveUnfinishedSaves(const QStringList &paths) {
+    const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    for (const QString &path : paths) {
+        const QFileInfo data(path);
+        const QDir folder = data.dir();
+        const QStringList names = folder.entryList({data.fileName() + QStringLiteral(".??????")},
+                                                   QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        for (const QString &name : names) {
+            if (suffix.match(name.mid(data.fileName().size())).hasMatch())
+                QFile::remove(folder.filePath(name));
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What went wrong with a data file, for the message that names it.
 struct FileError {
@@ -51,6 +52,9 @@ public:
     // As copyOver, but a symbolic link at target is replaced itself instead of being followed:
     // the copy is the program's own file, whatever a link of that name pointed to.
     [[nodiscard]] bool copyToOwnFile(const QString &target);
+    // Renames the file over target in one step: target is this file afterwards, the name of this
+    // file is gone, and nothing in between is ever seen. A failure names the target.
+    [[nodiscard]] bool moveOver(const QString &target);
     // Replaces any file whole with these bytes as replaceWhole does, owner-only when new.
     [[nodiscard]] static bool replaceFile(const QString &path, const QByteArray &bytes,
                                           FileError &error);
@@ -63,10 +67,16 @@ private:
     bool fail(const QString &reason);
     bool refuseIrregular();
     // The first `length` bytes, or all of them for a negative length.
-    bool readBytes(qint64 length, QByteArray &bytes);
-    static bool replaceWithBytes(const QString &path, const QByteArray &bytes, FileError &error);
+    [[nodiscard]] bool readBytes(qint64 length, QByteArray &bytes);
+    [[nodiscard]] static bool replaceWithBytes(const QString &path, const QByteArray &bytes,
+                                               FileError &error);
 
     QString m_path;
     int m_recordSize;
     FileError m_error;
 };
+
+// A save stopped between giving its new file a temporary name beside the data file (the name and
+// six letters or digits) and renaming it over the data file leaves that name behind, and the data
+// file whole. Removes such files for the data files given.
+void RemoveUnfinishedSaves(const QStringList &paths);

@@ -6,8 +6,10 @@
 #include "data/textutil.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "ui/sessionend.h"
 #include "urls/browserlauncher.h"
 #include "urls/urlentry.h"
+#include "urls/urltable.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -15,6 +17,8 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QTimer>
+
+using namespace UrlTable;
 
 namespace {
 
@@ -85,19 +89,19 @@ void Form1::connectCommands() {
 void Form1::startUp(const QString &dataFolder) {
     m_state = AppState{};
     m_state.WorkingDirectory = dataFolder;
-    m_state.PageFilePaths(1) = m_state.dataFilePath(AppState::pageFileName(1));
     m_state.BrowserFilePath = m_state.dataFilePath(QStringLiteral("browser.lf"));
     m_state.PasswordFilePath = m_state.dataFilePath(QStringLiteral("passwords.lf"));
     m_state.AddressFilePath = m_state.dataFilePath(QStringLiteral("email.lf"));
     m_state.PageNameFilePath = m_state.dataFilePath(QStringLiteral("pageno.lf"));
 
-    loadPageNames();
+    removeUnfinishedSaves();
+    reported(m_pages.finishInterruptedDeletion());
+    // A file that cannot be read has been reported; the program starts with what it has.
+    (void)loadPageNames();
     setPageButtonCaption(1);
-    for (int k = 1; k <= m_state.PageCount; ++k)
-        m_state.PageFilePaths(k) = m_state.dataFilePath(AppState::pageFileName(k));
     m_state.CurrentPage = 1;
 
-    fillTableFromPage(1);
+    (void)fillTableFromPage(1);
 
     loadChoices(m_state.PasswordFilePath, PasswordRecord::Size, m_state.PasswordChoices,
                 m_state.PasswordChoiceCount,
@@ -107,75 +111,43 @@ void Form1::startUp(const QString &dataFolder) {
                 [](const QByteArray &r) { return AddressRecord::fromBytes(r).Name; });
 }
 
-bool Form1::loadPageNames() {
-    RecordFile file(m_state.PageNameFilePath, PageNameRecord::Size);
-    QList<QByteArray> records;
-    const bool opened = file.ensureExists();
-    const qint64 total = opened ? file.countRounded() : 0;
-    if (!opened || !file.readRecords(qMin<qint64>(total, AppState::MaxPages), records)) {
-        warnFileError(file.error());
-        if (m_state.PageCount == 0)
-            setUntitledPage();
-        return false;
-    }
-    noteUnloadedRecords(UnloadedRecords::of(file, total, records.size()),
-                        QStringLiteral("page names"));
-    m_state.PageCount = int(records.size());
-    for (int k = 1; k <= m_state.PageCount; ++k)
-        m_state.PageNames(k) = PageNameRecord::fromBytes(records.at(k - 1)).PageName;
-    if (m_state.PageCount > 0)
-        return true;
-    setUntitledPage();
-    return writePageName(1);
+// What a save that was killed half-way left beside a data file; the file itself is whole.
+void Form1::removeUnfinishedSaves() {
+    QStringList paths{m_state.BrowserFilePath, m_state.PasswordFilePath, m_state.AddressFilePath,
+                      m_state.PageNameFilePath, m_pages.journalPath()};
+    for (int k = 1; k <= AppState::MaxPages; ++k)
+        paths.append(m_state.dataFilePath(AppState::pageFileName(k)));
+    // The copies kept of files that were not loaded whole are saved the same way.
+    for (const QString &path : QStringList(paths))
+        paths.append(path + QStringLiteral(".bak"));
+    RemoveUnfinishedSaves(paths);
 }
 
-void Form1::setUntitledPage() {
-    m_state.PageCount = 1;
-    m_state.PageNames(1) = FitToWidth(QStringLiteral("Untitled"), AppState::PageNameWidth);
+bool Form1::loadPageNames() {
+    return reported(m_pages.loadPageNames());
 }
 
 bool Form1::writePageName(int n) {
-    RecordFile file(m_state.PageNameFilePath, PageNameRecord::Size);
-    if (!file.writeRecord(n, PageNameRecord{m_state.PageNames(n)}.toBytes())) {
-        warnFileError(file.error());
-        return false;
-    }
-    return true;
-}
-
-bool Form1::readRows(int page, QList<QStringList> &rows, QStringList &comments) {
-    RecordFile file(m_state.PageFilePaths(page), UrlRecord::Size);
-    QList<QByteArray> records;
-    if (!file.ensureExists() ||
-        !file.readRecords(qMin<qint64>(file.count(), AppState::MaxRows), records)) {
-        warnFileError(file.error());
-        return false;
-    }
-    noteUnloadedRecords(UnloadedRecords::of(file, file.count(), records.size()),
-                        QStringLiteral("URLs"));
-    rows.clear();
-    comments.clear();
-    for (const QByteArray &bytes : std::as_const(records)) {
-        const UrlRecord record = UrlRecord::fromBytes(bytes);
-        rows.append(rowOf(record));
-        comments.append(TrimTrailingBlanks(record.Comment));
-    }
-    return true;
+    return reported(m_pages.writePageName(n));
 }
 
 bool Form1::fillTableFromPage(int page) {
-    QList<QStringList> rows;
-    QStringList comments;
-    if (!readRows(page, rows, comments))
+    QList<UrlRecord> records;
+    if (!reported(m_pages.readPage(page, records)))
         return false;
-    showRows(rows, comments);
+    showRows(records);
     return true;
 }
 
-void Form1::showRows(const QList<QStringList> &rows, const QStringList &comments) {
+void Form1::showRows(const QList<UrlRecord> &records) {
+    QList<QStringList> rows;
+    rows.reserve(records.size());
+    for (int k = 1; k <= records.size(); ++k) {
+        const UrlRecord &record = records.at(k - 1);
+        rows.append(rowOf(record));
+        m_state.RowComments(k) = TrimTrailingBlanks(record.Comment);
+    }
     m_table->setRows(rows);
-    for (int k = 1; k <= rows.size(); ++k)
-        m_state.RowComments(k) = comments.at(k - 1);
 }
 
 void Form1::loadChoices(const QString &path, int recordSize,
@@ -192,10 +164,19 @@ void Form1::loadChoices(const QString &path, int recordSize,
         choices(++count) = TrimTrailingBlanks(value(record));
 }
 
-void Form1::noteUnloadedRecords(const UnloadedRecords &unloaded, const QString &what) {
-    if (NoteUnloadedRecords(m_state, unloaded))
-        showOrKeepWarning(Messages::unloadedRecordsTitle(unloaded),
-                          Messages::unloadedRecordsText(unloaded, what));
+bool Form1::reported(bool done) {
+    for (const UnloadedRecords &unloaded : m_pages.takeUnloaded())
+        noteUnloadedRecords(unloaded);
+    if (!done)
+        warnFileError(m_pages.error());
+    return done;
+}
+
+void Form1::noteUnloadedRecords(const UnloadedRecords &unloaded) {
+    const QString what = unloaded.path == m_state.PageNameFilePath ? QStringLiteral("page names")
+                                                                   : QStringLiteral("URLs");
+    showOrKeepWarning(Messages::unloadedRecordsTitle(unloaded),
+                      Messages::unloadedRecordsText(unloaded, what));
 }
 
 // Messages of the start-up wait until the window shows.
@@ -218,11 +199,7 @@ void Form1::showStartUpWarnings() {
 // ---- Page procedures ----
 
 QString Form1::PageCaption(int n) const {
-    return pageCaption(n, TrimTrailingBlanks(m_state.PageNames(n)));
-}
-
-QString Form1::pageCaption(int n, const QString &shownName) {
-    return QStringLiteral("Page %1 - %2").arg(n).arg(shownName);
+    return m_pages.caption(n);
 }
 
 void Form1::setPageButtonCaption(int n) {
@@ -236,46 +213,33 @@ void Form1::showOnPageButton(const QString &caption) {
 }
 
 bool Form1::ShowPage(int n) {
-    RecordFile names(m_state.PageNameFilePath, PageNameRecord::Size);
-    QByteArray name;
-    QList<QStringList> rows;
-    QStringList comments;
-    if (!names.readRecord(n, name)) {
-        warnFileError(names.error());
-        return false;
-    }
-    if (!readRows(n, rows, comments))
+    QString name;
+    QList<UrlRecord> records;
+    if (!reported(m_pages.readPageName(n, name) && m_pages.readPage(n, records)))
         return false;
     m_state.CurrentPage = n;
-    m_state.PageNames(n) = PageNameRecord::fromBytes(name).PageName;
+    m_state.PageNames(n) = name;
     setPageButtonCaption(n);
-    showRows(rows, comments);
+    showRows(records);
     return true;
 }
 
-bool Form1::SaveCurrentPage() {
-    const QString &path = m_state.PageFilePaths(m_state.CurrentPage);
-    FileError error;
-    if (!BackUpUnloadedRecords(m_state, path, error)) {
-        warnFileError(error);
-        return false;
-    }
-    QList<QByteArray> records;
-    for (int k = 1; k <= m_table->rowCount(); ++k) {
+QList<UrlRecord> Form1::tableRecords() const {
+    QList<UrlRecord> records;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
         UrlRecord record;
-        record.Description = m_table->text(k - 1, DescriptionColumn);
-        record.Url = m_table->text(k - 1, UrlColumn);
-        record.Comment = m_state.RowComments(k);
-        record.AssociatedPassword = m_table->text(k - 1, PasswordColumn);
-        record.AssociatedEmail = m_table->text(k - 1, EmailColumn);
-        records.append(record.toBytes());
+        record.Description = m_table->text(row, DescriptionColumn);
+        record.Url = m_table->text(row, UrlColumn);
+        record.Comment = m_state.RowComments(row + 1);
+        record.AssociatedPassword = m_table->text(row, PasswordColumn);
+        record.AssociatedEmail = m_table->text(row, EmailColumn);
+        records.append(record);
     }
-    RecordFile file(path, UrlRecord::Size);
-    if (!file.replaceWhole(records)) {
-        warnFileError(file.error());
-        return false;
-    }
-    return true;
+    return records;
+}
+
+bool Form1::SaveCurrentPage() {
+    return reported(m_pages.savePage(m_state.CurrentPage, tableRecords()));
 }
 
 bool Form1::LeavePage() {
@@ -362,10 +326,23 @@ void Form1::endSession() {
     if (m_ending)
         return;
     m_ending = true;
-    emit sessionEnding();
-    saveForClosing();
+    SessionEnd end;
+    emit sessionEnding(end);
+    saveForSessionEnd(end);
     clearCopiedPassword();
-    QCoreApplication::exit(0);
+    emit sessionEnded(end.exitStatus());
+}
+
+// What the answered close box saves, each file tried whatever became of the one before.
+void Form1::saveForSessionEnd(SessionEnd &end) {
+    if (!m_pages.savePage(m_state.CurrentPage, tableRecords()))
+        end.fileError(m_pages.error());
+    for (int k = 1; k <= m_state.PageCount; ++k) {
+        if (!m_pages.writePageName(k)) {
+            end.fileError(m_pages.error());
+            return;
+        }
+    }
 }
 
 void Form1::commitData(QSessionManager &manager) {
@@ -377,8 +354,11 @@ void Form1::commitData(QSessionManager &manager) {
         manager.cancel();
         return;
     }
-    emit sessionEnding();
-    if (!(saveForClosing() || Messages::askCloseWithoutSaving(this, ExitTitle))) {
+    // The open book says on the error stream what it could not save.
+    SessionEnd end;
+    emit sessionEnding(end);
+    if (!((saveForClosing() && !end.failed()) ||
+          Messages::askCloseWithoutSaving(this, ExitTitle))) {
         manager.cancel();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/appstate.h"
+#include "data/pagestore.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -24,9 +25,8 @@ class ListTable;
 class PasswordDialogs;
 class QDialog;
 class QSessionManager;
+class SessionEnd;
 struct FileError;
-struct UnloadedRecords;
-struct UrlRecord;
 
 // The main window: one page of URL entries as a four-column table, the page buttons and the
 // commands that lead to every other window. Its construction is the program's start-up.
@@ -34,8 +34,6 @@ class Form1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    enum Column { DescriptionColumn, UrlColumn, PasswordColumn, EmailColumn };
-
     // The data files lie in the working directory, or in the given folder.
     explicit Form1(QWidget *parent = nullptr);
     explicit Form1(const QString &dataFolder, QWidget *parent = nullptr);
@@ -46,28 +44,29 @@ public:
 
     // The page procedures.
     QString PageCaption(int n) const;
-    bool ShowPage(int n);
-    bool SaveCurrentPage();
-    bool LeavePage();
+    [[nodiscard]] bool ShowPage(int n);
+    [[nodiscard]] bool SaveCurrentPage();
+    [[nodiscard]] bool LeavePage();
     void UpdateRowButtons();
 
-    // Reads every page name from the page-name file into PageNames and PageCount, writing the
-    // "Untitled" record when the file holds none.
-    bool loadPageNames();
-    bool writePageName(int n);
-    // Fills the table and RowComments from the page file of the given page; on a read failure
-    // the table stays as it was.
-    bool fillTableFromPage(int page);
+    // Leaves the current page and shows page n; on a failure the current page stays on screen.
+    [[nodiscard]] bool goToPage(int n);
 
     // Shows a dialog of the program modally over this window; this window's Activate follows.
     void runModal(QDialog *dialog);
 
-    // The session ends under the program: saves as the answered close box does, without asking.
+    // The session ends under the program: saves as the answered close box does, without asking
+    // and without stopping at a failure, then tells how it went by sessionEnded. Nothing of the
+    // program may run after that: whoever ends the program ends it there.
     void endSession();
+
+    BrowserLauncher &launcher() { return *m_launcher; }
 
 signals:
     // Emitted before the session-end save, so that an open book window saves its table first.
-    void sessionEnding();
+    void sessionEnding(SessionEnd &end);
+    // The session-end save is done; the exit status is non-zero when something was not saved.
+    void sessionEnded(int exitStatus);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -75,16 +74,24 @@ protected:
 
 private:
     void startUp(const QString &dataFolder);
-    static QString pageCaption(int n, const QString &shownName);
+    void removeUnfinishedSaves();
     void setPageButtonCaption(int n);
     void showOnPageButton(const QString &caption);
-    void setUntitledPage();
-    bool readRows(int page, QList<QStringList> &rows, QStringList &comments);
-    void showRows(const QList<QStringList> &rows, const QStringList &comments);
+    // Reads every page name from the page-name file into PageNames and PageCount, writing the
+    // "Untitled" record when the file holds none.
+    [[nodiscard]] bool loadPageNames();
+    [[nodiscard]] bool writePageName(int n);
+    // Fills the table and RowComments from the page file of the given page; on a read failure
+    // the table stays as it was.
+    [[nodiscard]] bool fillTableFromPage(int page);
+    void showRows(const QList<UrlRecord> &records);
     void loadChoices(const QString &path, int recordSize,
                      Table<QString, AppState::MaxChoices> &choices, int &count,
                      QString (*value)(const QByteArray &));
-    void noteUnloadedRecords(const UnloadedRecords &unloaded, const QString &what);
+    // Tells what the page store found: the records it left unloaded, and its error when `done`
+    // is false. Returns `done`.
+    bool reported(bool done);
+    void noteUnloadedRecords(const UnloadedRecords &unloaded);
     void warnFileError(const FileError &error);
     void showOrKeepWarning(const QString &title, const QString &text);
     void showStartUpWarnings();
@@ -96,7 +103,9 @@ private:
 
     void updateDatabase();
     void exitProgram();
-    bool saveForClosing();
+    [[nodiscard]] bool saveForClosing();
+    void saveForSessionEnd(SessionEnd &end);
+    QList<UrlRecord> tableRecords() const;
     void commitData(QSessionManager &manager);
 
     // Help: contents, about and the help key.
@@ -110,36 +119,23 @@ private:
 
     std::unique_ptr<Ui::Form1> ui;
     AppState m_state;
+    PageStore m_pages{m_state};
     ListTable *m_table = nullptr;
     QList<std::pair<QString, QString>> m_startUpWarnings;
     bool m_shown = false;
     bool m_ending = false;
 
     // BACK, NEXT, the page picker, Add New Page, Rename Page, Delete Page and Clear Page.
-public:
-    // Leaves the current page and shows page n; on a failure the current page stays on screen.
-    bool goToPage(int n);
-    void setPageFilePath(int n);
-    // Appends a page of the typed name and makes it current (Add New Page's OK).
-    bool createPage(const QString &typedName);
-    // Gives the current page the typed name, "Untitled" for an empty one (Rename Page's OK).
-    bool renameCurrentPage(const QString &typedName);
-
-private:
     void connectPageCommands();
     void goBack();
     void goNext();
     void openPagePicker();
     void addNewPage();
     void openRenameDialog();
+    void createPage(const QString &typedName);
+    void renameCurrentPage(const QString &typedName);
     void deletePage();
     void removeCurrentPage();
-    bool backUpBeforeDeletion(int page);
-    bool writePageNames(int count, int skipped);
-    bool closePageGap(int page, int count, int &moved);
-    bool removePageFile(int n);
-    void abandonDeletion(int page, int count, bool pagesMoved);
-    void showPageAfterDeletion(int page, int count);
     void clearPage();
 
     class Form16 *m_form16 = nullptr;
@@ -154,10 +150,6 @@ private:
     PasswordDialogs *m_passwordDialogs = nullptr;
 
     // Launching URLs: launch, Command3, double-clicks on List1 and List2; changebrowser4.
-public:
-    BrowserLauncher &launcher() { return *m_launcher; }
-
-private:
     void connectLaunchCommands();
     void launchSelectedUrl(const QString &noSelectionTitle);
     std::unique_ptr<BrowserLauncher> m_launcher;
@@ -174,7 +166,6 @@ private:
     void openEditUrl();
     void deleteUrl();
     void openCommentEditor();
-    void sortUrls(Column key);
     Form2 *m_form2 = nullptr;
     Form3 *m_form3 = nullptr;
 
@@ -182,7 +173,7 @@ private:
     void connectBookmarkCommands();
     QString chooseBookmarkFile(bool forSaving);
     void importBookmarks();
-    bool readBookmarkFile(const QString &path, QByteArray &bytes);
+    [[nodiscard]] bool readBookmarkFile(const QString &path, QByteArray &bytes);
     bool reusesFreshPage() const;
     int writeImportedPages(int first, const BookmarkImport &import);
     void exportBookmarks();
@@ -192,6 +183,6 @@ private:
     Form20 *m_form20 = nullptr;
 
     // The one way in which the commands above read and write pages other than the one shown.
-    bool readPageRecords(int n, QList<UrlRecord> &records);
-    bool writeImportedPage(int n, const QString &name, const QList<UrlRecord> &rows);
+    [[nodiscard]] bool readPageRecords(int n, QList<UrlRecord> &records);
+    [[nodiscard]] bool writeImportedPage(int n, const QString &name, const QList<UrlRecord> &rows);
 };

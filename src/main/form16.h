@@ -7,22 +7,22 @@
 namespace Ui {
 class Form16;
 }
-class Form1;
 
-// Asks for the name of a page to add; its OK appends the page to the main window's pages.
+// Asks for the name of a page to add; OK hands the name on and the dialog stays until
+// the page has been added.
 class Form16 : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Form16(Form1 *form1);
+    explicit Form16(QWidget *parent);
     ~Form16() override;
+
+signals:
+    void nameChosen(const QString &typedName);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void createPage();
-
     std::unique_ptr<Ui::Form16> ui;
-    Form1 *m_form1;
 };

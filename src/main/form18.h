@@ -1,32 +1,34 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 #include <memory>
 
 namespace Ui {
 class Form18;
 }
-class Form1;
 class ListTable;
 
 // The page picker: one row per page, named as the page button names it; a double-click on a
-// row goes to that page.
+// row chooses that page, and the dialog stays until the page is shown.
 class Form18 : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Form18(Form1 *form1);
+    explicit Form18(QWidget *parent);
     ~Form18() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
+    // One row for each caption, none selected.
+    void setPages(const QStringList &captions);
+
+signals:
+    // The page counted from 1.
+    void pageChosen(int n);
 
 private:
-    void fill();
-    void goToChosenPage();
+    void choosePage();
 
     std::unique_ptr<Ui::Form18> ui;
-    Form1 *m_form1;
     ListTable *m_table = nullptr;
 };

@@ -10,12 +10,15 @@
 #include "ui/messages.h"
 #include "urls/bookmarkentries.h"
 #include "urls/urlsearch.h"
+#include "urls/urltable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
+
+using namespace UrlTable;
 
 namespace {
 
@@ -227,37 +230,13 @@ void Form1::showFoundUrl(const FoundUrl &found) {
 // ---- Pages on disk ----
 
 bool Form1::readPageRecords(int n, QList<UrlRecord> &records) {
-    QList<QStringList> rows;
-    QStringList comments;
-    if (!readRows(n, rows, comments))
+    if (!reported(m_pages.readPage(n, records)))
         return false;
-    records.clear();
-    for (int k = 0; k < rows.size(); ++k) {
-        const QStringList &row = rows.at(k);
-        records.append({row.at(DescriptionColumn), row.at(UrlColumn), comments.at(k),
-                        row.at(PasswordColumn), row.at(EmailColumn)});
-    }
+    for (UrlRecord &record : records)
+        record.Comment = TrimTrailingBlanks(record.Comment);
     return true;
 }
 
-// Page n's file first, then its name: a page is counted only once both are on disk.
 bool Form1::writeImportedPage(int n, const QString &name, const QList<UrlRecord> &rows) {
-    setPageFilePath(n);
-    QList<QByteArray> records;
-    records.reserve(rows.size());
-    for (const UrlRecord &row : rows)
-        records.append(row.toBytes());
-    RecordFile file(m_state.PageFilePaths(n), UrlRecord::Size);
-    if (!file.replaceWhole(records)) {
-        warnFileError(file.error());
-        return false;
-    }
-    const QString previous = m_state.PageNames(n);
-    m_state.PageNames(n) = FitToWidth(name, AppState::PageNameWidth);
-    if (!writePageName(n)) {
-        m_state.PageNames(n) = previous;
-        return false;
-    }
-    m_state.PageCount = qMax(m_state.PageCount, n);
-    return true;
+    return reported(m_pages.writeImportedPage(n, name, rows));
 }

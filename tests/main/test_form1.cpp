@@ -616,30 +616,60 @@ void TestForm1::aLargeBookFillsTheFirstHundredChoices() {
 
 void TestForm1::theSessionEndingSavesWithoutAsking_data() {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<bool>("beforeStart");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << QString() << false;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << QString() << false;
+    QTest::newRow("SIGTERM, the page cannot be saved") << int(SIGTERM) << "urls 1.lf" << false;
+    QTest::newRow("SIGHUP, the names cannot be saved") << int(SIGHUP) << "pageno.lf" << false;
+    // The start-up warning about the page is open when the signal comes.
+    QTest::newRow("SIGTERM over a start-up warning") << int(SIGTERM) << "urls 1.lf" << true;
 }
 
-// The real program: a signal is delivered to it the way a session manager or terminal would.
+// The real program: a signal is delivered to it the way a session manager or terminal would. It
+// ends whatever it could not save, saying so on its error stream.
 void TestForm1::theSessionEndingSavesWithoutAsking() {
     QFETCH(int, signal);
+    QFETCH(QString, obstacle);
+    QFETCH(bool, beforeStart);
     TempWorkDir dir;
     // A whole record and a stray piece: the save leaves the whole record alone.
     dir.write("urls 1.lf", rows(1) + QByteArray(110, 'x'));
     // One and a half names count as two; the second is written out whole.
     dir.write("pageno.lf", pageNames({"First"}) + QByteArray("Second").leftJustified(25, ' '));
+    const auto obstruct = [&] {
+        QVERIFY(QFile::remove(dir.filePath(obstacle)));
+        QVERIFY(QDir(dir.path()).mkpath(obstacle + "/inside"));
+    };
+    if (beforeStart)
+        obstruct();
     QProcess program;
     program.setWorkingDirectory(dir.path());
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(qEnvironmentVariable("LINKFOLD_TEST_BINARY_DIR") + "/linkfold");
+    program.start(LINKFOLD_BINARY);
     QVERIFY(program.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(dir.exists("email.lf"), 10000);
+    if (!obstacle.isEmpty() && !beforeStart)
+        obstruct();
     ::kill(pid_t(program.processId()), signal);
-    QVERIFY(program.waitForFinished(10000));
+    const bool finished = program.waitForFinished(10000);
+    if (!finished)
+        program.kill();
+    QVERIFY(finished);
+
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
-    QCOMPARE(dir.read("urls 1.lf"), rows(1));
-    QCOMPARE(dir.read("pageno.lf"), pageNames({"First", "Second"}));
+    QCOMPARE(program.exitCode(), obstacle.isEmpty() ? 0 : 1);
+    if (obstacle.isEmpty()) {
+        QVERIFY2(!errors.contains("could not be saved"), qPrintable(errors));
+    } else {
+        QVERIFY2(errors.contains(
+                     QString("linkfold: \"%1\" could not be saved: ").arg(dir.filePath(obstacle))),
+                 qPrintable(errors));
+    }
+    if (obstacle != "urls 1.lf")
+        QCOMPARE(dir.read("urls 1.lf"), rows(1));
+    if (obstacle != "pageno.lf")
+        QCOMPARE(dir.read("pageno.lf"), pageNames({"First", "Second"}));
 }
 
 QTEST_MAIN(TestForm1)

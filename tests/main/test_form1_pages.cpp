@@ -5,6 +5,7 @@
 #include "modaldriver.h"
 #include "tempworkdir.h"
 #include "ui/listtable.h"
+#include "urls/urltable.h"
 
 #include <QAction>
 #include <QDir>
@@ -56,7 +57,7 @@ QStringList pageRows(const QString &name) {
 QStringList descriptions(Form1 &form) {
     QStringList texts;
     for (int row = 0; row < form.table().rowCount(); ++row)
-        texts.append(TrimTrailingBlanks(form.table().text(row, Form1::DescriptionColumn)));
+        texts.append(TrimTrailingBlanks(form.table().text(row, UrlTable::DescriptionColumn)));
     return texts;
 }
 
@@ -179,8 +180,8 @@ private slots:
     void deletePageRenumbersTheLaterPages_data();
     void deletePageRenumbersTheLaterPages();
     void deletePageRightAfterAddingOne();
-    void aFailedDeletionKeepsNamesAndFilesTogether_data();
-    void aFailedDeletionKeepsNamesAndFilesTogether();
+    void aFailedDeletionChangesNothing_data();
+    void aFailedDeletionChangesNothing();
     void deletePageBacksUpRecordsNeverLoaded();
 
     void clearPageEmptiesOnlyTheTable_data();
@@ -710,35 +711,26 @@ void TestForm1Pages::deletePageRightAfterAddingOne() {
     QCOMPARE(descriptions(form), pageRows("Second"));
 }
 
-void TestForm1Pages::aFailedDeletionKeepsNamesAndFilesTogether_data() {
+void TestForm1Pages::aFailedDeletionChangesNothing_data() {
     QTest::addColumn<QStringList>("pages");
     QTest::addColumn<int>("current");
     QTest::addColumn<QString>("obstacle");
-    QTest::addColumn<QStringList>("namesOnDisk");
-    QTest::addColumn<QStringList>("pagesOnDisk");
-    QTest::addColumn<QString>("shown");
     const QStringList three{"First", "Second", "Third"};
-    QTest::newRow("the names cannot be written")
-        << three << 2 << "pageno.lf" << QStringList{} << three << "Second";
-    QTest::newRow("the first move fails")
-        << three << 2 << pageFile(3) << three << QStringList{"First", "Second"} << "Second";
-    QTest::newRow("a later move fails")
-        << QStringList{"First", "Second", "Third", "Fourth"} << 2 << pageFile(4)
-        << QStringList{"First", "Third", "Third", "Fourth"}
-        << QStringList{"First", "Third", "Third"} << "Third";
+    QTest::newRow("the names cannot be written") << three << 2 << "pageno.lf";
+    QTest::newRow("the next page's file is a folder") << three << 2 << pageFile(3);
+    QTest::newRow("a later page's file is a folder")
+        << QStringList{"First", "Second", "Third", "Fourth"} << 2 << pageFile(4);
+    // The names have been written when the deleted page's file cannot be set aside.
+    QTest::newRow("the deleted page cannot be set aside") << three << 2 << pageFile(2) + ".deleted";
     // A page added and never saved has no file to read, so its place can be blocked.
-    QTest::newRow("the last file cannot be removed")
-        << QStringList{"First", "Second"} << 3 << pageFile(3)
-        << QStringList{"First", "Second", "New"} << QStringList{"First", "Second"} << "New";
+    QTest::newRow("a new page's place is taken")
+        << QStringList{"First", "Second"} << 3 << pageFile(3);
 }
 
-void TestForm1Pages::aFailedDeletionKeepsNamesAndFilesTogether() {
+void TestForm1Pages::aFailedDeletionChangesNothing() {
     QFETCH(QStringList, pages);
     QFETCH(int, current);
     QFETCH(QString, obstacle);
-    QFETCH(QStringList, namesOnDisk);
-    QFETCH(QStringList, pagesOnDisk);
-    QFETCH(QString, shown);
     TempWorkDir dir;
     makePages(dir, pages);
     Form1 form;
@@ -752,6 +744,9 @@ void TestForm1Pages::aFailedDeletionKeepsNamesAndFilesTogether() {
         QVERIFY(form.goToPage(current));
     }
     const int pageCount = form.state().PageCount;
+    const QString caption = pageButton(form);
+    const QStringList rows = descriptions(form);
+    DiskState before = diskState(dir);
     obstruct(dir, obstacle);
 
     ModalDriver driver;
@@ -762,14 +757,14 @@ void TestForm1Pages::aFailedDeletionKeepsNamesAndFilesTogether() {
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
 
     QVERIFY(driver.messages().at(1).text.contains(dir.filePath(obstacle)));
-    if (!namesOnDisk.isEmpty())
-        QCOMPARE(dir.read("pageno.lf"), nameBytes(namesOnDisk));
-    for (int k = 1; k <= pagesOnDisk.size(); ++k)
-        QCOMPARE(dir.read(pageFile(k)), pageBytes(pagesOnDisk.at(k - 1)));
+    DiskState after = diskState(dir);
+    before.bytes.remove(obstacle);
+    after.bytes.remove(obstacle);
+    QCOMPARE(after.bytes, before.bytes);
     QCOMPARE(form.state().PageCount, pageCount);
     QCOMPARE(form.state().CurrentPage, current);
-    QCOMPARE(pageButton(form), QString("Page %1 - %2").arg(current).arg(shown));
-    QCOMPARE(descriptions(form), shown == "New" ? QStringList{} : pageRows(shown));
+    QCOMPARE(pageButton(form), caption);
+    QCOMPARE(descriptions(form), rows);
 }
 
 void TestForm1Pages::deletePageBacksUpRecordsNeverLoaded() {

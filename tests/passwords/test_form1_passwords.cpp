@@ -4,6 +4,7 @@
 #include "passwordfixture.h"
 #include "passwords/form6.h"
 #include "tempworkdir.h"
+#include "ui/sessionend.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -176,17 +177,19 @@ void TestForm1Passwords::sessionEndSavesTheOpenBook() {
     dir.write("passwords.lf", Alice + Bob);
     Form1 form;
     form.show();
+    SessionEnd end;
     ModalDriver driver;
     driver
         .window("Form6",
                 [&](QWidget *form6) {
                     qobject_cast<Form6 *>(form6)->table().removeRow(1);
-                    emit form.sessionEnding();
+                    emit form.sessionEnding(end);
                 })
         .start();
     press(&form, "Command1");
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(dir.read("passwords.lf"), Alice);
+    QVERIFY(!end.failed());
     QVERIFY(form.findChildren<Form6 *>().isEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include "passwords/form8.h"
 #include "passwords/passworddialogs.h"
 #include "tempworkdir.h"
+#include "ui/sessionend.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -39,7 +40,7 @@ struct Book {
     }
     Form6 &open() {
         form = std::make_unique<Form6>(state, dialogs, &owner);
-        if (!form->loadTable())
+        if (!form->load())
             qFatal("the password file did not load");
         form->show();
         return *form;
@@ -467,10 +468,12 @@ void TestForm6::sessionEndSavesWithoutAsking() {
     Book book(Alice);
     book.open();
     book.table().removeRow(0);
+    SessionEnd end;
     ModalDriver driver;
     driver.start();
-    book.form->endSession();
+    book.form->endSession(end);
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QVERIFY(!end.failed());
     QVERIFY(!book.form->isVisible());
     QCOMPARE(book.dir.read("passwords.lf"), QByteArray());
     QCOMPARE(book.state.PasswordChoices(1), QString("before"));

@@ -1,0 +1,342 @@
+#include "data/pagestore.h"
+
+#include "data/appstate.h"
+#include "data/textutil.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+const QString Untitled = QStringLiteral("Untitled");
+
+} // namespace
+
+PageStore::PageStore(AppState &state)
+    : m_state(state) {}
+
+bool PageStore::fail(const FileError &error) {
+    m_error = error;
+    return false;
+}
+
+QList<UnloadedRecords> PageStore::takeUnloaded() {
+    return std::exchange(m_unloaded, {});
+}
+
+void PageStore::noteUnloaded(const UnloadedRecords &unloaded) {
+    if (NoteUnloadedRecords(m_state, unloaded))
+        m_unloaded.append(unloaded);
+}
+
+QString PageStore::caption(int n) const {
+    return caption(n, TrimTrailingBlanks(m_state.PageNames(n)));
+}
+
+QString PageStore::caption(int n, const QString &shownName) {
+    return QStringLiteral("Page %1 - %2").arg(n).arg(shownName);
+}
+
+void PageStore::setPageFilePath(int n) {
+    m_state.PageFilePaths(n) = m_state.dataFilePath(AppState::pageFileName(n));
+}
+
+void PageStore::setUntitledPage() {
+    m_state.PageCount = 1;
+    m_state.PageNames(1) = FitToWidth(Untitled, AppState::PageNameWidth);
+}
+
+// ---- Names ----
+
+bool PageStore::loadPageNames() {
+    RecordFile file(m_state.PageNameFilePath, PageNameRecord::Size);
+    QList<QByteArray> records;
+    const bool opened = file.ensureExists();
+    const qint64 total = opened ? file.countRounded() : 0;
+    bool loaded = opened && file.readRecords(qMin<qint64>(total, AppState::MaxPages), records);
+    if (!loaded) {
+        fail(file.error());
+        if (m_state.PageCount == 0)
+            setUntitledPage();
+    } else {
+        noteUnloaded(UnloadedRecords::of(file, total, records.size()));
+        m_state.PageCount = int(records.size());
+        for (int k = 1; k <= m_state.PageCount; ++k)
+            m_state.PageNames(k) = PageNameRecord::fromBytes(records.at(k - 1)).PageName;
+        if (m_state.PageCount == 0) {
+            setUntitledPage();
+            loaded = writePageName(1);
+        }
+    }
+    // The count may have been read afresh, so every page counted needs its file's path.
+    for (int k = 1; k <= m_state.PageCount; ++k)
+        setPageFilePath(k);
+    return loaded;
+}
+
+bool PageStore::readPageName(int n, QString &name) {
+    RecordFile file(m_state.PageNameFilePath, PageNameRecord::Size);
+    QByteArray record;
+    if (!file.readRecord(n, record))
+        return fail(file.error());
+    name = PageNameRecord::fromBytes(record).PageName;
+    return true;
+}
+
+bool PageStore::writePageName(int n) {
+    RecordFile file(m_state.PageNameFilePath, PageNameRecord::Size);
+    if (!file.writeRecord(n, PageNameRecord{m_state.PageNames(n)}.toBytes()))
+        return fail(file.error());
+    return true;
+}
+
+// ---- Page files ----
+
+bool PageStore::readPage(int n, QList<UrlRecord> &records) {
+    RecordFile file(m_state.PageFilePaths(n), UrlRecord::Size);
+    QList<QByteArray> bytes;
+    if (!file.ensureExists() ||
+        !file.readRecords(qMin<qint64>(file.count(), AppState::MaxRows), bytes))
+        return fail(file.error());
+    noteUnloaded(UnloadedRecords::of(file, file.count(), bytes.size()));
+    records.clear();
+    for (const QByteArray &record : std::as_const(bytes))
+        records.append(UrlRecord::fromBytes(record));
+    return true;
+}
+
+bool PageStore::savePage(int n, const QList<UrlRecord> &records) {
+    const QString &path = m_state.PageFilePaths(n);
+    FileError error;
+    if (!BackUpUnloadedRecords(m_state, path, error))
+        return fail(error);
+    QList<QByteArray> bytes;
+    bytes.reserve(records.size());
+    for (const UrlRecord &record : records)
+        bytes.append(record.toBytes());
+    RecordFile file(path, UrlRecord::Size);
+    if (!file.replaceWhole(bytes))
+        return fail(file.error());
+    return true;
+}
+
+bool PageStore::writeImportedPage(int n, const QString &name, const QList<UrlRecord> &records) {
+    setPageFilePath(n);
+    QList<QByteArray> bytes;
+    bytes.reserve(records.size());
+    for (const UrlRecord &record : records)
+        bytes.append(record.toBytes());
+    RecordFile file(m_state.PageFilePaths(n), UrlRecord::Size);
+    if (!file.replaceWhole(bytes))
+        return fail(file.error());
+    const QString previous = m_state.PageNames(n);
+    m_state.PageNames(n) = FitToWidth(name, AppState::PageNameWidth);
+    if (!writePageName(n)) {
+        m_state.PageNames(n) = previous;
+        return false;
+    }
+    m_state.PageCount = qMax(m_state.PageCount, n);
+    return true;
+}
+
+// ---- Adding and renaming ----
+
+bool PageStore::addPage(const QString &typedName) {
+    const int n = m_state.PageCount + 1;
+    m_state.PageNames(n) = FitToWidth(typedName, AppState::PageNameWidth);
+    if (!writePageName(n))
+        return false;
+    m_state.PageCount = n;
+    m_state.CurrentPage = n;
+    setPageFilePath(n);
+    return true;
+}
+
+bool PageStore::renameCurrentPage(const QString &typedName) {
+    const int n = m_state.CurrentPage;
+    const QString previous = m_state.PageNames(n);
+    m_state.PageNames(n) =
+        FitToWidth(typedName.isEmpty() ? Untitled : typedName, AppState::PageNameWidth);
+    if (!writePageName(n)) {
+        m_state.PageNames(n) = previous;
+        return false;
+    }
+    return true;
+}
+
+// ---- Deleting ----
+//
+// Deleting page P of N moves the file of every later page K down to number K - 1 by renaming,
+// after the deleted page's own file has been renamed aside. Before the first change a journal
+// records P, N and the names as they will be; the deletion is done once the journal is gone.
+// Every state between is one that start-up can finish from the journal and the files alone:
+// the page file missing among P ... N tells how far the renaming got, since every one of them is
+// made to exist before the journal is written.
+
+namespace {
+
+QByteArray journalHeader(int page, int count) {
+    return QStringLiteral("Linkfold deletes page %1 of %2")
+        .arg(page)
+        .arg(count)
+        .toLatin1()
+        .leftJustified(PageNameRecord::Size, ' ');
+}
+
+bool parseJournalHeader(const QByteArray &record, int &page, int &count) {
+    const QRegularExpression header(QStringLiteral("^Linkfold deletes page (\\d+) of (\\d+) *$"));
+    const QRegularExpressionMatch match = header.match(QString::fromLatin1(record));
+    if (!match.hasMatch())
+        return false;
+    page = match.captured(1).toInt();
+    count = match.captured(2).toInt();
+    return page >= 1 && page <= count && count <= AppState::MaxPages;
+}
+
+} // namespace
+
+QString PageStore::journalPath() const {
+    return m_state.PageNameFilePath + QStringLiteral(".journal");
+}
+
+QString PageStore::pagePath(int n) const {
+    return m_state.dataFilePath(AppState::pageFileName(n));
+}
+
+QString PageStore::setAsidePath(int page) const {
+    return pagePath(page) + QStringLiteral(".deleted");
+}
+
+PageStore::Deletion PageStore::deleteCurrentPage() {
+    const int page = m_state.CurrentPage;
+    const int count = m_state.PageCount;
+    QList<QByteArray> names;
+    for (int k = 1; k <= count; ++k) {
+        if (k != page)
+            names.append(PageNameRecord{m_state.PageNames(k)}.toBytes());
+    }
+    if (!backUpBeforeDeletion(page) || !makePageFiles(page, count) ||
+        !writeJournal(page, count, names))
+        return Deletion::NothingChanged;
+    if (!writePageNames(names)) {
+        (void)RecordFile(journalPath(), PageNameRecord::Size).remove(); // nothing has changed
+        return Deletion::NothingChanged;
+    }
+    int done = 0;
+    if (!movePages(page, count, 0, done)) {
+        undoDeletion(page, count, done);
+        return Deletion::NothingChanged;
+    }
+    // What is left is tidying that start-up also does from the journal.
+    (void)finishDeletion(page);
+    for (int k = page; k < count; ++k)
+        m_state.PageNames(k) = m_state.PageNames(k + 1);
+    if (page == count)
+        --m_state.CurrentPage;
+    --m_state.PageCount;
+    return Deletion::Deleted;
+}
+
+bool PageStore::finishInterruptedDeletion() {
+    RecordFile journal(journalPath(), PageNameRecord::Size);
+    if (!QFileInfo::exists(journal.path()))
+        return true;
+    QList<QByteArray> records;
+    int page = 0;
+    int count = 0;
+    if (!journal.readRecords(journal.count(), records))
+        return fail(journal.error());
+    if (records.isEmpty() || !parseJournalHeader(records.first(), page, count) ||
+        records.size() != count)
+        return fail({journal.path(), QStringLiteral("Not an unfinished page deletion.")});
+    records.removeFirst();
+    int done = 0;
+    return writePageNames(records) && movePages(page, count, movesDone(page, count), done) &&
+           finishDeletion(page);
+}
+
+bool PageStore::backUpBeforeDeletion(int page) {
+    FileError error;
+    if (BackUpUnloadedRecords(m_state, m_state.PageNameFilePath, error) &&
+        BackUpUnloadedRecords(m_state, m_state.PageFilePaths(page), error))
+        return true;
+    return fail(error);
+}
+
+// A page added and never saved has no file; an empty one shows the same page.
+bool PageStore::makePageFiles(int page, int count) {
+    for (int k = page; k <= count; ++k) {
+        RecordFile file(pagePath(k), UrlRecord::Size);
+        if (!file.ensureExists())
+            return fail(file.error());
+    }
+    return true;
+}
+
+bool PageStore::writeJournal(int page, int count, const QList<QByteArray> &names) {
+    RecordFile journal(journalPath(), PageNameRecord::Size);
+    if (!journal.replaceWhole(QList<QByteArray>{journalHeader(page, count)} + names))
+        return fail(journal.error());
+    return true;
+}
+
+bool PageStore::writePageNames(const QList<QByteArray> &names) {
+    RecordFile file(m_state.PageNameFilePath, PageNameRecord::Size);
+    if (!file.replaceWhole(names))
+        return fail(file.error());
+    return true;
+}
+
+// Step 0 sets the deleted page's file aside; step s moves page `page + s` down by one.
+bool PageStore::movePages(int page, int count, int from, int &done) {
+    done = from;
+    for (int step = from; step <= count - page; ++step) {
+        const int k = page + step;
+        RecordFile file(pagePath(k), UrlRecord::Size);
+        if (!file.moveOver(step == 0 ? setAsidePath(page) : pagePath(k - 1)))
+            return fail(file.error());
+        done = step + 1;
+    }
+    return true;
+}
+
+// After s steps the file of number `page + s - 1` is the one missing; after the last the
+// set-aside file may be gone too.
+int PageStore::movesDone(int page, int count) const {
+    if (!QFileInfo::exists(setAsidePath(page)))
+        return QFileInfo::exists(pagePath(count)) ? 0 : count - page + 1;
+    for (int k = page; k <= count; ++k) {
+        if (!QFileInfo::exists(pagePath(k)))
+            return k - page + 1;
+    }
+    return 0;
+}
+
+bool PageStore::finishDeletion(int page) {
+    RecordFile setAside(setAsidePath(page), UrlRecord::Size);
+    RecordFile journal(journalPath(), PageNameRecord::Size);
+    if (!setAside.remove())
+        return fail(setAside.error());
+    if (!journal.remove())
+        return fail(journal.error());
+    return true;
+}
+
+// Moves back what had moved and writes the names as they were; the error reported is the one
+// that stopped the deletion. Should the way back fail too, the journal stays, and start-up
+// finishes the deletion.
+void PageStore::undoDeletion(int page, int count, int done) {
+    const FileError cause = m_error;
+    QList<QByteArray> names;
+    for (int k = 1; k <= count; ++k)
+        names.append(PageNameRecord{m_state.PageNames(k)}.toBytes());
+    bool undone = true;
+    for (int step = done - 1; undone && step >= 0; --step) {
+        const int k = page + step;
+        RecordFile file(step == 0 ? setAsidePath(page) : pagePath(k - 1), UrlRecord::Size);
+        undone = file.moveOver(pagePath(k));
+    }
+    if (undone && writePageNames(names))
+        (void)RecordFile(journalPath(), PageNameRecord::Size).remove();
+    m_error = cause;
+}

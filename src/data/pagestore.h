@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/appstate.h"
+#include "data/recordfile.h"
+#include "data/records.h"
+
+#include <QList>
+#include <QString>
+
+// The pages on disk: the page files and the page-name file that AppState names, kept in step
+// with PageNames, PageCount and CurrentPage. A failure leaves the state as it was where it can
+// and its reason in error(); telling the user is the caller's part.
+class PageStore {
+public:
+    explicit PageStore(AppState &state);
+
+    // Every page name into PageNames and PageCount, with the path of every page's file; the
+    // "Untitled" record is written when the file holds none.
+    [[nodiscard]] bool loadPageNames();
+    [[nodiscard]] bool readPageName(int n, QString &name);
+    [[nodiscard]] bool writePageName(int n);
+    // The first records of page n's file, as many as a page holds.
+    [[nodiscard]] bool readPage(int n, QList<UrlRecord> &records);
+    // Replaces page n's file whole, keeping a copy first when it holds records never loaded.
+    [[nodiscard]] bool savePage(int n, const QList<UrlRecord> &records);
+
+    // Writes page n's file whole, then its name, counting the page once both are on disk; on a
+    // failure of the name its former name stays.
+    [[nodiscard]] bool writeImportedPage(int n, const QString &name,
+                                         const QList<UrlRecord> &records);
+
+    // Appends a page of the typed name and makes it current; its file comes with its first save.
+    [[nodiscard]] bool addPage(const QString &typedName);
+    // Gives the current page the typed name, "Untitled" for an empty one.
+    [[nodiscard]] bool renameCurrentPage(const QString &typedName);
+
+    // Removes the current page and moves every later page down by one number, as one step: a
+    // deletion cut short by a failure is undone, one cut short by the end of the process is
+    // finished by finishInterruptedDeletion().
+    enum class Deletion { Deleted, NothingChanged };
+    [[nodiscard]] Deletion deleteCurrentPage();
+    // Start-up, before the names are read: finishes a deletion that its journal shows unfinished.
+    [[nodiscard]] bool finishInterruptedDeletion();
+    // The journal of a deletion: the page-name file's path with ".journal".
+    QString journalPath() const;
+
+    // "Page n - name", the name without its trailing blanks.
+    QString caption(int n) const;
+    static QString caption(int n, const QString &shownName);
+
+    const FileError &error() const { return m_error; }
+    // The files found since the last call of which a load left something out, each told once.
+    QList<UnloadedRecords> takeUnloaded();
+
+private:
+    bool fail(const FileError &error);
+    void noteUnloaded(const UnloadedRecords &unloaded);
+    void setUntitledPage();
+    void setPageFilePath(int n);
+
+    QString pagePath(int n) const;
+    QString setAsidePath(int page) const;
+    [[nodiscard]] bool backUpBeforeDeletion(int page);
+    [[nodiscard]] bool makePageFiles(int page, int count);
+    [[nodiscard]] bool writeJournal(int page, int count, const QList<QByteArray> &names);
+    [[nodiscard]] bool writePageNames(const QList<QByteArray> &names);
+    [[nodiscard]] bool movePages(int page, int count, int from, int &done);
+    int movesDone(int page, int count) const;
+    [[nodiscard]] bool finishDeletion(int page);
+    void undoDeletion(int page, int count, int done);
+
+    AppState &m_state;
+    FileError m_error;
+    QList<UnloadedRecords> m_unloaded;
+};

@@ -1,0 +1,283 @@
+#include "data/appstate.h"
+#include "data/pagestore.h"
+#include "data/records.h"
+#include "data/textutil.h"
+#include "tempworkdir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QByteArray pageBytes(const QString &name) {
+    return UrlRecord{name + " row", "http://" + name, "", "NONE", "NONE"}.toBytes();
+}
+
+QByteArray nameBytes(const QStringList &names) {
+    QByteArray bytes;
+    for (const QString &name : names)
+        bytes += PageNameRecord{name}.toBytes();
+    return bytes;
+}
+
+QString pageFile(int n) {
+    return QString("urls %1.lf").arg(n);
+}
+
+void makePages(const TempWorkDir &dir, const QStringList &names) {
+    dir.write("pageno.lf", nameBytes(names));
+    for (int k = 1; k <= names.size(); ++k)
+        dir.write(pageFile(k), pageBytes(names.at(k - 1)));
+}
+
+// Puts a folder in the place of a file, so that reading and writing it fail.
+void obstruct(const TempWorkDir &dir, const QString &name) {
+    QFile::remove(dir.filePath(name));
+    QVERIFY(QDir(dir.path()).mkpath(name + "/inside"));
+}
+
+// The state as start-up leaves it for the folder, page 1 current.
+struct Store {
+    explicit Store(const TempWorkDir &dir) {
+        state.WorkingDirectory = dir.path();
+        state.PageNameFilePath = dir.filePath("pageno.lf");
+        state.CurrentPage = 1;
+    }
+    AppState state;
+    PageStore pages{state};
+
+    QStringList names() const {
+        QStringList names;
+        for (int k = 1; k <= state.PageCount; ++k)
+            names.append(TrimTrailingBlanks(state.PageNames(k)));
+        return names;
+    }
+};
+
+QStringList filesIn(const TempWorkDir &dir) {
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class TestPageStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aFailedWriteLeavesTheStateAsItWas_data();
+    void aFailedWriteLeavesTheStateAsItWas();
+    void unreadableNamesStillLeaveAPage_data();
+    void unreadableNamesStillLeaveAPage();
+    void anUnloadedFileIsReportedOnce();
+    void deletionLeavesOnlyTheRenumberedPages_data();
+    void deletionLeavesOnlyTheRenumberedPages();
+    void startUpFinishesAnInterruptedDeletion_data();
+    void startUpFinishesAnInterruptedDeletion();
+    void aJournalThatIsNotOneIsLeftAlone();
+    void theNamesOfUnfinishedSavesAreRemoved();
+};
+
+void TestPageStore::aFailedWriteLeavesTheStateAsItWas_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("obstacle");
+    QTest::newRow("adding, the names cannot be written") << "add"
+                                                         << "pageno.lf";
+    QTest::newRow("renaming, the names cannot be written") << "rename"
+                                                           << "pageno.lf";
+    QTest::newRow("saving, the page cannot be written") << "save" << pageFile(1);
+    QTest::newRow("saving, the copy of the overflow cannot be made")
+        << "save overflow" << pageFile(1) + ".bak";
+}
+
+void TestPageStore::aFailedWriteLeavesTheStateAsItWas() {
+    QFETCH(QString, operation);
+    QFETCH(QString, obstacle);
+    TempWorkDir dir;
+    makePages(dir, {"First", "Second"});
+    Store store(dir);
+    QVERIFY(store.pages.loadPageNames());
+    if (operation == "save overflow")
+        store.state.FilesWithUnloadedRecords.insert(store.state.PageFilePaths(1));
+    obstruct(dir, obstacle);
+
+    bool done = true;
+    if (operation == "add")
+        done = store.pages.addPage("Third");
+    else if (operation == "rename")
+        done = store.pages.renameCurrentPage("Renamed");
+    else
+        done = store.pages.savePage(1, {});
+
+    QVERIFY(!done);
+    QCOMPARE(store.pages.error().path, dir.filePath(obstacle));
+    QVERIFY(!store.pages.error().reason.isEmpty());
+    QCOMPARE(store.names(), (QStringList{"First", "Second"}));
+    QCOMPARE(store.state.CurrentPage, 1);
+    if (obstacle != "pageno.lf")
+        QCOMPARE(dir.read("pageno.lf"), nameBytes({"First", "Second"}));
+    if (obstacle != pageFile(1))
+        QCOMPARE(dir.read(pageFile(1)), pageBytes("First"));
+    // The copy is still owed before the first write that drops the records left out.
+    QCOMPARE(store.state.FilesWithUnloadedRecords.contains(store.state.PageFilePaths(1)),
+             operation == "save overflow");
+}
+
+void TestPageStore::unreadableNamesStillLeaveAPage_data() {
+    QTest::addColumn<int>("pageCountBefore");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("at start-up: one untitled page") << 0 << QStringList{"Untitled"};
+    QTest::newRow("later: the pages known stay") << 2 << QStringList{"First", "Second"};
+}
+
+void TestPageStore::unreadableNamesStillLeaveAPage() {
+    QFETCH(int, pageCountBefore);
+    QFETCH(QStringList, names);
+    TempWorkDir dir;
+    makePages(dir, {"First", "Second"});
+    Store store(dir);
+    if (pageCountBefore > 0)
+        QVERIFY(store.pages.loadPageNames());
+    QCOMPARE(store.state.PageCount, pageCountBefore);
+    obstruct(dir, "pageno.lf");
+
+    QVERIFY(!store.pages.loadPageNames());
+    QCOMPARE(store.pages.error().path, dir.filePath("pageno.lf"));
+    QCOMPARE(store.names(), names);
+    for (int k = 1; k <= names.size(); ++k)
+        QCOMPARE(store.state.PageFilePaths(k), dir.filePath(pageFile(k)));
+}
+
+void TestPageStore::anUnloadedFileIsReportedOnce() {
+    TempWorkDir dir;
+    QByteArray rows;
+    for (int k = 1; k <= 103; ++k)
+        rows += pageBytes(QString::number(k));
+    makePages(dir, {"Big"});
+    dir.write(pageFile(1), rows + "piece");
+    Store store(dir);
+    QVERIFY(store.pages.loadPageNames());
+    QVERIFY(store.pages.takeUnloaded().isEmpty());
+
+    QList<UrlRecord> records;
+    QVERIFY(store.pages.readPage(1, records));
+    QCOMPARE(records.size(), 100);
+    const QList<UnloadedRecords> unloaded = store.pages.takeUnloaded();
+    QCOMPARE(unloaded.size(), 1);
+    QCOMPARE(unloaded.first().path, dir.filePath(pageFile(1)));
+    QCOMPARE(unloaded.first().total, 103);
+    QCOMPARE(unloaded.first().loaded, 100);
+    QCOMPARE(unloaded.first().pieceBytes, 5);
+    QVERIFY(store.pages.readPage(1, records));
+    QVERIFY(store.pages.takeUnloaded().isEmpty());
+}
+
+void TestPageStore::deletionLeavesOnlyTheRenumberedPages_data() {
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<QStringList>("remaining");
+    QTest::addColumn<int>("current");
+    QTest::newRow("the first") << 1 << QStringList{"B", "C", "D"} << 1;
+    QTest::newRow("a middle one") << 3 << QStringList{"A", "B", "D"} << 3;
+    QTest::newRow("the last") << 4 << QStringList{"A", "B", "C"} << 3;
+}
+
+void TestPageStore::deletionLeavesOnlyTheRenumberedPages() {
+    QFETCH(int, deleted);
+    QFETCH(QStringList, remaining);
+    QFETCH(int, current);
+    TempWorkDir dir;
+    makePages(dir, {"A", "B", "C", "D"});
+    Store store(dir);
+    QVERIFY(store.pages.loadPageNames());
+    store.state.CurrentPage = deleted;
+
+    QCOMPARE(store.pages.deleteCurrentPage(), PageStore::Deletion::Deleted);
+
+    QCOMPARE(store.names(), remaining);
+    QCOMPARE(store.state.CurrentPage, current);
+    QCOMPARE(dir.read("pageno.lf"), nameBytes(remaining));
+    for (int k = 1; k <= 3; ++k)
+        QCOMPARE(dir.read(pageFile(k)), pageBytes(remaining.at(k - 1)));
+    QCOMPARE(filesIn(dir), (QStringList{"pageno.lf", "urls 1.lf", "urls 2.lf", "urls 3.lf"}));
+    QCOMPARE(dir.mode("pageno.lf"), 0600);
+}
+
+// A killed deletion of page 2 of 4 leaves one of these states; start-up finishes each.
+void TestPageStore::startUpFinishesAnInterruptedDeletion_data() {
+    QTest::addColumn<bool>("namesWritten");
+    QTest::addColumn<int>("stepsDone");
+    QTest::addColumn<bool>("setAsideRemoved");
+    QTest::newRow("the journal alone") << false << 0 << false;
+    QTest::newRow("the names written") << true << 0 << false;
+    QTest::newRow("the page set aside") << true << 1 << false;
+    QTest::newRow("one page moved down") << true << 2 << false;
+    QTest::newRow("every page moved down") << true << 3 << false;
+    QTest::newRow("the set-aside page removed") << true << 3 << true;
+}
+
+void TestPageStore::startUpFinishesAnInterruptedDeletion() {
+    QFETCH(bool, namesWritten);
+    QFETCH(int, stepsDone);
+    QFETCH(bool, setAsideRemoved);
+    TempWorkDir dir;
+    makePages(dir, {"A", "B", "C", "D"});
+    const QStringList after{"A", "C", "D"};
+    QByteArray journal = QByteArray("Linkfold deletes page 2 of 4").leftJustified(50, ' ');
+    dir.write("pageno.lf.journal", journal + nameBytes(after));
+    if (namesWritten)
+        dir.write("pageno.lf", nameBytes(after));
+    for (int step = 0; step < stepsDone; ++step) {
+        const QString target = step == 0 ? "urls 2.lf.deleted" : pageFile(1 + step);
+        QVERIFY(QDir(dir.path()).rename(pageFile(2 + step), target));
+    }
+    if (setAsideRemoved)
+        QVERIFY(QFile::remove(dir.filePath("urls 2.lf.deleted")));
+
+    Store store(dir);
+    QVERIFY(store.pages.finishInterruptedDeletion());
+    QVERIFY(store.pages.loadPageNames());
+
+    QCOMPARE(store.names(), after);
+    for (int k = 1; k <= 3; ++k)
+        QCOMPARE(dir.read(pageFile(k)), pageBytes(after.at(k - 1)));
+    QCOMPARE(filesIn(dir), (QStringList{"pageno.lf", "urls 1.lf", "urls 2.lf", "urls 3.lf"}));
+}
+
+// Nothing is moved on the word of a file that does not say which deletion to finish.
+void TestPageStore::aJournalThatIsNotOneIsLeftAlone() {
+    TempWorkDir dir;
+    makePages(dir, {"A", "B"});
+    const QByteArray foreign = QByteArray("Linkfold deletes page 3 of 2").leftJustified(50, ' ');
+    dir.write("pageno.lf.journal", foreign + nameBytes({"A"}));
+    Store store(dir);
+
+    QVERIFY(!store.pages.finishInterruptedDeletion());
+    QCOMPARE(store.pages.error().path, dir.filePath("pageno.lf.journal"));
+    QCOMPARE(dir.read("pageno.lf"), nameBytes({"A", "B"}));
+    QCOMPARE(dir.read(pageFile(2)), pageBytes("B"));
+    QVERIFY(dir.exists("pageno.lf.journal"));
+}
+
+// A save killed after its new file got a temporary name beside the old one, and before the
+// rename over it, leaves the old file whole and that name behind.
+void TestPageStore::theNamesOfUnfinishedSavesAreRemoved() {
+    TempWorkDir dir;
+    const QStringList kept{"notes.txt",       "urls 1.lf",         "urls 1.lf.bak",
+                           "urls 1.lf.abc",   "urls 1.lf.deleted", "urls 2.lf.Ab12C!",
+                           "urls 9.lf.Ab12Cd"};
+    for (const QString &name : kept + QStringList{"urls 1.lf.Ab12Cd", "pageno.lf.journal.x9Y8z7"})
+        dir.write(name, "bytes");
+    QVERIFY(QDir(dir.path()).mkdir("urls 2.lf.Qw12Er"));
+
+    RemoveUnfinishedSaves(
+        {dir.filePath("urls 1.lf"), dir.filePath("urls 2.lf"), dir.filePath("pageno.lf.journal")});
+
+    QStringList left = filesIn(dir);
+    QStringList expected = kept + QStringList{"urls 2.lf.Qw12Er"};
+    left.sort();
+    expected.sort();
+    QCOMPARE(left, expected);
+}
+
+QTEST_MAIN(TestPageStore)
+#include "test_pagestore.moc"
