@@ -30,18 +30,24 @@ QString dateOf(int row, int leadingBlanks) {
 
 } // namespace
 
+// Every field carries the page's number, so that a page shown in place of another changes
+// every line of every column.
 QByteArray pageFile(int page) {
     QByteArray bytes;
+    const auto pageFilled = [page](const QString &prefix, int row, int width) {
+        return filled(prefix.arg(page), row, width);
+    };
     for (int row = 0; row < Rows; ++row) {
         UrlRecord record;
         record.Description =
-            filled(QStringLiteral("Site %1 ").arg(page), row, UrlRecord::DescriptionWidth);
-        record.Url = filled(QStringLiteral("https://www.example.com/"), row, UrlRecord::UrlWidth);
-        record.Comment = filled(QStringLiteral("Comment "), row, UrlRecord::CommentWidth);
+            pageFilled(QStringLiteral("Site %1 "), row, UrlRecord::DescriptionWidth);
+        record.Url =
+            pageFilled(QStringLiteral("https://www.example.com/%1/"), row, UrlRecord::UrlWidth);
+        record.Comment = pageFilled(QStringLiteral("Comment %1 "), row, UrlRecord::CommentWidth);
         record.AssociatedPassword =
-            filled(QStringLiteral("pw"), row, UrlRecord::AssociatedPasswordWidth);
+            pageFilled(QStringLiteral("pw%1 "), row, UrlRecord::AssociatedPasswordWidth);
         record.AssociatedEmail =
-            filled(QStringLiteral("Name "), row, UrlRecord::AssociatedEmailWidth);
+            pageFilled(QStringLiteral("Name %1 "), row, UrlRecord::AssociatedEmailWidth);
         bytes.append(record.toBytes());
     }
     return bytes;

@@ -4,25 +4,25 @@
 #include "addresses/form11.h"
 #include "addresses/form15.h"
 
-AddressDialogs::AddressDialogs(AppState &state, QWidget *dialogParent)
-    : QObject(dialogParent)
-    , m_state(state)
-    , m_dialogParent(dialogParent) {}
+AddressDialogs::AddressDialogs(QWidget *owner, AppState &state)
+    : QObject(owner)
+    , m_owner(owner)
+    , m_state(state) {}
 
-Form10 &AddressDialogs::form10() {
-    if (!m_form10)
-        m_form10 = new Form10(m_dialogParent);
-    return *m_form10;
+Form10 &AddressDialogs::addDialog() {
+    if (!m_addDialog)
+        m_addDialog = new Form10(m_owner);
+    return *m_addDialog;
 }
 
-Form11 &AddressDialogs::form11() {
-    if (!m_form11)
-        m_form11 = new Form11(m_state, m_dialogParent);
-    return *m_form11;
+Form11 &AddressDialogs::editDialog() {
+    if (!m_editDialog)
+        m_editDialog = new Form11(m_state, m_owner);
+    return *m_editDialog;
 }
 
-Form15 &AddressDialogs::form15() {
-    if (!m_form15)
-        m_form15 = new Form15(m_dialogParent);
-    return *m_form15;
+Form15 &AddressDialogs::sortDialog() {
+    if (!m_sortDialog)
+        m_sortDialog = new Form15(m_owner);
+    return *m_sortDialog;
 }

@@ -1,31 +1,32 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
-struct AppState;
 class Form10;
 class Form11;
 class Form15;
 class QWidget;
+struct AppState;
 
-// The dialogs of the Email Addresses window. The window is made afresh at each opening, but
-// its dialogs are created on first use and then only hidden and shown again for the rest of the
-// run, keeping their state (the sort option) in between.
+// The Add, Edit and Sort dialogs of the address book. The Email Addresses window is made afresh
+// at each opening, but these are kept for the run, keeping their state (the sort option) in
+// between: they are created on first use as children of the owner, which outlives every Email
+// Addresses window.
 class AddressDialogs : public QObject {
     Q_OBJECT
 
 public:
-    // The dialogs are children of dialogParent, which outlives every Email Addresses window.
-    AddressDialogs(AppState &state, QWidget *dialogParent);
+    AddressDialogs(QWidget *owner, AppState &state);
 
-    Form10 &form10();
-    Form11 &form11();
-    Form15 &form15();
+    Form10 &addDialog();
+    Form11 &editDialog();
+    Form15 &sortDialog();
 
 private:
+    QWidget *m_owner;
     AppState &m_state;
-    QWidget *m_dialogParent;
-    Form10 *m_form10 = nullptr;
-    Form11 *m_form11 = nullptr;
-    Form15 *m_form15 = nullptr;
+    QPointer<Form10> m_addDialog;
+    QPointer<Form11> m_editDialog;
+    QPointer<Form15> m_sortDialog;
 };

@@ -10,32 +10,29 @@
 #include "data/appstate.h"
 #include "data/records.h"
 #include "data/textutil.h"
-#include "ui/booktable.h"
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
-#include "ui/sessionend.h"
 #include "urls/browserlauncher.h"
 
 #include <QDate>
 
 namespace {
 
-const QString WindowTitle = QStringLiteral("Email Addresses");
 const QString DeleteTitle = QStringLiteral("Delete E-Mail Address");
 
 } // namespace
 
 Form9::Form9(AppState &state, AddressDialogs &dialogs, BrowserLauncher &launcher, QWidget *parent)
-    : QDialog(parent, DialogWindowFlags)
+    : BookWindow(QStringLiteral("Email Addresses"), parent)
     , ui(std::make_unique<Ui::Form9>())
     , m_state(state)
     , m_dialogs(dialogs)
     , m_launcher(launcher) {
     ui->setupUi(this);
-    m_table = new ListTable({ui->List1, ui->List2, ui->List3}, this);
-    for (int c = 0; c < m_table->columnCount(); ++c)
-        m_table->column(c)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    setTable(new ListTable({ui->List1, ui->List2, ui->List3}, this));
+    for (int c = 0; c < table().columnCount(); ++c)
+        table().column(c)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     connectCommands();
     setShortcuts();
     setFixedSize(800, 440);
@@ -44,8 +41,8 @@ Form9::Form9(AppState &state, AddressDialogs &dialogs, BrowserLauncher &launcher
 Form9::~Form9() = default;
 
 void Form9::connectCommands() {
-    connect(m_table, &ListTable::clicked, this, &Form9::updateButtons);
-    connect(m_table, &ListTable::doubleClicked, this, &Form9::sendMail);
+    connect(&table(), &ListTable::clicked, this, &Form9::updateButtons);
+    connect(&table(), &ListTable::doubleClicked, this, &Form9::sendMail);
     connect(ui->Command1, &QPushButton::clicked, this, &Form9::sendMail);
     connect(ui->Command2, &QPushButton::clicked, this, &Form9::addAddress);
     connect(ui->Command3, &QPushButton::clicked, this, &Form9::editAddress);
@@ -63,57 +60,15 @@ void Form9::setShortcuts() {
     SetButtonShortcut(ui->Command5, Qt::ALT | Qt::Key_O);
 }
 
-// ---- Loading and saving ----
+// ---- Loading, saving and Activate ----
 
 bool Form9::load() {
     m_state.AddressEditAccepted = false;
-    FileError error;
-    UnloadedRecords unloaded;
-    if (!ReadBook<AddressRecord>(m_state.AddressFilePath, *m_table, unloaded, error)) {
-        Messages::fileError(parentWidget(), error);
-        return false;
-    }
-    NoteUnloadedBookRecords(m_state, this, unloaded, QStringLiteral("addresses"));
-    return true;
+    return loadBook<AddressRecord>(m_state, m_state.AddressFilePath, QStringLiteral("addresses"));
 }
 
 bool Form9::writeBook(FileError &error) const {
-    return WriteBook<AddressRecord>(m_state, m_state.AddressFilePath, *m_table, error);
-}
-
-bool Form9::save() {
-    FileError error;
-    if (writeBook(error))
-        return true;
-    Messages::fileError(this, error);
-    return false;
-}
-
-// Nobody is there to answer a message when the session ends.
-void Form9::saveForSessionEnd(SessionEnd &end) {
-    FileError error;
-    if (!writeBook(error))
-        end.fileError(error);
-}
-
-void Form9::done(int result) {
-    if (save() || Messages::askCloseWithoutSaving(this, WindowTitle))
-        QDialog::done(result);
-}
-
-// ---- Activate ----
-
-void Form9::showEvent(QShowEvent *event) {
-    QDialog::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    activate();
-}
-
-void Form9::runDialog(QDialog *dialog) {
-    dialog->exec();
-    activate();
+    return WriteBook<AddressRecord>(m_state, m_state.AddressFilePath, table(), error);
 }
 
 void Form9::activate() {
@@ -123,17 +78,17 @@ void Form9::activate() {
 }
 
 void Form9::applyAddressEdit() {
-    const int row = m_table->selectedRow();
+    const int row = table().selectedRow();
     if (row >= 0) {
-        m_table->setText(row, NameColumn, m_state.AddressEditName);
-        m_table->setText(row, EmailAddressColumn, m_state.AddressEditEmail);
-        m_table->setText(row, MailingDateColumn, m_state.AddressEditMailingDate);
+        table().setText(row, NameColumn, m_state.AddressEditName);
+        table().setText(row, EmailAddressColumn, m_state.AddressEditEmail);
+        table().setText(row, MailingDateColumn, m_state.AddressEditMailingDate);
     }
     m_state.AddressEditAccepted = false;
 }
 
 void Form9::updateButtons() {
-    const bool selected = m_table->selectedRow() >= 0;
+    const bool selected = table().selectedRow() >= 0;
     for (QPushButton *button : {ui->Command1, ui->Command3, ui->Command4})
         button->setEnabled(selected);
 }
@@ -141,29 +96,29 @@ void Form9::updateButtons() {
 // ---- Commands ----
 
 void Form9::addAddress() {
-    Form10 &form10 = m_dialogs.form10();
-    form10.setAddressTable(m_table);
+    Form10 &form10 = m_dialogs.addDialog();
+    form10.setAddressTable(&table());
     runDialog(&form10);
     form10.setAddressTable(nullptr);
 }
 
 void Form9::editAddress() {
-    const int row = m_table->selectedRow();
+    const int row = table().selectedRow();
     if (row < 0) {
         Messages::exclamation(this, QStringLiteral("Edit E-Mail Address"),
                               QStringLiteral("Please select the e-mail address you would like "
                                              "to edit."));
         return;
     }
-    m_state.AddressEditName = m_table->text(row, NameColumn);
-    m_state.AddressEditEmail = m_table->text(row, EmailAddressColumn);
-    Form11 &form11 = m_dialogs.form11();
+    m_state.AddressEditName = table().text(row, NameColumn);
+    m_state.AddressEditEmail = table().text(row, EmailAddressColumn);
+    Form11 &form11 = m_dialogs.editDialog();
     CentreOnScreen(&form11);
     runDialog(&form11);
 }
 
 void Form9::deleteAddress() {
-    const int row = m_table->selectedRow();
+    const int row = table().selectedRow();
     if (row < 0) {
         Messages::exclamation(this, DeleteTitle,
                               QStringLiteral("Please select the e-mail address you would like "
@@ -175,13 +130,13 @@ void Form9::deleteAddress() {
                                            "address?"),
                             QMessageBox::No))
         return;
-    m_table->removeRow(row);
+    table().removeRow(row);
     updateButtons();
 }
 
 void Form9::sortAddresses() {
-    Form15 &form15 = m_dialogs.form15();
-    form15.setAddressTable(m_table);
+    Form15 &form15 = m_dialogs.sortDialog();
+    form15.setAddressTable(&table());
     runDialog(&form15);
     form15.setAddressTable(nullptr);
 }
@@ -194,16 +149,16 @@ void Form9::finish() {
 // The association list holds the first names of a longer book.
 void Form9::refillEmailChoices() {
     m_state.EmailChoiceCount = 0;
-    const int count = qMin(m_table->rowCount(), AppState::MaxChoices);
+    const int count = qMin(table().rowCount(), AppState::MaxChoices);
     for (int row = 0; row < count; ++row)
         m_state.EmailChoices(++m_state.EmailChoiceCount) =
-            TrimTrailingBlanks(m_table->text(row, NameColumn));
+            TrimTrailingBlanks(table().text(row, NameColumn));
 }
 
 // ---- Sending mail ----
 
 void Form9::sendMail() {
-    const int row = m_table->selectedRow();
+    const int row = table().selectedRow();
     if (row < 0) {
         Messages::exclamation(this, QStringLiteral("Send E-mail"),
                               QStringLiteral("Please select who you would like to send e-mail "
@@ -211,7 +166,7 @@ void Form9::sendMail() {
         return;
     }
     const QString argument =
-        QStringLiteral("mailto:") + TrimTrailingBlanks(m_table->text(row, EmailAddressColumn));
+        QStringLiteral("mailto:") + TrimTrailingBlanks(table().text(row, EmailAddressColumn));
     if (m_launcher.LaunchInBrowser(argument) == BrowserLauncher::Result::Started)
-        m_table->setText(row, MailingDateColumn, MailingDateText(QDate::currentDate()));
+        table().setText(row, MailingDateColumn, MailingDateText(QDate::currentDate()));
 }

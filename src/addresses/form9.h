@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/bookwindow.h"
 
 #include <memory>
 
@@ -10,14 +10,11 @@ class Form9;
 struct AppState;
 class AddressDialogs;
 class BrowserLauncher;
-class ListTable;
-struct FileError;
-class SessionEnd;
 
 // "Email Addresses": the address book. Made afresh at each opening: it reads the whole book
 // from the address file, holds it in its three lists while open and writes it back whole
 // however it is closed. It sends mail by starting the browser with a "mailto:" address.
-class Form9 : public QDialog {
+class Form9 : public BookWindow {
     Q_OBJECT
 
 public:
@@ -25,29 +22,13 @@ public:
           QWidget *parent = nullptr);
     ~Form9() override;
 
-    // Reads the book. On a failure it says so; the window must then not be shown, so that the
-    // file is not replaced by an empty book.
-    bool load();
-    // Replaces the address file whole with the rows of the table.
-    bool save();
-    // The session ends under the program: saves without asking anything.
-    void saveForSessionEnd(SessionEnd &end);
-
-    ListTable &table() { return *m_table; }
-
-    // Closing, by Done, the close box or Escape: saves first, and stays open when the save
-    // failed and the user does not want to close without it.
-    void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    [[nodiscard]] bool load();
 
 private:
-    bool writeBook(FileError &error) const;
+    bool writeBook(FileError &error) const override;
     void connectCommands();
     void setShortcuts();
-    void runDialog(QDialog *dialog);
-    void activate();
+    void activate() override;
     void applyAddressEdit();
     void updateButtons();
 
@@ -63,6 +44,4 @@ private:
     AppState &m_state;
     AddressDialogs &m_dialogs;
     BrowserLauncher &m_launcher;
-    ListTable *m_table = nullptr;
-    bool m_shown = false;
 };

@@ -118,4 +118,4 @@ bool NoteUnloadedRecords(AppState &state, const UnloadedRecords &unloaded);
 
 // Before a write that would drop records that were never loaded, copies the file to its name
 // with ".bak" appended, once.
-bool BackUpUnloadedRecords(AppState &state, const QString &path, FileError &error);
+[[nodiscard]] bool BackUpUnloadedRecords(AppState &state, const QString &path, FileError &error);

@@ -60,13 +60,13 @@ private:
 
     QString pagePath(int n) const;
     QString setAsidePath(int page) const;
-    bool backUpBeforeDeletion(int page);
-    bool makePageFiles(int page, int count);
-    bool writeJournal(int page, int count, const QList<QByteArray> &names);
-    bool writePageNames(const QList<QByteArray> &names);
-    bool movePages(int page, int count, int from, int &done);
+    [[nodiscard]] bool backUpBeforeDeletion(int page);
+    [[nodiscard]] bool makePageFiles(int page, int count);
+    [[nodiscard]] bool writeJournal(int page, int count, const QList<QByteArray> &names);
+    [[nodiscard]] bool writePageNames(const QList<QByteArray> &names);
+    [[nodiscard]] bool movePages(int page, int count, int from, int &done);
     int movesDone(int page, int count) const;
-    bool finishDeletion(int page);
+    [[nodiscard]] bool finishDeletion(int page);
     void undoDeletion(int page, int count, int done);
 
     AppState &m_state;

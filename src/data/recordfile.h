@@ -67,8 +67,9 @@ private:
     bool fail(const QString &reason);
     bool refuseIrregular();
     // The first `length` bytes, or all of them for a negative length.
-    bool readBytes(qint64 length, QByteArray &bytes);
-    static bool replaceWithBytes(const QString &path, const QByteArray &bytes, FileError &error);
+    [[nodiscard]] bool readBytes(qint64 length, QByteArray &bytes);
+    [[nodiscard]] static bool replaceWithBytes(const QString &path, const QByteArray &bytes,
+                                               FileError &error);
 
     QString m_path;
     int m_recordSize;

@@ -9,6 +9,7 @@
 #include "ui/sessionend.h"
 #include "urls/browserlauncher.h"
 #include "urls/urlentry.h"
+#include "urls/urltable.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -16,6 +17,8 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QTimer>
+
+using namespace UrlTable;
 
 namespace {
 
@@ -93,11 +96,12 @@ void Form1::startUp(const QString &dataFolder) {
 
     removeUnfinishedSaves();
     reported(m_pages.finishInterruptedDeletion());
-    loadPageNames();
+    // A file that cannot be read has been reported; the program starts with what it has.
+    (void)loadPageNames();
     setPageButtonCaption(1);
     m_state.CurrentPage = 1;
 
-    fillTableFromPage(1);
+    (void)fillTableFromPage(1);
 
     loadChoices(m_state.PasswordFilePath, PasswordRecord::Size, m_state.PasswordChoices,
                 m_state.PasswordChoiceCount,
@@ -136,12 +140,14 @@ bool Form1::fillTableFromPage(int page) {
 }
 
 void Form1::showRows(const QList<UrlRecord> &records) {
-    m_table->clear();
+    QList<QStringList> rows;
+    rows.reserve(records.size());
     for (int k = 1; k <= records.size(); ++k) {
         const UrlRecord &record = records.at(k - 1);
-        m_table->appendRow(rowOf(record));
+        rows.append(rowOf(record));
         m_state.RowComments(k) = TrimTrailingBlanks(record.Comment);
     }
+    m_table->setRows(rows);
 }
 
 void Form1::loadChoices(const QString &path, int recordSize,

@@ -34,8 +34,6 @@ class Form1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    enum Column { DescriptionColumn, UrlColumn, PasswordColumn, EmailColumn };
-
     // The data files lie in the working directory, or in the given folder.
     explicit Form1(QWidget *parent = nullptr);
     explicit Form1(const QString &dataFolder, QWidget *parent = nullptr);
@@ -81,11 +79,11 @@ private:
     void showOnPageButton(const QString &caption);
     // Reads every page name from the page-name file into PageNames and PageCount, writing the
     // "Untitled" record when the file holds none.
-    bool loadPageNames();
-    bool writePageName(int n);
+    [[nodiscard]] bool loadPageNames();
+    [[nodiscard]] bool writePageName(int n);
     // Fills the table and RowComments from the page file of the given page; on a read failure
     // the table stays as it was.
-    bool fillTableFromPage(int page);
+    [[nodiscard]] bool fillTableFromPage(int page);
     void showRows(const QList<UrlRecord> &records);
     void loadChoices(const QString &path, int recordSize,
                      Table<QString, AppState::MaxChoices> &choices, int &count,
@@ -105,7 +103,7 @@ private:
 
     void updateDatabase();
     void exitProgram();
-    bool saveForClosing();
+    [[nodiscard]] bool saveForClosing();
     void saveForSessionEnd(SessionEnd &end);
     QList<UrlRecord> tableRecords() const;
     void commitData(QSessionManager &manager);
@@ -168,7 +166,6 @@ private:
     void openEditUrl();
     void deleteUrl();
     void openCommentEditor();
-    void sortUrls(Column key);
     Form2 *m_form2 = nullptr;
     Form3 *m_form3 = nullptr;
 
@@ -176,7 +173,7 @@ private:
     void connectBookmarkCommands();
     QString chooseBookmarkFile(bool forSaving);
     void importBookmarks();
-    bool readBookmarkFile(const QString &path, QByteArray &bytes);
+    [[nodiscard]] bool readBookmarkFile(const QString &path, QByteArray &bytes);
     bool reusesFreshPage() const;
     int writeImportedPages(int first, const BookmarkImport &import);
     void exportBookmarks();
@@ -186,6 +183,6 @@ private:
     Form20 *m_form20 = nullptr;
 
     // The one way in which the commands above read and write pages other than the one shown.
-    bool readPageRecords(int n, QList<UrlRecord> &records);
-    bool writeImportedPage(int n, const QString &name, const QList<UrlRecord> &rows);
+    [[nodiscard]] bool readPageRecords(int n, QList<UrlRecord> &records);
+    [[nodiscard]] bool writeImportedPage(int n, const QString &name, const QList<UrlRecord> &rows);
 };

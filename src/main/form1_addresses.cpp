@@ -11,7 +11,7 @@ void Form1::connectAddressCommands() {
 
 AddressDialogs &Form1::addressDialogs() {
     if (!m_addressDialogs)
-        m_addressDialogs = new AddressDialogs(m_state, this);
+        m_addressDialogs = new AddressDialogs(this, m_state);
     return *m_addressDialogs;
 }
 
@@ -20,6 +20,6 @@ void Form1::openAddresses() {
     Form9 form9(m_state, addressDialogs(), launcher(), this);
     if (!form9.load())
         return;
-    connect(this, &Form1::sessionEnding, &form9, &Form9::saveForSessionEnd);
+    connect(this, &Form1::sessionEnding, &form9, &Form9::endSession);
     runModal(&form9);
 }

@@ -10,12 +10,15 @@
 #include "ui/messages.h"
 #include "urls/bookmarkentries.h"
 #include "urls/urlsearch.h"
+#include "urls/urltable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
+
+using namespace UrlTable;
 
 namespace {
 

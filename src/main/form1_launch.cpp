@@ -5,6 +5,9 @@
 #include "ui/listtable.h"
 #include "ui/messages.h"
 #include "urls/browserlauncher.h"
+#include "urls/urltable.h"
+
+using namespace UrlTable;
 
 namespace {
 

@@ -48,7 +48,8 @@ void Form1::openPagePicker() {
                 m_form18->accept();
         });
     }
-    loadPageNames();
+    // On a read failure, already reported, the picker lists the names known so far.
+    (void)loadPageNames();
     QStringList captions;
     for (int k = 1; k <= m_state.PageCount; ++k)
         captions.append(PageCaption(k));
@@ -126,7 +127,8 @@ void Form1::removeCurrentPage() {
     if (!reported(m_pages.deleteCurrentPage() == PageStore::Deletion::Deleted))
         return;
     m_table->clear();
-    fillTableFromPage(m_state.CurrentPage);
+    // On a read failure, already reported, the page shows empty.
+    (void)fillTableFromPage(m_state.CurrentPage);
     setPageButtonCaption(m_state.CurrentPage);
 }
 

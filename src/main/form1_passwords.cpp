@@ -14,7 +14,7 @@ void Form1::openPasswords() {
     if (!m_passwordDialogs)
         m_passwordDialogs = new PasswordDialogs(this, m_state);
     Form6 form6(m_state, *m_passwordDialogs, this);
-    if (!form6.loadTable())
+    if (!form6.load())
         return;
     connect(this, &Form1::sessionEnding, &form6, &Form6::endSession);
     runModal(&form6);

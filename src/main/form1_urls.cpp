@@ -1,12 +1,14 @@
 #include "main/form1.h"
 #include "ui_form1.h"
 
-#include "data/rowsort.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
 #include "urls/form2.h"
 #include "urls/form3.h"
 #include "urls/form4.h"
+#include "urls/urltable.h"
+
+using namespace UrlTable;
 
 void Form1::connectUrlCommands() {
     connect(ui->add, &QAction::triggered, this, &Form1::openAddUrl);
@@ -18,9 +20,11 @@ void Form1::connectUrlCommands() {
     connect(ui->comment, &QAction::triggered, this, &Form1::openCommentEditor);
     connect(ui->Command7, &QPushButton::clicked, this, &Form1::openCommentEditor);
     connect(ui->sortbydescription, &QAction::triggered, this,
-            [this] { sortUrls(DescriptionColumn); });
-    connect(ui->sortbypasswords, &QAction::triggered, this, [this] { sortUrls(PasswordColumn); });
-    connect(ui->sortbyemail, &QAction::triggered, this, [this] { sortUrls(EmailColumn); });
+            [this] { UrlTable::Sort(*m_table, m_state, DescriptionColumn); });
+    connect(ui->sortbypasswords, &QAction::triggered, this,
+            [this] { UrlTable::Sort(*m_table, m_state, PasswordColumn); });
+    connect(ui->sortbyemail, &QAction::triggered, this,
+            [this] { UrlTable::Sort(*m_table, m_state, EmailColumn); });
 }
 
 void Form1::openAddUrl() {
@@ -79,15 +83,4 @@ void Form1::openCommentEditor() {
     m_state.CommentRowNumber = row + 1;
     Form4 editor(m_state, *m_table, this);
     runModal(&editor);
-}
-
-// Whole rows move: the four columns and the row's comment slot.
-void Form1::sortUrls(Column key) {
-    const QList<int> order = SortedOrder(m_table->columnTexts(key));
-    QStringList comments;
-    for (int k = 1; k <= order.size(); ++k)
-        comments.append(m_state.RowComments(k));
-    for (int k = 1; k <= order.size(); ++k)
-        m_state.RowComments(k) = comments.at(order.at(k - 1));
-    m_table->reorderRows(order);
 }

@@ -9,14 +9,9 @@
 #include "passwords/form8.h"
 #include "passwords/passworddialogs.h"
 #include "passwords/passwordtable.h"
-#include "ui/booktable.h"
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
-#include "ui/sessionend.h"
-
-#include <QShowEvent>
-#include <QWindow>
 
 using namespace PasswordTable;
 
@@ -27,12 +22,12 @@ const QString CopyPasswordTitle = QStringLiteral("Copy Password To Clipboard");
 } // namespace
 
 Form6::Form6(AppState &state, PasswordDialogs &dialogs, QWidget *parent)
-    : QDialog(parent, DialogWindowFlags)
+    : BookWindow(QStringLiteral("Passwords"), parent)
     , ui(std::make_unique<Ui::Form6>())
     , m_state(state)
     , m_dialogs(dialogs) {
     ui->setupUi(this);
-    m_table = new ListTable({ui->List1, ui->List2, ui->List4}, this);
+    setTable(new ListTable({ui->List1, ui->List2, ui->List4}, this));
     connectCommands();
     setShortcuts();
     setFixedSize(sizeHint());
@@ -41,8 +36,8 @@ Form6::Form6(AppState &state, PasswordDialogs &dialogs, QWidget *parent)
 Form6::~Form6() = default;
 
 void Form6::connectCommands() {
-    connect(m_table, &ListTable::clicked, this, &Form6::updateButtons);
-    connect(m_table, &ListTable::doubleClicked, this, [this](int column) {
+    connect(&table(), &ListTable::clicked, this, &Form6::updateButtons);
+    connect(&table(), &ListTable::doubleClicked, this, [this](int column) {
         if (column != LoginNameColumn)
             copyPassword(QStringLiteral("The selected password has been copied to the clipboard."));
     });
@@ -67,24 +62,15 @@ void Form6::setShortcuts() {
     SetButtonShortcut(ui->Command7, Qt::ALT | Qt::Key_O);
 }
 
-// ---- Load and Activate ----
+// ---- Loading, saving and Activate ----
 
-bool Form6::loadTable() {
+bool Form6::load() {
     m_state.PasswordEditAccepted = false;
-    FileError error;
-    UnloadedRecords unloaded;
-    if (!ReadBook<PasswordRecord>(m_state.PasswordFilePath, *m_table, unloaded, error)) {
-        Messages::fileError(parentWidget(), error);
-        return false;
-    }
-    NoteUnloadedBookRecords(m_state, this, unloaded, QStringLiteral("passwords"));
-    return true;
+    return loadBook<PasswordRecord>(m_state, m_state.PasswordFilePath, QStringLiteral("passwords"));
 }
 
-void Form6::showEvent(QShowEvent *event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        activate();
+bool Form6::writeBook(FileError &error) const {
+    return WriteBook<PasswordRecord>(m_state, m_state.PasswordFilePath, table(), error);
 }
 
 void Form6::activate() {
@@ -94,68 +80,60 @@ void Form6::activate() {
 }
 
 void Form6::applyPasswordEdit() {
-    const int row = m_table->selectedRow();
+    const int row = table().selectedRow();
     if (row >= 0) {
         const QString &login = m_state.PasswordEditLogin;
-        m_table->setText(row, LoginNameColumn, login.isEmpty() ? EmptyMarker : login);
-        m_table->setText(row, PasswordColumn, m_state.PasswordEditPassword);
-        m_table->setText(row, ExpiryDateColumn, m_state.PasswordEditExpiry);
+        table().setText(row, LoginNameColumn, login.isEmpty() ? EmptyMarker : login);
+        table().setText(row, PasswordColumn, m_state.PasswordEditPassword);
+        table().setText(row, ExpiryDateColumn, m_state.PasswordEditExpiry);
     }
     m_state.PasswordEditAccepted = false;
 }
 
 void Form6::updateButtons() {
-    const bool selected = m_table->selectedRow() >= 0;
+    const bool selected = table().selectedRow() >= 0;
     for (QPushButton *button : {ui->Command1, ui->Command2, ui->Command3, ui->Command4})
         button->setEnabled(selected);
-}
-
-// The dialogs live beyond this window, so they are put over it for each opening.
-void Form6::runDialog(QDialog *dialog) {
-    dialog->winId();
-    dialog->windowHandle()->setTransientParent(windowHandle());
-    dialog->exec();
-    activate();
 }
 
 // ---- Commands ----
 
 void Form6::copyPassword(const QString &copiedText) {
-    const int row = m_table->selectedRow();
+    const int row = table().selectedRow();
     if (row < 0) {
         Messages::exclamation(this, CopyPasswordTitle,
                               QStringLiteral("Please select the password you would like to copy "
                                              "to the clipboard."));
         return;
     }
-    m_dialogs.clipboard().copyPassword(TrimTrailingBlanks(m_table->text(row, PasswordColumn)));
+    m_dialogs.clipboard().copyPassword(TrimTrailingBlanks(table().text(row, PasswordColumn)));
     Messages::information(this, CopyPasswordTitle, copiedText);
 }
 
 void Form6::copyLoginName() {
     const QString title = QStringLiteral("Copy Login Name To Clipboard");
-    const int row = m_table->selectedRow();
+    const int row = table().selectedRow();
     if (row < 0) {
         Messages::exclamation(this, title,
                               QStringLiteral("Please select the login name you would like to "
                                              "copy to the clipboard."));
         return;
     }
-    m_dialogs.clipboard().copyLoginName(TrimTrailingBlanks(m_table->text(row, LoginNameColumn)));
+    m_dialogs.clipboard().copyLoginName(TrimTrailingBlanks(table().text(row, LoginNameColumn)));
     Messages::information(this, title,
                           QStringLiteral("The login name has been copied to the clipboard."));
 }
 
 void Form6::editPassword() {
-    const int row = m_table->selectedRow();
+    const int row = table().selectedRow();
     if (row < 0) {
         Messages::exclamation(this, QStringLiteral("Edit Password"),
                               QStringLiteral("Please select the password you would like to edit."));
         return;
     }
-    m_state.PasswordEditLogin = m_table->text(row, LoginNameColumn);
-    m_state.PasswordEditPassword = m_table->text(row, PasswordColumn);
-    m_state.PasswordEditExpiry = m_table->text(row, ExpiryDateColumn);
+    m_state.PasswordEditLogin = table().text(row, LoginNameColumn);
+    m_state.PasswordEditPassword = table().text(row, PasswordColumn);
+    m_state.PasswordEditExpiry = table().text(row, ExpiryDateColumn);
     Form8 &form8 = m_dialogs.editDialog();
     CentreOnScreen(&form8);
     runDialog(&form8);
@@ -163,13 +141,13 @@ void Form6::editPassword() {
 
 void Form6::addPassword() {
     Form7 &form7 = m_dialogs.addDialog();
-    form7.setTable(m_table);
+    form7.setTable(&table());
     runDialog(&form7);
 }
 
 void Form6::deletePassword() {
     const QString title = QStringLiteral("Delete Password");
-    const int row = m_table->selectedRow();
+    const int row = table().selectedRow();
     if (row < 0) {
         Messages::exclamation(
             this, title, QStringLiteral("Please select the password you would like to delete."));
@@ -179,46 +157,22 @@ void Form6::deletePassword() {
                             QStringLiteral("Are you sure you want to delete this password?"),
                             QMessageBox::No))
         return;
-    m_table->removeRow(row);
+    table().removeRow(row);
     updateButtons();
 }
 
 void Form6::sortPasswords() {
     Form14 &form14 = m_dialogs.sortDialog();
-    form14.setTable(m_table);
+    form14.setTable(&table());
     runDialog(&form14);
 }
 
 // Done: the association list takes the passwords of the first rows, as many as it holds.
 void Form6::finish() {
-    const int count = qMin(m_table->rowCount(), int(AppState::MaxChoices));
+    const int count = qMin(table().rowCount(), int(AppState::MaxChoices));
     m_state.PasswordChoiceCount = 0;
     for (int row = 0; row < count; ++row)
         m_state.PasswordChoices(++m_state.PasswordChoiceCount) =
-            TrimTrailingBlanks(m_table->text(row, PasswordColumn));
+            TrimTrailingBlanks(table().text(row, PasswordColumn));
     accept();
-}
-
-// ---- Saving ----
-
-bool Form6::writeTable(FileError &error) const {
-    return WriteBook<PasswordRecord>(m_state, m_state.PasswordFilePath, *m_table, error);
-}
-
-void Form6::done(int result) {
-    FileError error;
-    if (!m_sessionEnded && !writeTable(error)) {
-        Messages::fileError(this, error);
-        if (!Messages::askCloseWithoutSaving(this, QStringLiteral("Passwords")))
-            return;
-    }
-    QDialog::done(result);
-}
-
-void Form6::endSession(SessionEnd &end) {
-    FileError error;
-    if (!writeTable(error))
-        end.fileError(error);
-    m_sessionEnded = true;
-    QDialog::done(Rejected);
 }

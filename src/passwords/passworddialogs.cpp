@@ -9,26 +9,20 @@ PasswordDialogs::PasswordDialogs(QWidget *owner, AppState &state)
     , m_owner(owner)
     , m_state(state) {}
 
-PasswordDialogs::~PasswordDialogs() {
-    delete m_form7;
-    delete m_form8;
-    delete m_form14;
-}
-
 Form7 &PasswordDialogs::addDialog() {
-    if (!m_form7)
-        m_form7 = new Form7(m_owner);
-    return *m_form7;
+    if (!m_addDialog)
+        m_addDialog = new Form7(m_owner);
+    return *m_addDialog;
 }
 
 Form8 &PasswordDialogs::editDialog() {
-    if (!m_form8)
-        m_form8 = new Form8(m_state, m_owner);
-    return *m_form8;
+    if (!m_editDialog)
+        m_editDialog = new Form8(m_state, m_owner);
+    return *m_editDialog;
 }
 
 Form14 &PasswordDialogs::sortDialog() {
-    if (!m_form14)
-        m_form14 = new Form14(m_owner);
-    return *m_form14;
+    if (!m_sortDialog)
+        m_sortDialog = new Form14(m_owner);
+    return *m_sortDialog;
 }

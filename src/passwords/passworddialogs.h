@@ -12,14 +12,14 @@ class QWidget;
 struct AppState;
 
 // The Add, Edit and Sort dialogs of the password book and its clipboard copies. The Passwords
-// window is made afresh at each opening, but these are kept for the run, so they belong to the
-// window that opens the book.
+// window is made afresh at each opening, but these are kept for the run, keeping their state
+// (the sort option) in between: they are created on first use as children of the owner, which
+// outlives every Passwords window.
 class PasswordDialogs : public QObject {
     Q_OBJECT
 
 public:
     PasswordDialogs(QWidget *owner, AppState &state);
-    ~PasswordDialogs() override;
 
     Form7 &addDialog();
     Form8 &editDialog();
@@ -29,8 +29,8 @@ public:
 private:
     QWidget *m_owner;
     AppState &m_state;
-    QPointer<Form7> m_form7;
-    QPointer<Form8> m_form8;
-    QPointer<Form14> m_form14;
+    QPointer<Form7> m_addDialog;
+    QPointer<Form8> m_editDialog;
+    QPointer<Form14> m_sortDialog;
     PasswordClipboard m_clipboard;
 };

@@ -14,7 +14,8 @@
 // Fills the table with the file's whole records, at most AppState::MaxBookRows of them, creating
 // the file empty when missing; `unloaded` tells what was left out.
 template <typename Record>
-bool ReadBook(const QString &path, ListTable &table, UnloadedRecords &unloaded, FileError &error) {
+[[nodiscard]] bool ReadBook(const QString &path, ListTable &table, UnloadedRecords &unloaded,
+                            FileError &error) {
     RecordFile file(path, Record::Size);
     QList<QByteArray> records;
     const bool opened = file.ensureExists();
@@ -44,7 +45,8 @@ inline void NoteUnloadedBookRecords(AppState &state, QWidget *window,
 // Replaces the file whole with one record per row of the table, after keeping a copy of a file
 // of which the opening left something out.
 template <typename Record>
-bool WriteBook(AppState &state, const QString &path, const ListTable &table, FileError &error) {
+[[nodiscard]] bool WriteBook(AppState &state, const QString &path, const ListTable &table,
+                             FileError &error) {
     if (!BackUpUnloadedRecords(state, path, error))
         return false;
     QList<QByteArray> records;

@@ -5,17 +5,32 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
 // Draws only as much of a line as can reach the visible part of its list. A value of 120 to
 // 260 characters would otherwise be laid out whole at every paint, where a column shows a few
 // dozen of its characters. The size of a line still comes from its whole text.
+struct TextLayoutKey {
+    const QStyle *style;
+    QSize size;
+    QFont font;
+    Qt::LayoutDirection direction;
+    Qt::Alignment alignment;
+    QStyleOptionViewItem::ViewItemFeatures features;
+    QSize decorationSize;
+    bool operator==(const TextLayoutKey &) const = default;
+};
+
 class VisibleTextDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -27,10 +42,55 @@ public:
         opt.text.truncate(visibleLength(opt));
         const QWidget *widget = option.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
+        if (opt.text.isEmpty()) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+            return;
+        }
+        // The style lays out a text three to five times to draw it once: it draws the line's
+        // background and focus frame, the line's text is drawn here from one layout.
+        const QString text = std::exchange(opt.text, QString());
+        const QRect textRect = textRectOf(style, opt, text);
+        const QStyle::State state = opt.state;
+        opt.state &= ~QStyle::State_HasFocus;
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        drawText(painter, opt, text, textRect.adjusted(margin, 0, -margin, 0));
+        if (state & QStyle::State_HasFocus)
+            drawFocusFrame(style, painter, opt, state);
     }
 
 private:
+    // The focus frame goes over the text, as the style draws it: a line drawn again without
+    // its text and background leaves only the frame.
+    static void drawFocusFrame(const QStyle *style, QPainter *painter, QStyleOptionViewItem opt,
+                               QStyle::State state) {
+        opt.state = state & ~(QStyle::State_Selected | QStyle::State_MouseOver);
+        opt.backgroundBrush = Qt::NoBrush;
+        opt.features &= ~QStyleOptionViewItem::Alternate;
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    }
+
+    // Where the style puts a line's text. Every line of a list is laid out alike, so the
+    // style is asked once for as long as the lines keep their size, font and layout.
+    QRect textRectOf(const QStyle *style, const QStyleOptionViewItem &opt,
+                     const QString &text) const {
+        const TextLayoutKey key{
+            style,        opt.rect.size(),   opt.font, opt.direction, opt.displayAlignment,
+            opt.features, opt.decorationSize};
+        if (!m_textLayoutKey || !(*m_textLayoutKey == key)) {
+            QStyleOptionViewItem measured = opt;
+            // One character stands for the text: the rect of a one-line text does not depend
+            // on its length.
+            measured.text = text.left(1);
+            const QRect r =
+                style->subElementRect(QStyle::SE_ItemViewItemText, &measured, opt.widget);
+            m_textMargins = QMargins(r.left() - opt.rect.left(), r.top() - opt.rect.top(),
+                                     opt.rect.right() - r.right(), opt.rect.bottom() - r.bottom());
+            m_textLayoutKey = key;
+        }
+        return opt.rect.marginsRemoved(m_textMargins);
+    }
+
     // The characters after this one start beyond the right edge of the view, with the room
     // of two of the widest characters to spare for kerning that draws them closer than their
     // single advances add up to. Only plain printable characters are counted: a soft hyphen,
@@ -53,10 +113,50 @@ private:
         return opt.text.size();
     }
 
+    // As the style draws a one-line text: one line of the rect's width, centred as the line's
+    // alignment asks, in the colour of the line's state.
+    static void drawText(QPainter *painter, const QStyleOptionViewItem &opt, const QString &text,
+                         const QRect &rect) {
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(opt.direction);
+        textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        QTextLayout layout(text, opt.font);
+        layout.setTextOption(textOption);
+        // Otherwise the line is shaped again to draw it.
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(rect.width());
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                                 layout.boundingRect().size().toSize(), rect);
+        painter->save();
+        painter->setClipRect(opt.rect);
+        painter->setPen(opt.palette.color(colorGroup(opt.state), opt.state & QStyle::State_Selected
+                                                                     ? QPalette::HighlightedText
+                                                                     : QPalette::Text));
+        layout.draw(painter, QPointF(rect.x(), placed.top()));
+        painter->restore();
+    }
+
+    static QPalette::ColorGroup colorGroup(QStyle::State state) {
+        if (!(state & QStyle::State_Enabled))
+            return QPalette::Disabled;
+        return state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
+    }
+
     static bool isPlain(QChar c) {
         const char16_t u = c.unicode();
         return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF && u != 0xAD);
     }
+
+    mutable std::optional<TextLayoutKey> m_textLayoutKey;
+    mutable QMargins m_textMargins;
 };
 
 // A line of a column. Its text keeps the padding of its field; a screen reader reads it without.
@@ -182,6 +282,27 @@ void ListTable::reorderRows(const QList<int> &order) {
 void ListTable::clear() {
     for (QListWidget *list : std::as_const(m_columns))
         list->clear();
+}
+
+void ListTable::setRows(const QList<QStringList> &rows) {
+    if (rows.size() == rowCount()) {
+        // The lines stay and take the new texts: the lists neither drop nor lay out their lines.
+        for (int row = 0; row < rows.size(); ++row) {
+            Q_ASSERT(rows.at(row).size() == columnCount());
+            for (int c = 0; c < columnCount(); ++c)
+                setText(row, c, rows.at(row).at(c));
+        }
+    } else {
+        clear();
+        for (const QStringList &texts : rows)
+            appendRow(texts);
+    }
+    // Refilled lists start at their first line, with none current. The scroll bars would
+    // otherwise keep their place until the lists are laid out again, after the new lines are in.
+    for (QListWidget *list : std::as_const(m_columns)) {
+        setSelectedRow(list, -1);
+        setTopRow(list, 0);
+    }
 }
 
 void ListTable::alignOn(int c) {

@@ -46,6 +46,8 @@ public:
     // line stay where they are.
     void reorderRows(const QList<int> &order);
     void clear();
+    // As clear() and appendRow() for each row: no line is selected and the first is on top.
+    void setRows(const QList<QStringList> &rows);
 
     // Aligns the other columns on column c, without any of them aligning again.
     void alignOn(int c);

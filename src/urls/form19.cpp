@@ -83,8 +83,9 @@ Form19::Form19(AppState &state, QWidget *parent)
     connect(ui->Command2, &QPushButton::clicked, this, &Form19::cancel);
 
     fillDriveList();
+    // The root is always there to fall back on.
     if (!showDirectory(m_state.WorkingDirectory))
-        showDirectory(QDir::rootPath());
+        (void)showDirectory(QDir::rootPath());
     setFixedSize(sizeHint());
 }
 

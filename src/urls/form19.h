@@ -22,13 +22,13 @@ class Form19 : public QDialog {
 public:
     enum Outcome { Cancelled = QDialog::Rejected, Chosen = QDialog::Accepted, FrameClosed };
 
-    Form19(AppState &state, QWidget *parent = nullptr);
+    explicit Form19(AppState &state, QWidget *parent = nullptr);
     ~Form19() override;
 
     // The directory whose programs File1 lists.
     QString directory() const { return m_directory; }
     // Moves the directory list there; false, leaving it where it was, when it cannot be read.
-    bool showDirectory(const QString &path);
+    [[nodiscard]] bool showDirectory(const QString &path);
 
     // Escape is the Cancel button.
     void reject() override;
@@ -50,7 +50,7 @@ private:
     QString selectedFileName() const;
     void fileClicked();
     void choose(const QString &noSelectionText);
-    bool storeBrowserPath(const QString &path);
+    [[nodiscard]] bool storeBrowserPath(const QString &path);
     void cancel();
 
     std::unique_ptr<Ui::Form19> ui;

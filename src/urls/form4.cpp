@@ -4,11 +4,11 @@
 #include "data/appstate.h"
 #include "data/records.h"
 #include "data/textutil.h"
-#include "main/form1.h"
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/storabletext.h"
 #include "urls/urlentry.h"
+#include "urls/urltable.h"
 
 #include <QShowEvent>
 #include <QTextCursor>
@@ -140,16 +140,16 @@ void Form4::updateCommentMarkers() {
         QString &comment = m_state.RowComments(k);
         comment = TrimTrailingBlanks(comment);
         const QString description =
-            TrimTrailingBlanks(m_table.text(k - 1, Form1::DescriptionColumn));
+            TrimTrailingBlanks(m_table.text(k - 1, UrlTable::DescriptionColumn));
         if (comment.isEmpty() && description.endsWith(CommentMarker))
-            m_table.setText(k - 1, Form1::DescriptionColumn, description.chopped(1));
+            m_table.setText(k - 1, UrlTable::DescriptionColumn, description.chopped(1));
     }
     for (int k = 1; k <= rows; ++k) {
         if (m_state.RowComments(k).isEmpty())
             continue;
-        QString description = TrimTrailingBlanks(m_table.text(k - 1, Form1::DescriptionColumn));
+        QString description = TrimTrailingBlanks(m_table.text(k - 1, UrlTable::DescriptionColumn));
         if (!description.endsWith(CommentMarker))
             description += CommentMarker;
-        m_table.setText(k - 1, Form1::DescriptionColumn, description);
+        m_table.setText(k - 1, UrlTable::DescriptionColumn, description);
     }
 }

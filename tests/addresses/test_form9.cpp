@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -537,11 +538,19 @@ void TestForm9::editShowsTrimmedValuesAndClearsTheDate() {
     QStringList shown;
     Rows after;
     QList<int> selected;
+    QWindow *book = nullptr;
+    bool overTheBook = false;
     ModalDriver driver;
-    driver.window("Form9", clickRowAndPress(3, 1, "Command3"))
+    driver
+        .window("Form9",
+                [&](QWidget *w) {
+                    book = w->windowHandle();
+                    clickRowAndPress(3, 1, "Command3")(w);
+                })
         .window("Edit E-Mail Address",
                 [&](QWidget *w) {
                     shown = {box(w, "Text1")->text(), box(w, "Text2")->text()};
+                    overTheBook = w->windowHandle()->transientParent() == book;
                     QCOMPARE(QApplication::focusWidget(), box(w, "Text1"));
                     if (!newName.isNull())
                         typeEntry(w, newName, newEmail);
@@ -555,6 +564,7 @@ void TestForm9::editShowsTrimmedValuesAndClearsTheDate() {
     openBook(form, driver);
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(shown, QStringList({"  Bob", "bob@x"}));
+    QVERIFY(overTheBook);
     QCOMPARE(after, Rows({padded(rows).at(0), expected, padded(rows).at(2)}));
     QCOMPARE(selected, QList<int>({1, 1, 1}));
     QVERIFY(!form.state().AddressEditAccepted);

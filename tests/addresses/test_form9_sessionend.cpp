@@ -25,6 +25,7 @@ void TestForm9SessionEnd::theOpenBookIsSavedFirst() {
     QByteArray bookBeforePageSave;
     QByteArray pageBeforePageSave;
     QList<int> exitStatuses;
+    bool closedBySessionEnd = false;
     connect(&form, &Form1::sessionEnded, this, [&](int status) { exitStatuses.append(status); });
     ModalDriver driver;
     driver.window("Form9", [&](QWidget *w) {
@@ -36,6 +37,7 @@ void TestForm9SessionEnd::theOpenBookIsSavedFirst() {
         qobject_cast<Form9 *>(w)->table().appendRow({"Bob", "bob@x", NoMailingDate});
         form.table().appendRow({"site", "http://site/", "NONE", "NONE"});
         form.endSession();
+        closedBySessionEnd = !w->isVisible();
         qobject_cast<QDialog *>(w)->reject();
     });
     driver.start();
@@ -49,6 +51,7 @@ void TestForm9SessionEnd::theOpenBookIsSavedFirst() {
     QCOMPARE(dir.read("email.lf"), book);
     QCOMPARE(dir.read("urls 1.lf"), page);
     QCOMPARE(exitStatuses, QList<int>{0});
+    QVERIFY(closedBySessionEnd);
 }
 
 QTEST_MAIN(TestForm9SessionEnd)

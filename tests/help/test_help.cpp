@@ -200,7 +200,7 @@ void TestHelp::bookTopicsListTheButtonsKeys() {
     if (window == "Form6")
         book = std::make_unique<Form6>(state, *new PasswordDialogs(&form, state), &form);
     else
-        book = std::make_unique<Form9>(state, *new AddressDialogs(state, &form), form.launcher(),
+        book = std::make_unique<Form9>(state, *new AddressDialogs(&form, state), form.launcher(),
                                        &form);
     const QMap<QString, QString> keys = keysOfButtons(book.get());
     QVERIFY(!keys.values().contains(QString()));

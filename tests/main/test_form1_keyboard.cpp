@@ -126,7 +126,7 @@ struct Program {
         form = std::make_unique<Form1>();
         form->show();
         passwordDialogs = std::make_unique<PasswordDialogs>(form.get(), form->state());
-        addressDialogs = std::make_unique<AddressDialogs>(form->state(), form.get());
+        addressDialogs = std::make_unique<AddressDialogs>(form.get(), form->state());
     }
 
     // Shows the window of that object name without entering its own event loop.
@@ -144,7 +144,8 @@ struct Program {
             owned.reset(new Form4(state, form->table(), form.get()));
         } else if (name == "Form6") {
             auto *book = new Form6(state, *passwordDialogs, form.get());
-            book->loadTable();
+            if (!book->load())
+                qFatal("%s did not load its book", qPrintable(name));
             owned.reset(book);
         } else if (name == "Form7") {
             window = &passwordDialogs->addDialog();
@@ -155,14 +156,15 @@ struct Program {
             window = &passwordDialogs->sortDialog();
         } else if (name == "Form9") {
             auto *book = new Form9(state, *addressDialogs, form->launcher(), form.get());
-            book->load();
+            if (!book->load())
+                qFatal("%s did not load its book", qPrintable(name));
             owned.reset(book);
         } else if (name == "Form10") {
-            window = &addressDialogs->form10();
+            window = &addressDialogs->addDialog();
         } else if (name == "Form11") {
-            window = &addressDialogs->form11();
+            window = &addressDialogs->editDialog();
         } else if (name == "Form15") {
-            window = &addressDialogs->form15();
+            window = &addressDialogs->sortDialog();
         } else if (name == "Form16") {
             owned.reset(new Form16(form.get()));
         } else if (name == "Form17") {

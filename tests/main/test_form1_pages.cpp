@@ -5,6 +5,7 @@
 #include "modaldriver.h"
 #include "tempworkdir.h"
 #include "ui/listtable.h"
+#include "urls/urltable.h"
 
 #include <QAction>
 #include <QDir>
@@ -56,7 +57,7 @@ QStringList pageRows(const QString &name) {
 QStringList descriptions(Form1 &form) {
     QStringList texts;
     for (int row = 0; row < form.table().rowCount(); ++row)
-        texts.append(TrimTrailingBlanks(form.table().text(row, Form1::DescriptionColumn)));
+        texts.append(TrimTrailingBlanks(form.table().text(row, UrlTable::DescriptionColumn)));
     return texts;
 }
 

@@ -40,7 +40,7 @@ struct Book {
     }
     Form6 &open() {
         form = std::make_unique<Form6>(state, dialogs, &owner);
-        if (!form->loadTable())
+        if (!form->load())
             qFatal("the password file did not load");
         form->show();
         return *form;

@@ -90,13 +90,15 @@ private:
         if (name == QLatin1String("Form6")) {
             auto form6 =
                 std::make_unique<Form6>(state, *new PasswordDialogs(parent, state), parent);
-            form6->loadTable();
+            if (!form6->load())
+                qFatal("Form6 did not load its book");
             return form6;
         }
         if (name == QLatin1String("Form9")) {
-            auto form9 = std::make_unique<Form9>(state, *new AddressDialogs(state, parent),
+            auto form9 = std::make_unique<Form9>(state, *new AddressDialogs(parent, state),
                                                  main->launcher(), parent);
-            form9->load();
+            if (!form9->load())
+                qFatal("Form9 did not load its book");
             return form9;
         }
         if (name == QLatin1String("Form2"))

@@ -16,7 +16,6 @@ void setUpLikeAColumn(QListWidget &list) {
 }
 
 void fill(QListWidget &list, const QString &text, bool selected, int scrolledPx) {
-    list.setFocusPolicy(Qt::NoFocus);
     list.resize(220, 80);
     list.addItem(text);
     list.addItem(text.left(10));
@@ -34,6 +33,17 @@ QString repeated(const QString &piece, int width) {
     return text.left(width);
 }
 
+// The list as the user sees it, with the focus (and its window active) or without.
+QImage drawnLines(QListWidget &list, bool focused) {
+    if (focused) {
+        list.activateWindow();
+        list.setFocus();
+        if (!QTest::qWaitFor([&] { return list.hasFocus() && list.isActiveWindow(); }))
+            return {};
+    }
+    return list.viewport()->grab().toImage();
+}
+
 } // namespace
 
 class TestListTableDrawing : public QObject {
@@ -48,17 +58,20 @@ void TestListTableDrawing::linesLookAsTheirWholeTextWould_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("selected");
     QTest::addColumn<int>("scrolledPx");
+    QTest::addColumn<bool>("focused");
 
     const QString url = repeated("https://www.example.com/path/", 260);
-    QTest::newRow("field filled to its width") << url << false << 0;
-    QTest::newRow("selected") << url << true << 0;
-    QTest::newRow("padded with blanks") << QString("Bank").leftJustified(120) << true << 0;
-    QTest::newRow("wide letters") << repeated("W", 260) << false << 0;
-    QTest::newRow("narrow letters") << repeated("il.", 260) << false << 0;
-    QTest::newRow("kerned pairs") << repeated("AVATAWAY To", 260) << false << 0;
+    QTest::newRow("field filled to its width") << url << false << 0 << false;
+    QTest::newRow("selected") << url << true << 0 << false;
+    QTest::newRow("padded with blanks") << QString("Bank").leftJustified(120) << true << 0 << false;
+    QTest::newRow("wide letters") << repeated("W", 260) << false << 0 << false;
+    QTest::newRow("narrow letters") << repeated("il.", 260) << false << 0 << false;
+    QTest::newRow("kerned pairs") << repeated("AVATAWAY To", 260) << false << 0 << false;
     QTest::newRow("invisible characters first")
-        << QString(200, QChar(0x00AD)) + repeated("visible ", 60) << false << 0;
-    QTest::newRow("scrolled sideways") << url << false << 400;
+        << QString(200, QChar(0x00AD)) + repeated("visible ", 60) << false << 0 << false;
+    QTest::newRow("scrolled sideways") << url << false << 400 << false;
+    QTest::newRow("focused, current line selected") << url << true << 0 << true;
+    QTest::newRow("focused, current line not selected") << url << false << 0 << true;
 }
 
 // Drawing only what can show must not change a pixel of what the list shows.
@@ -66,16 +79,22 @@ void TestListTableDrawing::linesLookAsTheirWholeTextWould() {
     QFETCH(QString, text);
     QFETCH(bool, selected);
     QFETCH(int, scrolledPx);
+    QFETCH(bool, focused);
     QListWidget column;
     ListTable table({&column});
     QListWidget reference;
     setUpLikeAColumn(reference);
-    fill(column, text, selected, scrolledPx);
-    fill(reference, text, selected, scrolledPx);
+    for (QListWidget *list : {&column, &reference}) {
+        list->setFocusPolicy(focused ? Qt::StrongFocus : Qt::NoFocus);
+        if (focused && !selected)
+            list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        fill(*list, text, selected, scrolledPx);
+    }
     QCOMPARE(column.horizontalScrollBar()->value(), reference.horizontalScrollBar()->value());
 
-    const QImage drawn = column.viewport()->grab().toImage();
-    const QImage expected = reference.viewport()->grab().toImage();
+    const QImage drawn = drawnLines(column, focused);
+    const QImage expected = drawnLines(reference, focused);
+    QVERIFY(!drawn.isNull() && !expected.isNull());
     QCOMPARE(drawn.size(), expected.size());
     QVERIFY(drawn == expected);
 }

@@ -1,6 +1,7 @@
 #include "modaldriver.h"
 #include "ui/listtable.h"
 #include "urls/form4.h"
+#include "urls/urltable.h"
 #include "urltablefixture.h"
 
 #include <QPlainTextEdit>
@@ -16,7 +17,7 @@ QString padded(const QString &description) {
 QStringList descriptions(Form1 &form) {
     QStringList texts;
     for (const QStringList &row : tableRows(form))
-        texts.append(row.at(Form1::DescriptionColumn));
+        texts.append(row.at(UrlTable::DescriptionColumn));
     return texts;
 }
 
@@ -96,7 +97,7 @@ void TestComments::deleteMovesTheCommentsUp() {
     for (const QString &description : descriptions(form))
         shown.append(description.trimmed());
     QCOMPARE(shown, remaining);
-    QCOMPARE(tableRows(form).at(1).at(Form1::UrlColumn).trimmed(),
+    QCOMPARE(tableRows(form).at(1).at(UrlTable::UrlColumn).trimmed(),
              "http://" + remaining.at(1).left(1).toLower());
     QCOMPARE(rowComments(form), comments);
     QCOMPARE(form.state().RowComments(3), QString());

@@ -7,6 +7,7 @@
 #include "ui/listtable.h"
 #include "urls/browserlauncher.h"
 #include "urls/form19.h"
+#include "urls/urltable.h"
 
 #include <QAction>
 #include <QDir>
@@ -204,7 +205,7 @@ void TestLaunch::argumentReachesTheBrowserWhole() {
     writePage(dir, {url});
     Form1 form;
     form.show();
-    QCOMPARE(form.table().text(0, Form1::UrlColumn).size(), UrlRecord::UrlWidth);
+    QCOMPARE(form.table().text(0, UrlTable::UrlColumn).size(), UrlRecord::UrlWidth);
     form.table().selectRow(0);
     form.UpdateRowButtons();
 

@@ -1,6 +1,7 @@
 #include "data/textutil.h"
 #include "modaldriver.h"
 #include "ui/listtable.h"
+#include "urls/urltable.h"
 #include "urltablefixture.h"
 
 #include <QComboBox>
@@ -10,7 +11,7 @@
 
 namespace {
 
-QStringList column(Form1 &form, Form1::Column c) {
+QStringList column(Form1 &form, UrlTable::Column c) {
     QStringList texts;
     for (const QStringList &row : tableRows(form))
         texts.append(TrimTrailingBlanks(row.at(c)));
@@ -22,7 +23,7 @@ QMap<QString, QStringList> rowsByUrl(Form1 &form) {
     QMap<QString, QStringList> rows;
     const QList<QStringList> table = tableRows(form);
     for (int k = 0; k < table.size(); ++k)
-        rows.insert(TrimTrailingBlanks(table.at(k).at(Form1::UrlColumn)),
+        rows.insert(TrimTrailingBlanks(table.at(k).at(UrlTable::UrlColumn)),
                     table.at(k) + QStringList{form.state().RowComments(k + 1)});
     return rows;
 }
@@ -84,7 +85,7 @@ void TestUrlSort::sortsWholeRows() {
 
     press(&form, command);
 
-    QCOMPARE(column(form, Form1::UrlColumn), urls);
+    QCOMPARE(column(form, UrlTable::UrlColumn), urls);
     QCOMPARE(rowsByUrl(form), before);
     QCOMPARE(form.table().selectedRow(), 1);
     for (int c = 0; c < form.table().columnCount(); ++c)
@@ -102,7 +103,7 @@ void TestUrlSort::comparesTheCodesThePageFileHolds() {
 
     press(&form, "sortbydescription");
 
-    QCOMPARE(column(form, Form1::DescriptionColumn),
+    QCOMPARE(column(form, UrlTable::DescriptionColumn),
              (QStringList{"zed", QString::fromUtf8("\u20ACuro"), QString::fromUtf8("\u2122 mark"),
                           QString::fromUtf8("\u00E9t\u00E9")}));
 }
@@ -136,10 +137,10 @@ void TestUrlSort::keepsTheEarlierOrderOfEqualKeys() {
     Form1 form;
     form.show();
     press(&form, "sortbyemail");
-    QCOMPARE(column(form, Form1::UrlColumn),
+    QCOMPARE(column(form, UrlTable::UrlColumn),
              QStringList({"http://3", "http://4", "http://1", "http://2"}));
     press(&form, "sortbydescription");
-    QCOMPARE(column(form, Form1::UrlColumn),
+    QCOMPARE(column(form, UrlTable::UrlColumn),
              QStringList({"http://2", "http://3", "http://4", "http://1"}));
 }
 
@@ -150,7 +151,7 @@ void TestUrlSort::addedRowSortsBeforeAPaddedOne() {
     form.show();
     addUrl(form, {"Bank", "http://added", "", ""});
     press(&form, "sortbydescription");
-    QCOMPARE(column(form, Form1::UrlColumn),
+    QCOMPARE(column(form, UrlTable::UrlColumn),
              QStringList({"http://added", "http://from-file", "http://zoo"}));
 }
 
@@ -203,7 +204,7 @@ void TestUrlSort::editedPageSavesAndLoadsBackUnchanged() {
     press(&form, "sortbydescription");
     const QList<QStringList> rows = tableRows(form);
     const QStringList comments = rowComments(form);
-    QCOMPARE(column(form, Form1::DescriptionColumn),
+    QCOMPARE(column(form, UrlTable::DescriptionColumn),
              QStringList({"Added*", "kept", "New bank*", "NONE"}));
     QCOMPARE(comments, QStringList({"about it\r\nmore", "", "first line\r\nsecond", ""}));
 

@@ -1,4 +1,5 @@
 #include "urltablefixture.h"
+#include "urls/urltable.h"
 
 #include "modaldriver.h"
 #include "ui/listtable.h"
@@ -56,7 +57,7 @@ void press(QWidget *window, const QString &name) {
 }
 
 void clickRow(Form1 &form, int row) {
-    QListWidget *list = form.table().column(Form1::DescriptionColumn);
+    QListWidget *list = form.table().column(UrlTable::DescriptionColumn);
     const QRect line = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
 }

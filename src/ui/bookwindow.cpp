@@ -1,0 +1,53 @@
+#include "ui/bookwindow.h"
+
+#include "ui/dialogwindow.h"
+#include "ui/sessionend.h"
+
+#include <QShowEvent>
+#include <QWindow>
+
+BookWindow::BookWindow(const QString &title, QWidget *parent)
+    : QDialog(parent, DialogWindowFlags)
+    , m_title(title) {}
+
+void BookWindow::done(int result) {
+    FileError error;
+    if (!m_sessionEnded && !writeBook(error)) {
+        Messages::fileError(this, error);
+        if (!Messages::askCloseWithoutSaving(this, m_title))
+            return;
+    }
+    QDialog::done(result);
+}
+
+// Nobody is there to answer a message when the session ends.
+void BookWindow::endSession(SessionEnd &end) {
+    FileError error;
+    if (!writeBook(error))
+        end.fileError(error);
+    m_sessionEnded = true;
+    QDialog::done(Rejected);
+}
+
+void BookWindow::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        activate();
+}
+
+// The dialogs belong to the window that opens the book, so each is put over this one as it
+// shows; making its native window any earlier would keep it from becoming the active window.
+void BookWindow::runDialog(QDialog *dialog) {
+    dialog->installEventFilter(this);
+    dialog->exec();
+    dialog->removeEventFilter(this);
+    activate();
+}
+
+bool BookWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Show) {
+        if (QWindow *shown = static_cast<QWidget *>(watched)->windowHandle())
+            shown->setTransientParent(windowHandle());
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/booktable.h"
+
+#include <QDialog>
+
+class ListTable;
+class SessionEnd;
+
+// What the Passwords and Email Addresses windows share. Each is made afresh at every opening:
+// it reads its whole book from one file into its table, and writes the table back whole however
+// it is closed. The book's dialogs live for the run; they are put over this window for each use.
+class BookWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    ListTable &table() { return *m_table; }
+    const ListTable &table() const { return *m_table; }
+
+    // Closing, by Done, the close box or Escape: saves first, and stays open when the save
+    // failed and the user does not want to close without it.
+    void done(int result) override;
+
+    // The session ends under the program: saves without asking anything, then closes.
+    void endSession(SessionEnd &end);
+
+protected:
+    BookWindow(const QString &title, QWidget *parent);
+
+    void setTable(ListTable *table) { m_table = table; }
+
+    // The window's Load: reads every whole record of the file into the table. False, after the
+    // data store's warning, when the file cannot be read; the window must then not be shown, so
+    // that the file is not replaced by an empty book.
+    template <typename Record>
+    [[nodiscard]] bool loadBook(AppState &state, const QString &path, const QString &what);
+    // Replaces the file whole with the rows of the table.
+    virtual bool writeBook(FileError &error) const = 0;
+
+    // The window's Activate: takes what a dialog handed back and sets the buttons.
+    virtual void activate() = 0;
+    void showEvent(QShowEvent *event) override;
+    void runDialog(QDialog *dialog);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString m_title;
+    ListTable *m_table = nullptr;
+    bool m_sessionEnded = false;
+};
+
+template <typename Record>
+bool BookWindow::loadBook(AppState &state, const QString &path, const QString &what) {
+    FileError error;
+    UnloadedRecords unloaded;
+    if (!ReadBook<Record>(path, table(), unloaded, error)) {
+        Messages::fileError(parentWidget(), error);
+        return false;
+    }
+    NoteUnloadedBookRecords(state, this, unloaded, what);
+    return true;
+}
