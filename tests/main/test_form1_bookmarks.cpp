@@ -3,6 +3,7 @@
 #include "doubleclick.h"
 #include "main/form1.h"
 #include "modaldriver.h"
+#include "pagefiles.h"
 #include "tempworkdir.h"
 #include "ui/listtable.h"
 #include "urls/urltable.h"
@@ -48,9 +49,6 @@ const QString ExportTitle = "Export Bookmarks";
 const QString OtherKinds =
     "of a kind that Linkfold does not open (such as javascript:, data:, place: or file:)";
 
-QString pageFile(int n) {
-    return QString("urls %1.lf").arg(n);
-}
 
 QByteArray pageBytes(const QList<UrlRecord> &rows) {
     QByteArray bytes;
@@ -59,12 +57,6 @@ QByteArray pageBytes(const QList<UrlRecord> &rows) {
     return bytes;
 }
 
-QByteArray nameBytes(const QStringList &names) {
-    QByteArray bytes;
-    for (const QString &name : names)
-        bytes += PageNameRecord{name}.toBytes();
-    return bytes;
-}
 
 void writePages(const TempWorkDir &dir, const QList<std::pair<QString, QList<UrlRecord>>> &pages) {
     QStringList names;
