@@ -177,6 +177,7 @@ private:
     bool reusesFreshPage() const;
     int writeImportedPages(int first, const BookmarkImport &import);
     void exportBookmarks();
+    bool isOwnDataFile(const QString &path) const;
     void openFind();
     QList<FoundUrl> findUrls(const QString &text);
     void showFoundUrl(const FoundUrl &found);

@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QRegularExpression>
 
 using namespace UrlTable;
 
@@ -165,9 +166,32 @@ int Form1::writeImportedPages(int first, const BookmarkImport &import) {
 
 // ---- Export ----
 
+// A data file, its backup or its journal, named directly or through a link.
+bool Form1::isOwnDataFile(const QString &path) const {
+    const QRegularExpression dataFileName(
+        QStringLiteral("^(pageno|browser|passwords|email|urls [0-9]+)\\.lf(\\..*)?$"));
+    const QString dataFolder = QFileInfo(m_state.WorkingDirectory).canonicalFilePath();
+    const auto inDataFolder = [&](const QFileInfo &file) {
+        return dataFileName.match(file.fileName()).hasMatch() &&
+               QFileInfo(file.absolutePath()).canonicalFilePath() == dataFolder;
+    };
+    const QFileInfo chosen(path);
+    return inDataFolder(chosen) ||
+           (chosen.exists() && inDataFolder(QFileInfo(chosen.canonicalFilePath())));
+}
+
 void Form1::exportBookmarks() {
     const QString path = chooseBookmarkFile(true);
-    if (path.isEmpty() || !LeavePage())
+    if (path.isEmpty())
+        return;
+    if (isOwnDataFile(path)) {
+        Messages::exclamation(this, ExportTitle,
+                              QStringLiteral("\"%1\" is one of Linkfold's own data files. Please "
+                                             "choose another name for the bookmark file.")
+                                  .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (!LeavePage())
         return;
     QList<BookmarkFile::Folder> folders;
     int rows = 0;

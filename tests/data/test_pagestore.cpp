@@ -2,6 +2,7 @@
 #include "data/pagestore.h"
 #include "data/records.h"
 #include "data/textutil.h"
+#include "pagefiles.h"
 #include "tempworkdir.h"
 
 #include <QDir>
@@ -14,16 +15,7 @@ QByteArray pageBytes(const QString &name) {
     return UrlRecord{name + " row", "http://" + name, "", "NONE", "NONE"}.toBytes();
 }
 
-QByteArray nameBytes(const QStringList &names) {
-    QByteArray bytes;
-    for (const QString &name : names)
-        bytes += PageNameRecord{name}.toBytes();
-    return bytes;
-}
 
-QString pageFile(int n) {
-    return QString("urls %1.lf").arg(n);
-}
 
 void makePages(const TempWorkDir &dir, const QStringList &names) {
     dir.write("pageno.lf", nameBytes(names));

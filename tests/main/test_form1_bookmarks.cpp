@@ -3,6 +3,7 @@
 #include "doubleclick.h"
 #include "main/form1.h"
 #include "modaldriver.h"
+#include "pagefiles.h"
 #include "tempworkdir.h"
 #include "ui/listtable.h"
 #include "urls/urltable.h"
@@ -11,9 +12,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +34,8 @@ private slots:
     void cancelledFileDialogChangesNothing_data();
     void cancelledFileDialogChangesNothing();
     void exportThenImportGivesBackTheSamePages();
+    void exportNeverReplacesTheDataFiles_data();
+    void exportNeverReplacesTheDataFiles();
     void findListsRowsOfEveryPage();
     void choosingAResultShowsItsRow_data();
     void choosingAResultShowsItsRow();
@@ -43,9 +49,6 @@ const QString ExportTitle = "Export Bookmarks";
 const QString OtherKinds =
     "of a kind that Linkfold does not open (such as javascript:, data:, place: or file:)";
 
-QString pageFile(int n) {
-    return QString("urls %1.lf").arg(n);
-}
 
 QByteArray pageBytes(const QList<UrlRecord> &rows) {
     QByteArray bytes;
@@ -54,12 +57,6 @@ QByteArray pageBytes(const QList<UrlRecord> &rows) {
     return bytes;
 }
 
-QByteArray nameBytes(const QStringList &names) {
-    QByteArray bytes;
-    for (const QString &name : names)
-        bytes += PageNameRecord{name}.toBytes();
-    return bytes;
-}
 
 void writePages(const TempWorkDir &dir, const QList<std::pair<QString, QList<UrlRecord>>> &pages) {
     QStringList names;
@@ -371,6 +368,60 @@ void TestForm1Bookmarks::exportThenImportGivesBackTheSamePages() {
     QCOMPARE(target.read("pageno.lf"), names);
     for (int k = 1; k <= 3; ++k)
         QCOMPARE(target.read(pageFile(k)), pageFiles.at(k - 1));
+}
+
+void TestForm1Bookmarks::exportNeverReplacesTheDataFiles_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("throughALink");
+    QTest::newRow("the page names") << "pageno.lf" << false;
+    QTest::newRow("a page") << "urls 1.lf" << false;
+    QTest::newRow("a page not yet written") << "urls 9.lf" << false;
+    QTest::newRow("the password book") << "passwords.lf" << false;
+    QTest::newRow("a backup copy") << "urls 1.lf.bak" << false;
+    QTest::newRow("a link to the address book") << "email.lf" << true;
+}
+
+// Choosing a data file (and confirming the file dialog's replace question) must not turn it
+// into a bookmark file.
+void TestForm1Bookmarks::exportNeverReplacesTheDataFiles() {
+    QFETCH(QString, chosen);
+    QFETCH(bool, throughALink);
+    TempWorkDir dir;
+    writePages(dir, {{"First", {row("Kept", "http://kept.example/")}}});
+    dir.write("passwords.lf", PasswordRecord{"login", "secret", "NONE"}.toBytes());
+    dir.write("email.lf", AddressRecord{"Ann", "ann@example.org", "NONE"}.toBytes());
+    dir.write("urls 1.lf.bak", dir.read("urls 1.lf"));
+    QTemporaryDir elsewhere;
+    QString path = dir.filePath(chosen);
+    if (throughALink) {
+        path = elsewhere.filePath("mail.html");
+        QVERIFY(QFile::link(dir.filePath(chosen), path));
+    }
+    QMap<QString, QByteArray> before;
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+        before.insert(name, dir.read(name));
+
+    Form1 form;
+    form.show();
+    ModalDriver driver;
+    driver.window("exportfile", typePath(path));
+    if (QFileInfo::exists(path))
+        driver.message(ExportTitle,
+                       QString("%1 already exists.\nDo you want to replace it?")
+                           .arg(QFileInfo(path).fileName()),
+                       QMessageBox::Yes);
+    driver
+        .message(ExportTitle,
+                 QString("\"%1\" is one of Linkfold's own data files. Please choose another "
+                         "name for the bookmark file.")
+                     .arg(QDir::toNativeSeparators(path)))
+        .start();
+    trigger(form, "exportbookmarks");
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QMap<QString, QByteArray> after;
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+        after.insert(name, dir.read(name));
+    QCOMPARE(after, before);
 }
 
 void TestForm1Bookmarks::findListsRowsOfEveryPage() {

@@ -3,6 +3,7 @@
 #include "faultinjection.h"
 #include "main/form1.h"
 #include "modaldriver.h"
+#include "pagefiles.h"
 #include "tempworkdir.h"
 #include "ui/listtable.h"
 #include "urls/urltable.h"
@@ -33,16 +34,7 @@ QByteArray bigPageBytes(int rows) {
     return bytes;
 }
 
-QByteArray nameBytes(const QStringList &names) {
-    QByteArray bytes;
-    for (const QString &name : names)
-        bytes += PageNameRecord{name}.toBytes();
-    return bytes;
-}
 
-QString pageFile(int n) {
-    return QString("urls %1.lf").arg(n);
-}
 
 void makePages(const TempWorkDir &dir, const QStringList &names) {
     dir.write("pageno.lf", nameBytes(names));
