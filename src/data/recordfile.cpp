@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QHash>
 #include <QSaveFile>
+#include <QSet>
 
 #include <cerrno>
 #include <cmath>
@@ -185,15 +186,36 @@ bool RecordFile::moveOver(const QString &target) {
     return true;
 }
 
+namespace {
+
+// The data file's name, when the name given is that name and six letters or digits.
+QStringView unfinishedSaveOf(QStringView name) {
+    constexpr int Letters = 6;
+    if (name.size() <= Letters + 1 || name.at(name.size() - Letters - 1) != QLatin1Char('.'))
+        return {};
+    for (const QChar c : name.last(Letters)) {
+        if (c.unicode() > 127 || !c.isLetterOrNumber())
+            return {};
+    }
+    return name.first(name.size() - Letters - 1);
+}
+
+} // namespace
+
 void RemoveUnfinishedSaves(const QStringList &paths) {
-    const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    // Each folder is listed once: start-up asks about every page file and its copy.
+    QHash<QString, QSet<QString>> namesByFolder;
     for (const QString &path : paths) {
         const QFileInfo data(path);
-        const QDir folder = data.dir();
-        const QStringList names = folder.entryList({data.fileName() + QStringLiteral(".??????")},
-                                                   QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-        for (const QString &name : names) {
-            if (suffix.match(name.mid(data.fileName().size())).hasMatch())
+        namesByFolder[data.absolutePath()].insert(data.fileName());
+    }
+    for (auto it = namesByFolder.cbegin(); it != namesByFolder.cend(); ++it) {
+        const QDir folder(it.key());
+        const QStringList entries =
+            folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
+        for (const QString &name : entries) {
+            const QStringView data = unfinishedSaveOf(name);
+            if (!data.isEmpty() && it.value().contains(data.toString()))
                 QFile::remove(folder.filePath(name));
         }
     }
