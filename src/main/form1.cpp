@@ -113,14 +113,19 @@ void Form1::startUp(const QString &dataFolder) {
 
 // What a save that was killed half-way left beside a data file; the file itself is whole.
 void Form1::removeUnfinishedSaves() {
+    RemoveUnfinishedSaves(ownFilePaths());
+}
+
+// Every file Linkfold writes in its data folder.
+QStringList Form1::ownFilePaths() const {
     QStringList paths{m_state.BrowserFilePath, m_state.PasswordFilePath, m_state.AddressFilePath,
                       m_state.PageNameFilePath, m_pages.journalPath()};
     for (int k = 1; k <= AppState::MaxPages; ++k)
         paths.append(m_state.dataFilePath(AppState::pageFileName(k)));
-    // The copies kept of files that were not loaded whole are saved the same way.
+    // The copies kept of files that were not loaded whole.
     for (const QString &path : QStringList(paths))
         paths.append(path + QStringLiteral(".bak"));
-    RemoveUnfinishedSaves(paths);
+    return paths;
 }
 
 bool Form1::loadPageNames() {

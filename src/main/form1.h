@@ -75,6 +75,7 @@ protected:
 private:
     void startUp(const QString &dataFolder);
     void removeUnfinishedSaves();
+    QStringList ownFilePaths() const;
     void setPageButtonCaption(int n);
     void showOnPageButton(const QString &caption);
     // Reads every page name from the page-name file into PageNames and PageCount, writing the

@@ -17,7 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QRegularExpression>
+#include <QSet>
 
 using namespace UrlTable;
 
@@ -168,16 +168,16 @@ int Form1::writeImportedPages(int first, const BookmarkImport &import) {
 
 // A data file, its backup or its journal, named directly or through a link.
 bool Form1::isOwnDataFile(const QString &path) const {
-    const QRegularExpression dataFileName(
-        QStringLiteral("^(pageno|browser|passwords|email|urls [0-9]+)\\.lf(\\..*)?$"));
-    const QString dataFolder = QFileInfo(m_state.WorkingDirectory).canonicalFilePath();
-    const auto inDataFolder = [&](const QFileInfo &file) {
-        return dataFileName.match(file.fileName()).hasMatch() &&
-               QFileInfo(file.absolutePath()).canonicalFilePath() == dataFolder;
+    // A file that does not exist yet is told by its folder and name.
+    const auto whereItIs = [](const QFileInfo &file) {
+        return QDir(QFileInfo(file.absolutePath()).canonicalFilePath()).filePath(file.fileName());
     };
+    QSet<QString> own;
+    for (const QString &ownPath : ownFilePaths())
+        own.insert(whereItIs(QFileInfo(ownPath)));
     const QFileInfo chosen(path);
-    return inDataFolder(chosen) ||
-           (chosen.exists() && inDataFolder(QFileInfo(chosen.canonicalFilePath())));
+    return own.contains(whereItIs(chosen)) ||
+           (chosen.exists() && own.contains(whereItIs(QFileInfo(chosen.canonicalFilePath()))));
 }
 
 void Form1::exportBookmarks() {
