@@ -2,6 +2,7 @@
 #include "probe.h"
 
 #include "app/commandline.h"
+#include "app/fontwarmup.h"
 #include "main/form1.h"
 #include "main/sessionwatcher.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char *argv[]) {
     if (!plan.start)
         return 1;
     QApplication app(argc, argv);
+    const FontDatabaseWarmUp fonts;
     StartupProbe probe;
     describeApplication();
     SessionWatcher watcher;

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/fontwarmup.h"
 #include "main/form1.h"
 #include "main/sessionwatcher.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[]) {
         return plan.exitCode;
 
     QApplication app(argc, argv);
+    const FontDatabaseWarmUp fonts;
     describeApplication();
     // Watching before start-up, so that a session ending during it is not missed.
     SessionWatcher watcher;

@@ -47,6 +47,11 @@ template <typename Visit> void forEachCharacter(QStringView text, Visit visit) {
     }
 }
 
+// Most text is made of these, and Qt converts a whole text of them at once.
+constexpr bool isSharedWithLatin1(char32_t c) {
+    return c < 0x80 || (c >= 0xA0 && c <= 0xFF);
+}
+
 } // namespace
 
 QString decode(QByteArrayView bytes) {
@@ -60,7 +65,7 @@ QString decode(QByteArrayView bytes) {
 
 // Only 0x80 to 0x9F differ from Latin-1.
 int byteOf(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+    if (isSharedWithLatin1(c))
         return int(c);
     const auto &chars = codePage().chars;
     const auto upper = std::find_if(chars.cbegin() + 0x80, chars.cbegin() + 0xA0,
@@ -69,6 +74,9 @@ int byteOf(char32_t c) {
 }
 
 QByteArray encode(QStringView text) {
+    if (std::all_of(text.begin(), text.end(),
+                    [](QChar c) { return isSharedWithLatin1(c.unicode()); }))
+        return text.toLatin1();
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char *out = bytes.data();
     forEachCharacter(text, [&out](char32_t c) {

@@ -5,19 +5,18 @@
 namespace {
 
 void appendField(QByteArray &record, const QString &text, int width) {
-    QByteArray bytes = Cp1252::encode(text).left(width);
-    bytes.append(QByteArray(width - bytes.size(), ' '));
-    record.append(bytes);
+    const QByteArray bytes = Cp1252::encode(text);
+    const qsizetype kept = qMin<qsizetype>(bytes.size(), width);
+    record.append(bytes.constData(), kept);
+    record.append(width - kept, ' ');
 }
 
 // Reads a field; a record cut short by the end of its file reads as blanks from there on.
 QString readField(QByteArrayView record, int offset, int width) {
-    QByteArray bytes =
+    const QByteArrayView bytes =
         record.sliced(qMin<qsizetype>(offset, record.size()))
-            .first(qMin<qsizetype>(width, qMax<qsizetype>(0, record.size() - offset)))
-            .toByteArray();
-    bytes.append(QByteArray(width - bytes.size(), ' '));
-    return Cp1252::decode(bytes);
+            .first(qMin<qsizetype>(width, qMax<qsizetype>(0, record.size() - offset)));
+    return Cp1252::decode(bytes).leftJustified(width, QLatin1Char(' '));
 }
 
 } // namespace

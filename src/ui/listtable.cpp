@@ -12,6 +12,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -39,7 +40,8 @@ public:
                const QModelIndex &index) const override {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
-        opt.text.truncate(visibleLength(opt));
+        const VisiblePart visible = visiblePart(opt);
+        opt.text.truncate(visible.length);
         const QWidget *widget = option.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
         if (opt.text.isEmpty()) {
@@ -54,7 +56,7 @@ public:
         opt.state &= ~QStyle::State_HasFocus;
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        drawText(painter, opt, text, textRect.adjusted(margin, 0, -margin, 0));
+        drawText(painter, opt, text, textRect.adjusted(margin, 0, -margin, 0), visible.plain);
         if (state & QStyle::State_HasFocus)
             drawFocusFrame(style, painter, opt, state);
     }
@@ -91,32 +93,81 @@ private:
         return opt.rect.marginsRemoved(m_textMargins);
     }
 
-    // The characters after this one start beyond the right edge of the view, with the room
-    // of two of the widest characters to spare for kerning that draws them closer than their
+    struct VisiblePart {
+        qsizetype length = 0;
+        // Every character is a plain one the font itself holds.
+        bool plain = false;
+    };
+
+    // The characters after the part start beyond the right edge of the view, with the room of
+    // two of the widest characters to spare for kerning that draws them closer than their
     // single advances add up to. Only plain printable characters are counted: a soft hyphen,
     // a control character or a combining mark may take a width of its own in a line.
-    static qsizetype visibleLength(const QStyleOptionViewItem &opt) {
+    VisiblePart visiblePart(const QStyleOptionViewItem &opt) const {
         const auto *view = qobject_cast<const QAbstractItemView *>(opt.widget);
         if (!view)
-            return opt.text.size();
-        const QFontMetrics metrics(opt.font);
-        const int limit = view->viewport()->width() - opt.rect.left() + 2 * metrics.maxWidth();
+            return {opt.text.size(), false};
+        const PlainAdvances &advances = plainAdvances(opt.font);
+        const int limit = view->viewport()->width() - opt.rect.left() + 2 * advances.maxWidth;
         int advance = 0;
         for (qsizetype i = 0; i < opt.text.size(); ++i) {
             if (advance > limit)
-                return i;
-            const QChar c = opt.text.at(i);
-            if (!isPlain(c))
-                return opt.text.size();
-            advance += metrics.horizontalAdvance(c);
+                return {i, true};
+            const char16_t u = opt.text.at(i).unicode();
+            if (u > 0xFF || advances.of[u] < 0)
+                return {opt.text.size(), false};
+            advance += advances.of[u];
         }
-        return opt.text.size();
+        return {opt.text.size(), true};
+    }
+
+    // The advances of a font's plain characters, measured once: asking QFontMetrics for each
+    // character of each line costs as much as shaping the line. -1 for a character that is not
+    // plain or that the font leaves to another one.
+    struct PlainAdvances {
+        QFont font;
+        int maxWidth = 0;
+        std::array<int, 256> of{};
+    };
+
+    const PlainAdvances &plainAdvances(const QFont &font) const {
+        if (!m_advances || m_advances->font != font) {
+            const QFontMetrics metrics(font);
+            PlainAdvances advances{font, metrics.maxWidth(), {}};
+            for (char16_t u = 0; u <= 0xFF; ++u) {
+                const QChar c(u);
+                advances.of[u] =
+                    isPlain(c) && metrics.inFont(c) ? metrics.horizontalAdvance(c) : -1;
+            }
+            m_advances = std::move(advances);
+        }
+        return *m_advances;
+    }
+
+    // In the colour of the line's state, and within the line.
+    static void drawText(QPainter *painter, const QStyleOptionViewItem &opt, const QString &text,
+                         const QRect &rect, bool plain) {
+        painter->save();
+        painter->setClipRect(opt.rect);
+        painter->setPen(opt.palette.color(colorGroup(opt.state), opt.state & QStyle::State_Selected
+                                                                     ? QPalette::HighlightedText
+                                                                     : QPalette::Text));
+        if (plain && isLeftToRight(opt))
+            drawPlainLine(painter, opt, text, rect);
+        else
+            drawLaidOutLine(painter, opt, text, rect);
+        painter->restore();
+    }
+
+    static bool isLeftToRight(const QStyleOptionViewItem &opt) {
+        return opt.direction == Qt::LeftToRight &&
+               (QStyle::visualAlignment(opt.direction, opt.displayAlignment) & Qt::AlignLeft);
     }
 
     // As the style draws a one-line text: one line of the rect's width, centred as the line's
-    // alignment asks, in the colour of the line's state.
-    static void drawText(QPainter *painter, const QStyleOptionViewItem &opt, const QString &text,
-                         const QRect &rect) {
+    // alignment asks.
+    static void drawLaidOutLine(QPainter *painter, const QStyleOptionViewItem &opt,
+                                const QString &text, const QRect &rect) {
         QTextOption textOption;
         textOption.setWrapMode(QTextOption::ManualWrap);
         textOption.setTextDirection(opt.direction);
@@ -135,13 +186,19 @@ private:
         layout.endLayout();
         const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
                                                  layout.boundingRect().size().toSize(), rect);
-        painter->save();
-        painter->setClipRect(opt.rect);
-        painter->setPen(opt.palette.color(colorGroup(opt.state), opt.state & QStyle::State_Selected
-                                                                     ? QPalette::HighlightedText
-                                                                     : QPalette::Text));
         layout.draw(painter, QPointF(rect.x(), placed.top()));
-        painter->restore();
+    }
+
+    // The same line for plain text in the font's own characters, left to right: one line of
+    // that font is as high as its ascent and descent, and it needs no breaking, so it is
+    // drawn at its baseline without a layout.
+    static void drawPlainLine(QPainter *painter, const QStyleOptionViewItem &opt,
+                              const QString &text, const QRect &rect) {
+        const QFontMetricsF metrics(opt.font);
+        const QSizeF line(rect.width(), metrics.ascent() + metrics.descent());
+        const QRect placed =
+            QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment, line.toSize(), rect);
+        painter->drawText(QPointF(rect.x(), placed.top() + metrics.ascent()), text);
     }
 
     static QPalette::ColorGroup colorGroup(QStyle::State state) {
@@ -157,6 +214,7 @@ private:
 
     mutable std::optional<TextLayoutKey> m_textLayoutKey;
     mutable QMargins m_textMargins;
+    mutable std::optional<PlainAdvances> m_advances;
 };
 
 // A line of a column. Its text keeps the padding of its field; a screen reader reads it without.

@@ -11,8 +11,8 @@ private slots:
     void trimTrailingBlanks_data();
     void trimTrailingBlanks();
     void everyByteSurvivesARoundTrip();
-    void unrepresentableCharactersBecomeQuestionMarks_data();
-    void unrepresentableCharactersBecomeQuestionMarks();
+    void encodingGivesWindows1252Bytes_data();
+    void encodingGivesWindows1252Bytes();
     void urlRecordLayout();
     void urlRecordReadsFieldsWithTheirPadding();
     void pageNameRecordFitsItsWidth_data();
@@ -66,9 +66,11 @@ void TestRecords::everyByteSurvivesARoundTrip() {
     QVERIFY(Cp1252::canEncode(text));
 }
 
-void TestRecords::unrepresentableCharactersBecomeQuestionMarks_data() {
+void TestRecords::encodingGivesWindows1252Bytes_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("latin-1 letters")
+        << QString::fromUtf8("caf\u00E9 \u00FF") << QByteArray("caf\xE9 \xFF");
     QTest::newRow("greek") << QString::fromUtf8("a\u03B1b") << QByteArray("a?b");
     QTest::newRow("outside the basic plane")
         << QString::fromUtf8("x\U0001F600y") << QByteArray("x?y");
@@ -77,7 +79,7 @@ void TestRecords::unrepresentableCharactersBecomeQuestionMarks_data() {
     QTest::newRow("substitute character kept") << QString(QChar(0x1A)) << QByteArray(1, '\x1A');
 }
 
-void TestRecords::unrepresentableCharactersBecomeQuestionMarks() {
+void TestRecords::encodingGivesWindows1252Bytes() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(Cp1252::encode(text), bytes);
