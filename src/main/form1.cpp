@@ -4,6 +4,7 @@
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "data/textutil.h"
+#include "help/appicon.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
 #include "ui/sessionend.h"
@@ -11,12 +12,15 @@
 #include "urls/urlentry.h"
 #include "urls/urltable.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QTimer>
+
+#include <utility>
 
 using namespace UrlTable;
 
@@ -272,6 +276,15 @@ void Form1::showEvent(QShowEvent *event) {
     activate();
     if (!m_startUpWarnings.isEmpty())
         QTimer::singleShot(0, this, &Form1::showStartUpWarnings);
+}
+
+// The frame icon is drawn from its SVG, which needs a library of its own: the window's
+// contents are painted first.
+void Form1::paintEvent(QPaintEvent *event) {
+    QMainWindow::paintEvent(event);
+    if (std::exchange(m_painted, true))
+        return;
+    QTimer::singleShot(0, this, [] { QApplication::setWindowIcon(LinkfoldIcon()); });
 }
 
 void Form1::activate() {

@@ -70,6 +70,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -124,6 +125,7 @@ private:
     ListTable *m_table = nullptr;
     QList<std::pair<QString, QString>> m_startUpWarnings;
     bool m_shown = false;
+    bool m_painted = false;
     bool m_ending = false;
 
     // BACK, NEXT, the page picker, Add New Page, Rename Page, Delete Page and Clear Page.

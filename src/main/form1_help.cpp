@@ -1,16 +1,12 @@
 #include "main/form1.h"
 #include "ui_form1.h"
 
-#include "help/appicon.h"
 #include "help/form12.h"
 #include "help/helpkeys.h"
 #include "help/helptopics.h"
 #include "help/helpwindow.h"
 
-#include <QApplication>
-
 void Form1::connectHelpCommands() {
-    QApplication::setWindowIcon(LinkfoldIcon());
     m_helpKeys = new HelpKeys(this);
     connect(m_helpKeys, &HelpKeys::helpRequested, this,
             [this](int context) { helpWindow()->showTopic(context); });

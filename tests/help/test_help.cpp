@@ -170,7 +170,13 @@ void TestHelp::dataFilesTopicTellsTheLimitsTheProgramKeeps() {
 
 void TestHelp::windowIconComesFromTheProgramsIcon() {
     TempWorkDir dir;
+    QApplication::setWindowIcon(QIcon());
     Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // Set once the window's contents are painted.
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    QVERIFY(!form.windowIcon().isNull());
     const QIcon icon = QApplication::windowIcon();
     // Drawn at each size asked for, not blank: the corner is transparent and the middle is not.
     for (const int size : {16, 64}) {
