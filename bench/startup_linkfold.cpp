@@ -9,10 +9,8 @@
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
-    const StartPlan plan = [&] {
-        QCoreApplication core(argc, argv);
-        return planStart(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment());
-    }();
+    const StartPlan plan =
+        planStart(commandLineArguments(argc, argv), QProcessEnvironment::systemEnvironment());
     if (!plan.start)
         return 1;
     QApplication app(argc, argv);

@@ -66,6 +66,13 @@ StartPlan refuse(int exitCode, const QString &reason) {
     return plan;
 }
 
+// QCommandLineParser takes the program's name from QCoreApplication, which does not exist yet.
+QString helpText(const QCommandLineParser &parser, const QString &program) {
+    QString text = parser.helpText();
+    const qsizetype usageEnd = text.indexOf(QLatin1Char('\n'));
+    return text.replace(0, usageEnd, QStringLiteral("Usage: %1 [options] [folder]").arg(program));
+}
+
 StartPlan usageError(const QString &reason) {
     StartPlan plan = refuse(2, reason);
     plan.error += QStringLiteral("Try 'linkfold --help' for more information.\n");
@@ -104,13 +111,22 @@ bool makePrivateFolder(const QString &path) {
 
 } // namespace
 
+QStringList commandLineArguments(int argc, char *argv[]) {
+    QStringList arguments;
+    arguments.reserve(argc);
+    // As QCoreApplication reads them.
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
 StartPlan planStart(const QStringList &arguments, const QProcessEnvironment &environment) {
     QCommandLineParser parser;
     addOptions(parser);
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (parser.isSet(HelpOption))
-        return finish(0, parser.helpText());
+        return finish(0, helpText(parser, arguments.value(0, QStringLiteral("linkfold"))));
     if (parser.isSet(VersionOption))
         return finish(0, QStringLiteral("Linkfold " LINKFOLD_VERSION "\n"));
 

@@ -8,11 +8,9 @@
 #include <cstdlib>
 
 int main(int argc, char *argv[]) {
-    const StartPlan plan = [&] {
-        // Settled before QApplication, which needs a display.
-        QCoreApplication probe(argc, argv);
-        return planStart(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment());
-    }();
+    // Settled before QApplication, which needs a display.
+    const StartPlan plan =
+        planStart(commandLineArguments(argc, argv), QProcessEnvironment::systemEnvironment());
     printMessages(plan);
     if (!plan.start)
         return plan.exitCode;

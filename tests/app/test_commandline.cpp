@@ -86,9 +86,9 @@ void TestCommandLine::helpAndVersionNeedNoDisplay_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("beginning");
     QTest::newRow("--help") << "--help"
-                            << "Usage: ";
+                            << "Usage: linkfold [options] [folder]\n";
     QTest::newRow("-h") << "-h"
-                        << "Usage: ";
+                        << "Usage: linkfold [options] [folder]\n";
     QTest::newRow("--version") << "--version"
                                << "Linkfold 1.";
     QTest::newRow("-v") << "-v"
@@ -283,6 +283,9 @@ void TestCommandLine::theProgramPrintsHelpAndVersionWithoutDisplay_data() {
     QTest::addColumn<QString>("expected");
     QTest::newRow("--help") << "--help"
                             << "--data-home";
+    QTest::newRow("--help names the program as started")
+        << "--help"
+        << "Usage: " LINKFOLD_BINARY " [options] [folder]\n";
     QTest::newRow("--version") << "--version"
                                << "Linkfold 1.";
 }
