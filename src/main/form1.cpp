@@ -42,6 +42,9 @@ Form1::Form1(const QString &dataFolder, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::Form1>()) {
+    // Read before the window is built: building it waits for the font list, which main() has
+    // another thread read meanwhile.
+    const QList<UrlRecord> firstPage = readStartUpData(dataFolder);
     ui->setupUi(this);
     // "delete" is a C++ keyword, so the form file cannot use it as the member's name.
     ui->delete_->setObjectName(QStringLiteral("delete"));
@@ -51,7 +54,8 @@ Form1::Form1(const QString &dataFolder, QWidget *parent)
     ui->Command9->setMinimumWidth(300);
     connectTable();
     connectCommands();
-    startUp(dataFolder);
+    setPageButtonCaption(1);
+    showRows(firstPage);
     UpdateRowButtons();
     setFixedSize(900, 540);
 }
@@ -90,7 +94,9 @@ void Form1::connectCommands() {
 
 // ---- Start-up ----
 
-void Form1::startUp(const QString &dataFolder) {
+// The state, the first page's rows and both books' choices, with whatever warnings they bring;
+// nothing is shown yet.
+QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
     m_state = AppState{};
     m_state.WorkingDirectory = dataFolder;
     m_state.BrowserFilePath = m_state.dataFilePath(QStringLiteral("browser.lf"));
@@ -102,10 +108,10 @@ void Form1::startUp(const QString &dataFolder) {
     reported(m_pages.finishInterruptedDeletion());
     // A file that cannot be read has been reported; the program starts with what it has.
     (void)loadPageNames();
-    setPageButtonCaption(1);
     m_state.CurrentPage = 1;
-
-    (void)fillTableFromPage(1);
+    QList<UrlRecord> firstPage;
+    if (!reported(m_pages.readPage(1, firstPage)))
+        firstPage.clear();
 
     loadChoices(m_state.PasswordFilePath, PasswordRecord::Size, m_state.PasswordChoices,
                 m_state.PasswordChoiceCount,
@@ -113,6 +119,7 @@ void Form1::startUp(const QString &dataFolder) {
     loadChoices(m_state.AddressFilePath, AddressRecord::Size, m_state.EmailChoices,
                 m_state.EmailChoiceCount,
                 [](const QByteArray &r) { return AddressRecord::fromBytes(r).Name; });
+    return firstPage;
 }
 
 // What a save that was killed half-way left beside a data file; the file itself is whole.

@@ -74,7 +74,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void startUp(const QString &dataFolder);
+    [[nodiscard]] QList<UrlRecord> readStartUpData(const QString &dataFolder);
     void removeUnfinishedSaves();
     QStringList ownFilePaths() const;
     void setPageButtonCaption(int n);
