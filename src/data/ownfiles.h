@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The files Linkfold adds to a data folder for its own work (temporary saves, the lock, recovery
+// copies, link-check results) are hidden and share one prefix that no file of the user's has, so
+// that the clean-up, the export guard and a sync service's ignore list can all tell them by name.
+namespace OwnFiles {
+
+inline constexpr QStringView Prefix = u".linkfold";
+
+// True for a file name of Linkfold's own making by the rule above.
+bool isOwnName(QStringView fileName);
+
+// ".linkfold.lock": held while a Linkfold works on the folder.
+QString lockName();
+// ".linkfold-save-NAME-": the start of the temporary name a save of data file NAME writes to.
+QString saveNamePrefix(const QString &dataFileName);
+// ".linkfold-recovery-NAME": the unsaved state of data file NAME.
+QString recoveryName(const QString &dataFileName);
+// ".linkfold-links.json": the results of the last link check.
+QString linkResultsName();
+// ".linkfold-merged": the folder that sync conflict copies are moved into once merged.
+QString mergedFolderName();
+
+} // namespace OwnFiles
