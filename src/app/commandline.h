@@ -12,6 +12,7 @@ struct StartPlan {
     QString output;
     QString error;
     QString dataFolder;
+    bool allowCoreDumps = false;
 };
 
 // The program's arguments, read without a QCoreApplication: making one only to read them costs
@@ -20,6 +21,9 @@ QStringList commandLineArguments(int argc, char *argv[]);
 
 // Creates the user's data folder when the arguments ask for it and it is missing.
 StartPlan planStart(const QStringList &arguments, const QProcessEnvironment &environment);
+
+// No core dump and no other process of the user may read the memory, which holds the passwords.
+void disableCoreDumps();
 
 // Writes the plan's output to stdout and its error to stderr.
 void printMessages(const StartPlan &plan);

@@ -25,6 +25,9 @@ public:
 
     // Open for records: creates the file empty when it is missing.
     [[nodiscard]] bool ensureExists();
+    // As ensureExists when `create` is true; otherwise a missing file is no error and reads as
+    // empty, for a folder that cannot be written.
+    [[nodiscard]] bool openForReading(bool create);
 
     // The file's length in bytes; 0 for a missing file or one that is not a regular file.
     qint64 size() const;
@@ -38,7 +41,8 @@ public:
 
     // Record k, cut short where the file ends (an empty array when it lies wholly beyond it).
     [[nodiscard]] bool readRecord(qint64 k, QByteArray &record);
-    // Records 1 ... n, each cut short where the file ends; nothing after record n is read.
+    // Records 1 ... n, each cut short where the file ends; nothing after record n is read, and
+    // nothing at all for n = 0.
     [[nodiscard]] bool readRecords(qint64 n, QList<QByteArray> &records);
     // Writes record k in place, extending the file when k lies beyond its end.
     [[nodiscard]] bool writeRecord(qint64 k, const QByteArray &record);

@@ -5,6 +5,7 @@
 #include "data/records.h"
 #include "data/textutil.h"
 #include "help/appicon.h"
+#include "main/folderlock.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
 #include "ui/sessionend.h"
@@ -20,7 +21,10 @@
 #include <QSessionManager>
 #include <QTimer>
 
+#include <cstdio>
 #include <utility>
+
+#include <unistd.h>
 
 using namespace UrlTable;
 
@@ -41,10 +45,12 @@ Form1::Form1(QWidget *parent)
 Form1::Form1(const QString &dataFolder, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , ui(std::make_unique<Ui::Form1>()) {
+    , ui(std::make_unique<Ui::Form1>())
+    , m_lock(std::make_unique<FolderLock>(dataFolder)) {
     // Read before the window is built: building it waits for the font list, which main() has
-    // another thread read meanwhile.
-    const QList<UrlRecord> firstPage = readStartUpData(dataFolder);
+    // another thread read meanwhile. Nothing of a folder that another Linkfold works on is read.
+    const QList<UrlRecord> firstPage =
+        folderInUse() ? QList<UrlRecord>() : readStartUpData(dataFolder);
     ui->setupUi(this);
     // "delete" is a C++ keyword, so the form file cannot use it as the member's name.
     ui->delete_->setObjectName(QStringLiteral("delete"));
@@ -58,6 +64,9 @@ Form1::Form1(const QString &dataFolder, QWidget *parent)
     showRows(firstPage);
     UpdateRowButtons();
     setFixedSize(900, 540);
+    if (m_state.FolderReadOnly)
+        setWindowTitle(windowTitle() + QStringLiteral(" (read-only)"));
+    connect(m_lock.get(), &FolderLock::showRequested, this, &Form1::comeToFront);
 }
 
 Form1::~Form1() = default;
@@ -104,8 +113,17 @@ QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
     m_state.AddressFilePath = m_state.dataFilePath(QStringLiteral("email.lf"));
     m_state.PageNameFilePath = m_state.dataFilePath(QStringLiteral("pageno.lf"));
 
-    removeUnfinishedSaves();
-    reported(m_pages.finishInterruptedDeletion());
+    if (!checkFolderAccess(dataFolder)) {
+        m_state.PageCount = 1;
+        m_state.PageNames(1) = FitToWidth(QStringLiteral("Untitled"), AppState::PageNameWidth);
+        m_state.PageFilePaths(1) = m_state.dataFilePath(AppState::pageFileName(1));
+        m_state.CurrentPage = 1;
+        return {};
+    }
+    if (!m_state.FolderReadOnly) {
+        removeUnfinishedSaves();
+        reported(m_pages.finishInterruptedDeletion());
+    }
     // A file that cannot be read has been reported; the program starts with what it has.
     (void)loadPageNames();
     m_state.CurrentPage = 1;
@@ -120,6 +138,65 @@ QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
                 m_state.EmailChoiceCount,
                 [](const QByteArray &r) { return AddressRecord::fromBytes(r).Name; });
     return firstPage;
+}
+
+// A folder in which no lock file can be made is read-only to this user: a read-only medium, or
+// another user's folder. One that cannot even be listed is not read at all.
+bool Form1::checkFolderAccess(const QString &dataFolder) {
+    m_state.FolderReadOnly = m_lock->state() == FolderLock::State::NotWritable;
+    if (::access(QFile::encodeName(dataFolder).constData(), R_OK | X_OK) != 0) {
+        m_state.FolderReadOnly = true;
+        showOrKeepWarning(Messages::UnreadableFolderTitle,
+                          Messages::unreadableFolderText(dataFolder, qt_error_string(errno)));
+        return false;
+    }
+    if (m_state.FolderReadOnly)
+        showOrKeepWarning(Messages::ReadOnlyFolderTitle, Messages::readOnlyFolderText(dataFolder));
+    return true;
+}
+
+bool Form1::folderInUse() const {
+    return m_lock->state() == FolderLock::State::HeldElsewhere;
+}
+
+QString Form1::folderInUseText() const {
+    const QString folder = QDir::toNativeSeparators(
+        m_state.WorkingDirectory.isEmpty() ? QDir::currentPath() : m_state.WorkingDirectory);
+    return QStringLiteral("Linkfold is already running on the data folder \"%1\" (process %2 "
+                          "on %3). Only one Linkfold at a time can work on a folder: use the "
+                          "one that is running.")
+        .arg(folder,
+             m_lock->holderPid() > 0 ? QString::number(m_lock->holderPid())
+                                     : QStringLiteral("unknown"),
+             m_lock->holderHost().isEmpty() ? QStringLiteral("an unknown host")
+                                            : m_lock->holderHost());
+}
+
+void Form1::reportFolderInUse() {
+    const QString text = folderInUseText();
+    std::fprintf(stderr, "linkfold: %s\n", qPrintable(text));
+    std::fflush(stderr);
+    Messages::exclamation(this, QStringLiteral("Linkfold Is Already Running"), text);
+    (void)m_lock->askHolderToShow(); // the message has told where the data is in use
+}
+
+// A later start on the folder asks for this window; an open dialog or book stays above it.
+void Form1::comeToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
+bool Form1::refusesChange() {
+    if (!m_state.FolderReadOnly)
+        return false;
+    Messages::readOnlyFolder(this, m_state.WorkingDirectory);
+    return true;
 }
 
 // What a save that was killed half-way left beside a data file; the file itself is whole.
@@ -143,8 +220,9 @@ bool Form1::loadPageNames() {
     return reported(m_pages.loadPageNames());
 }
 
+// Every change of a page name is refused in a folder that cannot be written.
 bool Form1::writePageName(int n) {
-    return reported(m_pages.writePageName(n));
+    return m_state.FolderReadOnly || reported(m_pages.writePageName(n));
 }
 
 bool Form1::fillTableFromPage(int page) {
@@ -171,7 +249,7 @@ void Form1::loadChoices(const QString &path, int recordSize,
                         QString (*value)(const QByteArray &)) {
     RecordFile file(path, recordSize);
     QList<QByteArray> records;
-    if (!file.ensureExists() ||
+    if (!file.openForReading(!m_state.FolderReadOnly) ||
         !file.readRecords(qMin<qint64>(file.count(), AppState::MaxChoices), records)) {
         warnFileError(file.error());
     }
@@ -255,7 +333,24 @@ QList<UrlRecord> Form1::tableRecords() const {
 }
 
 bool Form1::SaveCurrentPage() {
+    if (m_state.FolderReadOnly)
+        return pageUnchangedOnDisk();
     return reported(m_pages.savePage(m_state.CurrentPage, tableRecords()));
+}
+
+bool Form1::pageUnchangedOnDisk() {
+    const auto bytesOf = [](const QList<UrlRecord> &records) {
+        QList<QByteArray> bytes;
+        for (const UrlRecord &record : records)
+            bytes.append(record.toBytes());
+        return bytes;
+    };
+    QList<UrlRecord> stored;
+    if (reported(m_pages.readPage(m_state.CurrentPage, stored)) &&
+        bytesOf(stored) == bytesOf(tableRecords()))
+        return true;
+    Messages::readOnlyFolder(this, m_state.WorkingDirectory);
+    return false;
 }
 
 bool Form1::LeavePage() {
@@ -330,6 +425,8 @@ void Form1::exitProgram() {
 }
 
 bool Form1::saveForClosing() {
+    if (folderInUse())
+        return true;
     bool saved = SaveCurrentPage();
     for (int k = 1; saved && k <= m_state.PageCount; ++k)
         saved = writePageName(k);
@@ -337,7 +434,7 @@ bool Form1::saveForClosing() {
 }
 
 void Form1::closeEvent(QCloseEvent *event) {
-    if (m_state.ExitConfirmed || m_ending ||
+    if (m_state.ExitConfirmed || m_ending || folderInUse() ||
         (Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes) &&
          (saveForClosing() || Messages::askCloseWithoutSaving(this, ExitTitle)))) {
         clearCopiedPassword();
@@ -359,7 +456,11 @@ void Form1::endSession() {
 }
 
 // What the answered close box saves, each file tried whatever became of the one before.
+// Nothing is written in a folder of another Linkfold, or in one that cannot be written, where
+// every change was refused.
 void Form1::saveForSessionEnd(SessionEnd &end) {
+    if (folderInUse() || m_state.FolderReadOnly)
+        return;
     if (!m_pages.savePage(m_state.CurrentPage, tableRecords()))
         end.fileError(m_pages.error());
     for (int k = 1; k <= m_state.PageCount; ++k) {

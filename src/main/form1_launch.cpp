@@ -26,7 +26,8 @@ void Form1::connectLaunchCommands() {
         if (column == DescriptionColumn || column == UrlColumn)
             launchSelectedUrl(LaunchUrlTitle);
     });
-    connect(ui->changebrowser4, &QAction::triggered, this, [this] { m_launcher->showLocator(); });
+    connect(ui->changebrowser4, &QAction::triggered, this,
+            changing([this] { m_launcher->showLocator(); }));
 }
 
 void Form1::launchSelectedUrl(const QString &noSelectionTitle) {

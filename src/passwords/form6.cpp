@@ -45,10 +45,10 @@ void Form6::connectCommands() {
         copyPassword(QStringLiteral("The password has been copied to the clipboard."));
     });
     connect(ui->Command2, &QPushButton::clicked, this, &Form6::copyLoginName);
-    connect(ui->Command3, &QPushButton::clicked, this, &Form6::editPassword);
-    connect(ui->Command4, &QPushButton::clicked, this, &Form6::deletePassword);
-    connect(ui->Command5, &QPushButton::clicked, this, &Form6::addPassword);
-    connect(ui->Command6, &QPushButton::clicked, this, &Form6::sortPasswords);
+    connect(ui->Command3, &QPushButton::clicked, this, changing(&Form6::editPassword));
+    connect(ui->Command4, &QPushButton::clicked, this, changing(&Form6::deletePassword));
+    connect(ui->Command5, &QPushButton::clicked, this, changing(&Form6::addPassword));
+    connect(ui->Command6, &QPushButton::clicked, this, changing(&Form6::sortPasswords));
     connect(ui->Command7, &QPushButton::clicked, this, &Form6::finish);
 }
 

@@ -10,9 +10,17 @@ BookWindow::BookWindow(const QString &title, QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , m_title(title) {}
 
+bool BookWindow::refusesChange() {
+    if (m_readOnlyFolder.isEmpty())
+        return false;
+    Messages::readOnlyFolder(this, m_readOnlyFolder);
+    return true;
+}
+
+// In a folder that cannot be written every change was refused: the file holds the table.
 void BookWindow::done(int result) {
     FileError error;
-    if (!m_sessionEnded && !writeBook(error)) {
+    if (!m_sessionEnded && m_readOnlyFolder.isEmpty() && !writeBook(error)) {
         Messages::fileError(this, error);
         if (!Messages::askCloseWithoutSaving(this, m_title))
             return;
@@ -23,7 +31,7 @@ void BookWindow::done(int result) {
 // Nobody is there to answer a message when the session ends.
 void BookWindow::endSession(SessionEnd &end) {
     FileError error;
-    if (!writeBook(error))
+    if (m_readOnlyFolder.isEmpty() && !writeBook(error))
         end.fileError(error);
     m_sessionEnded = true;
     QDialog::done(Rejected);

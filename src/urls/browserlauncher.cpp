@@ -28,6 +28,11 @@ BrowserLauncher::Result BrowserLauncher::LaunchInBrowser(const QString &argument
     // locator reports the file when it tries to store one.
     (void)RecordFile(m_state.BrowserFilePath, BrowserRecord::Size).ensureExists();
     QString path = readBrowserPath();
+    // The browser located could not be stored.
+    if (path.isEmpty() && m_state.FolderReadOnly) {
+        Messages::readOnlyFolder(m_dialogParent, m_state.WorkingDirectory);
+        return Result::Cancelled;
+    }
     if (path.isEmpty()) {
         showLocator();
         if (m_state.BrowserLocateCancelled) {
