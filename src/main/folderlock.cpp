@@ -8,6 +8,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <utility>
+
 #include <unistd.h>
 
 namespace {
@@ -69,6 +71,11 @@ void FolderLock::listen() {
             });
         }
     });
+}
+
+void FolderLock::release() {
+    delete std::exchange(m_server, nullptr);
+    m_lock.unlock();
 }
 
 bool FolderLock::askHolderToShow() const {

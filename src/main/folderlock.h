@@ -24,9 +24,13 @@ public:
     ~FolderLock() override;
 
     State state() const { return m_state; }
+    const QString &folder() const { return m_folder; }
     // Who holds the folder, when another Linkfold does.
     qint64 holderPid() const { return m_holderPid; }
     QString holderHost() const { return m_holderHost; }
+
+    // Gives the folder up before the process ends without its destructors.
+    void release();
 
     // Asks the Linkfold that holds the folder to bring its window to the front; false when it
     // cannot be reached.

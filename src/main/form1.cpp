@@ -160,8 +160,7 @@ bool Form1::folderInUse() const {
 }
 
 QString Form1::folderInUseText() const {
-    const QString folder = QDir::toNativeSeparators(
-        m_state.WorkingDirectory.isEmpty() ? QDir::currentPath() : m_state.WorkingDirectory);
+    const QString folder = QDir::toNativeSeparators(m_lock->folder());
     return QStringLiteral("Linkfold is already running on the data folder \"%1\" (process %2 "
                           "on %3). Only one Linkfold at a time can work on a folder: use the "
                           "one that is running.")
@@ -452,6 +451,7 @@ void Form1::endSession() {
     emit sessionEnding(end);
     saveForSessionEnd(end);
     clearCopiedPassword();
+    m_lock->release();
     emit sessionEnded(end.exitStatus());
 }
 

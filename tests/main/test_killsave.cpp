@@ -1,15 +1,14 @@
 #include "data/records.h"
 #include "main/form1.h"
 #include "tempworkdir.h"
+#include "xdisplay.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -153,38 +152,21 @@ class TestKillSave : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void everyKillLeavesTheFilesBeforeOrAfterTheSave();
 
 private:
-    bool xdotool(const QStringList &arguments, QByteArray *output = nullptr);
-    QString findWindow(const QString &title, int timeoutMs = 10000);
-    bool waitUntilGone(const QString &title);
-    bool focusAndType(const QString &title, const QString &keys);
     bool clickButton(const QString &button);
     bool startSave(QProcess &program, Save save);
 
-    QProcess m_display;
-    QString m_displayName;
+    XDisplay m_display;
     QMap<QString, QPoint> m_buttons;
 };
 
 void TestKillSave::initTestCase() {
-    for (const char *tool : {"Xvfb", "xdotool"}) {
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            QSKIP(qPrintable(QString("%1 is not installed (scripts/test installs it)").arg(tool)));
-    }
-    // Xvfb picks a free display itself and writes its number when it is ready.
-    m_display.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                             "-noreset"});
-    QVERIFY(m_display.waitForStarted());
-    QElapsedTimer waited;
-    waited.start();
-    while (!m_display.canReadLine() && waited.elapsed() < 10000)
-        m_display.waitForReadyRead(100);
-    const QByteArray number = m_display.readLine().trimmed();
-    QVERIFY2(!number.isEmpty(), "Xvfb did not say which display it took");
-    m_displayName = ":" + QString::fromLatin1(number);
+    if (!XDisplay::missingTools().isEmpty())
+        QSKIP(qPrintable(
+            QString("%1 not installed (scripts/test installs it)").arg(XDisplay::missingTools())));
+    QVERIFY2(m_display.start(), "Xvfb did not say which display it took");
 
     // Where the buttons are: the window stands at the top left without a window manager, laid
     // out as here.
@@ -199,82 +181,31 @@ void TestKillSave::initTestCase() {
     }
 }
 
-void TestKillSave::cleanupTestCase() {
-    if (m_display.state() == QProcess::NotRunning)
-        return;
-    m_display.terminate();
-    if (!m_display.waitForFinished(5000))
-        m_display.kill();
-}
-
-bool TestKillSave::xdotool(const QStringList &arguments, QByteArray *output) {
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", m_displayName);
-    tool.setProcessEnvironment(environment);
-    tool.start("xdotool", arguments);
-    if (!tool.waitForFinished(10000))
-        return false;
-    if (output)
-        *output = tool.readAllStandardOutput();
-    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
-
-QString TestKillSave::findWindow(const QString &title, int timeoutMs) {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < timeoutMs) {
-        QByteArray found;
-        if (xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}, &found) &&
-            !found.trimmed().isEmpty())
-            return QString::fromLatin1(found.trimmed().split('\n').last());
-        QTest::qSleep(5);
-    }
-    return {};
-}
-
-bool TestKillSave::waitUntilGone(const QString &title) {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 10000) {
-        QByteArray found;
-        xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}, &found);
-        if (found.trimmed().isEmpty())
-            return true;
-        QTest::qSleep(5);
-    }
-    return false;
-}
-
-// Keys go to the window that has the input focus, and without a window manager nobody gives it.
-bool TestKillSave::focusAndType(const QString &title, const QString &keys) {
-    const QString window = findWindow(title);
-    return !window.isEmpty() && xdotool({"windowfocus", "--sync", window}) &&
-           xdotool(QStringList{"key"} + keys.split(' '));
-}
-
 bool TestKillSave::clickButton(const QString &button) {
-    const QString window = findWindow("Linkfold");
+    const QString window = m_display.findWindow("Linkfold");
     const QPoint at = m_buttons.value(button);
-    return !window.isEmpty() && xdotool({"mousemove", "--window", window, QString::number(at.x()),
-                                         QString::number(at.y()), "click", "1"});
+    return !window.isEmpty() &&
+           m_display.xdotool({"mousemove", "--window", window, QString::number(at.x()),
+                              QString::number(at.y()), "click", "1"});
 }
 
 // Brings the program to the moment of the save and starts it.
 bool TestKillSave::startSave(QProcess &program, Save save) {
     if (save == Save::DeletePage)
-        return focusAndType("Linkfold", "ctrl+d") && focusAndType("Delete Page", "Tab Return");
+        return m_display.focusAndType("Linkfold", "ctrl+d") &&
+               m_display.focusAndType("Delete Page", "Tab Return");
     // Both questions have the focus on No; Tab takes it to Yes, which Return presses at once.
-    if (!focusAndType("Linkfold", "ctrl+c") || !focusAndType("Clear Page", "Tab Return") ||
-        !waitUntilGone("Clear Page"))
+    if (!m_display.focusAndType("Linkfold", "ctrl+c") ||
+        !m_display.focusAndType("Clear Page", "Tab Return") ||
+        !m_display.waitUntilGone("Clear Page"))
         return false;
     switch (save) {
     case Save::UpdateDatabase:
-        return focusAndType("Linkfold", "ctrl+u");
+        return m_display.focusAndType("Linkfold", "ctrl+u");
     case Save::NextPage:
         return clickButton("Command10");
     case Save::SessionEnd:
-        if (!clickButton("Command1") || findWindow("Passwords").isEmpty())
+        if (!clickButton("Command1") || m_display.findWindow("Passwords").isEmpty())
             return false;
         return ::kill(pid_t(program.processId()), SIGTERM) == 0;
     case Save::DeletePage:
@@ -290,14 +221,7 @@ void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
     const Folder before = fullFolder();
     const Folder deleted = afterDeletingPageOne(before);
     const Folder saved = afterSavingPageOneEmpty(before);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", m_displayName);
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    // libxkbcommon-x11 hands strndup a field that has no terminator within the bytes it reads;
-    // strndup stops at its bound, but strict checking reports it.
-    if (environment.contains("ASAN_OPTIONS"))
-        environment.insert("ASAN_OPTIONS",
-                           environment.value("ASAN_OPTIONS") + ":strict_string_checks=0");
+    const QProcessEnvironment environment = m_display.programEnvironment();
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
     qInfo("seed %u", seed);
