@@ -89,6 +89,7 @@ private slots:
     void aSecondStartEndsAndShowsTheFirst();
     void everyEndingSignalSavesTheEdits_data();
     void everyEndingSignalSavesTheEdits();
+    void twoStartsAtOnceLeaveOneRunning();
     void coreDumpsAreOffUnlessAskedFor_data();
     void coreDumpsAreOffUnlessAskedFor();
 
@@ -200,6 +201,77 @@ void TestRealProgram::everyEndingSignalSavesTheEdits() {
     QCOMPARE(readFolder(folder.path()).value("urls 1.lf"), QByteArray());
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(!errors.contains("linkfold:"), qPrintable(errors));
+}
+
+// Two starts on one folder at the same moment, as a double click on the menu entry makes them:
+// exactly one works on the folder and saves its change, the other ends with status 0 after its
+// message, and every file is as the one that ran left it.
+void TestRealProgram::twoStartsAtOnceLeaveOneRunning() {
+    const int trials = qEnvironmentVariableIsSet("LINKFOLD_RACE_TRIALS")
+                           ? qEnvironmentVariableIntValue("LINKFOLD_RACE_TRIALS")
+                           : 3;
+    Folder after = Full;
+    after.insert("urls 1.lf", QByteArray());
+    int bothRan = 0;
+    int noneRan = 0;
+    int wrong = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        writeFolder(folder.path(), Full);
+        QProcess programs[2];
+        for (QProcess &program : programs) {
+            program.setProcessEnvironment(m_display->programEnvironment());
+            program.setStandardOutputFile(QProcess::nullDevice());
+            program.start(LINKFOLD_BINARY, {folder.path()});
+        }
+        for (QProcess &program : programs)
+            QVERIFY(program.waitForStarted());
+        // The one that did not get the folder ends once its message is answered.
+        const bool refused = m_display->focusAndType("Linkfold Is Already Running", "Return");
+        int ended = -1;
+        for (int waited = 0; refused && ended < 0 && waited < 10000; waited += 10) {
+            for (int k = 0; k < 2; ++k) {
+                if (programs[k].waitForFinished(5) || programs[k].state() == QProcess::NotRunning)
+                    ended = k;
+            }
+        }
+        const bool changed = m_display->focusAndType("Linkfold", "ctrl+c") &&
+                             m_display->focusAndType("Clear Page", "Tab Return") &&
+                             m_display->waitUntilGone("Clear Page") &&
+                             m_display->focusAndType("Linkfold", "ctrl+u") &&
+                             m_display->focusAndType("Update Database", "Return") &&
+                             m_display->waitUntilGone("Update Database");
+        for (QProcess &program : programs) {
+            if (program.state() == QProcess::NotRunning)
+                continue;
+            program.terminate();
+            QVERIFY(program.waitForFinished(10000));
+        }
+        if (!refused || ended < 0) {
+            ++bothRan;
+            qWarning("trial %d: no start was refused", trial);
+            continue;
+        }
+        const QProcess &loser = programs[ended];
+        if (!changed) {
+            ++noneRan;
+            qWarning("trial %d: no Linkfold worked on the folder", trial);
+        }
+        const bool loserClean = loser.exitStatus() == QProcess::NormalExit &&
+                                loser.exitCode() == 0 &&
+                                QString::fromLocal8Bit(programs[ended].readAllStandardError())
+                                    .contains("linkfold: Linkfold is already running");
+        if (!loserClean || readFolder(folder.path()) != after) {
+            ++wrong;
+            qWarning("trial %d: the folder or the refused start is not as it should be", trial);
+        }
+    }
+    qInfo("two-instance races: %d, both ran: %d, none ran: %d, lost or torn: %d", trials, bothRan,
+          noneRan, wrong);
+    QCOMPARE(bothRan, 0);
+    QCOMPARE(noneRan, 0);
+    QCOMPARE(wrong, 0);
 }
 
 void TestRealProgram::coreDumpsAreOffUnlessAskedFor_data() {
