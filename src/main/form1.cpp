@@ -176,6 +176,9 @@ void Form1::reportFolderInUse() {
     std::fprintf(stderr, "linkfold: %s\n", qPrintable(text));
     std::fflush(stderr);
     Messages::exclamation(this, QStringLiteral("Linkfold Is Already Running"), text);
+    // Once the message is gone from the screen, so that nothing takes the focus back from the
+    // window brought to the front.
+    QGuiApplication::sync();
     (void)m_lock->askHolderToShow(); // the message has told where the data is in use
 }
 
