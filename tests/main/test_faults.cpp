@@ -304,6 +304,8 @@ void TestFaults::aFolderThatCannotBeWrittenIsOnlyShown() {
         QVERIFY(::mount(nullptr, mountPoint.constData(), nullptr, MS_REMOUNT | MS_RDONLY,
                         nullptr) == 0);
         runReadOnlyStep(folder, true);
+        if (QTest::currentTestFailed())
+            return;
         for (auto it = files.begin(); it != files.end(); ++it)
             QCOMPARE(bytesOf(QDir(folder).filePath(it.key())), it.value());
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -321,6 +323,8 @@ void TestFaults::aFolderThatCannotBeWrittenIsOnlyShown() {
     QVERIFY(::chmod(QFile::encodeName(folder).constData(),
                     kind == Unwritable::OtherUsersFolder ? 0555 : 0700) == 0);
     runStepAsNobody(folder);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
     for (auto it = files.begin(); it != files.end(); ++it)
         QCOMPARE(bytesOf(QDir(folder).filePath(it.key())), it.value());
