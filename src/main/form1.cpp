@@ -32,6 +32,7 @@ namespace {
 
 const QString ExitTitle = QStringLiteral("Exit Linkfold");
 const QString ExitQuestion = QStringLiteral("Are you sure you want to exit Linkfold?");
+constexpr int FocusRetryMs = 50;
 
 QStringList rowOf(const UrlRecord &record) {
     return {record.Description, record.Url, record.AssociatedPassword, record.AssociatedEmail};
@@ -186,12 +187,18 @@ void Form1::reportFolderInUse() {
 void Form1::comeToFront() {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+    activateFrontWindow();
+    // X grants the focus only to a request made after the last change of focus, as the other
+    // start's message had; the first request's reply brings the program a time that is.
+    QTimer::singleShot(FocusRetryMs, this, &Form1::activateFrontWindow);
+}
+
+void Form1::activateFrontWindow() {
     raise();
-    activateWindow();
-    if (QWidget *modal = QApplication::activeModalWidget()) {
-        modal->raise();
-        modal->activateWindow();
-    }
+    QWidget *modal = QApplication::activeModalWidget();
+    QWidget *front = modal ? modal : this;
+    front->raise();
+    front->activateWindow();
 }
 
 bool Form1::refusesChange() {

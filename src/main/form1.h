@@ -87,6 +87,8 @@ private:
     bool checkFolderAccess(const QString &dataFolder);
     QString folderInUseText() const;
     void comeToFront();
+    // The open dialog or book, or else this window, raised and given the focus.
+    void activateFrontWindow();
     // True, after the read-only message, when the data folder cannot be written.
     bool refusesChange();
     // A command that would change the data, refused in a folder that cannot be written.

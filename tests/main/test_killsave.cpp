@@ -1,4 +1,5 @@
 #include "data/records.h"
+#include "folderfiles.h"
 #include "main/form1.h"
 #include "tempworkdir.h"
 #include "xdisplay.h"
@@ -20,8 +21,6 @@
 // each whole, and nothing else. The program runs on a display of its own and is driven by
 // keys and clicks, so it needs no hook for the test.
 namespace {
-
-using Folder = QMap<QString, QByteArray>;
 
 constexpr int Pages = 30;
 constexpr int Rows = 100;
@@ -95,23 +94,6 @@ Folder afterSavingPageOneEmpty(const Folder &before) {
     Folder after = before;
     after.insert(pageFile(1), QByteArray());
     return after;
-}
-
-Folder readFolder(const QString &path) {
-    Folder folder;
-    for (const QFileInfo &info : QDir(path).entryInfoList(QDir::Files | QDir::Hidden)) {
-        QFile file(info.filePath());
-        folder.insert(info.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : "?");
-    }
-    return folder;
-}
-
-void writeFolder(const QString &path, const Folder &folder) {
-    for (auto it = folder.cbegin(); it != folder.cend(); ++it) {
-        QFile file(QDir(path).filePath(it.key()));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(it.value()), it.value().size());
-    }
 }
 
 int recordSize(const QString &name) {

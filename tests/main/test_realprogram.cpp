@@ -1,6 +1,6 @@
 #include "data/ownfiles.h"
 #include "data/records.h"
-#include "tempworkdir.h"
+#include "folderfiles.h"
 #include "xdisplay.h"
 
 #include <QDir>
@@ -21,28 +21,9 @@
 // by keys: what it does on a second start, on signals, and with core dumps.
 namespace {
 
-using Folder = QMap<QString, QByteArray>;
-
 const QByteArray Page =
     UrlRecord{"site", "http://site.example/", "", "NONE", "NONE"}.toBytes() +
     UrlRecord{"other", "http://other.example/", "a comment", "NONE", "NONE"}.toBytes();
-
-void writeFolder(const QString &path, const Folder &folder) {
-    for (auto it = folder.cbegin(); it != folder.cend(); ++it) {
-        QFile file(QDir(path).filePath(it.key()));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(it.value()), it.value().size());
-    }
-}
-
-Folder readFolder(const QString &path) {
-    Folder folder;
-    for (const QFileInfo &info : QDir(path).entryInfoList(QDir::Files | QDir::Hidden)) {
-        QFile file(info.filePath());
-        folder.insert(info.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : "?");
-    }
-    return folder;
-}
 
 const Folder Full = {
     {"urls 1.lf", Page},
