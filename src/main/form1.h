@@ -212,7 +212,7 @@ private:
     void replaceLinkUrls(const QList<LinkResultRow> &rows);
     [[nodiscard]] bool replaceLinkUrl(const LinkResultRow &row);
     void deleteLinkEntry(const LinkEntry &entry);
-    void linkEntryGone();
+    int findLinkEntry(const LinkEntry &entry, QList<UrlRecord> &records);
     LinkChecker *m_linkChecker = nullptr;
     std::unique_ptr<LinkResults> m_linkResults;
     bool m_linkCheckAllPages = false;

@@ -176,19 +176,22 @@ int Form1::locateLinkEntry(const LinkEntry &entry, const QList<UrlRecord> &recor
     return -1;
 }
 
-void Form1::linkEntryGone() {
-    Messages::exclamation(m_form23, ResultsTitle,
-                          QStringLiteral("This URL is no longer on its page."));
-    showLinkResults();
+// Reads the entry's page and finds its row there; -1, told, when the entry is gone.
+int Form1::findLinkEntry(const LinkEntry &entry, QList<UrlRecord> &records) {
+    if (entry.page > m_state.PageCount || !readPageOrTable(entry.page, records))
+        return -1;
+    const int row = locateLinkEntry(entry, records);
+    if (row < 0)
+        Messages::exclamation(m_form23, ResultsTitle,
+                              QStringLiteral("This URL is no longer on its page."));
+    return row;
 }
 
 void Form1::goToLinkEntry(const LinkEntry &entry) {
     QList<UrlRecord> records;
-    if (entry.page > m_state.PageCount || !readPageOrTable(entry.page, records))
-        return;
-    const int row = locateLinkEntry(entry, records);
+    const int row = findLinkEntry(entry, records);
     if (row < 0)
-        return linkEntryGone();
+        return;
     showFoundUrl({entry.page, row + 1, entry.pageCaption, entry.description, entry.url});
     activateWindow();
 }
@@ -214,9 +217,7 @@ bool Form1::replaceLinkUrl(const LinkResultRow &row) {
         return true;
     }
     QList<UrlRecord> records;
-    if (row.entry.page > m_state.PageCount || !readPageOrTable(row.entry.page, records))
-        return false;
-    const int index = locateLinkEntry(row.entry, records);
+    const int index = findLinkEntry(row.entry, records);
     if (index < 0)
         return true;
     if (row.entry.page == m_state.CurrentPage) {
@@ -235,11 +236,9 @@ bool Form1::replaceLinkUrl(const LinkResultRow &row) {
 
 void Form1::deleteLinkEntry(const LinkEntry &entry) {
     QList<UrlRecord> records;
-    if (entry.page > m_state.PageCount || !readPageOrTable(entry.page, records))
-        return;
-    const int row = locateLinkEntry(entry, records);
+    const int row = findLinkEntry(entry, records);
     if (row < 0)
-        return linkEntryGone();
+        return;
     if (!Messages::askYesNo(m_form23, QStringLiteral("Delete URL"),
                             QStringLiteral("Are you sure you want to delete this URL?"),
                             QMessageBox::No))

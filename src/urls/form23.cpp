@@ -57,12 +57,13 @@ Form23::Form23(QWidget *parent)
     m_filter->setFilterKeyColumn(PageColumn);
     ui->Table1->setModel(m_filter);
     ui->Table1->verticalHeader()->hide();
+    ui->Table1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     ui->Table1->horizontalHeader()->setStretchLastSection(true);
     ui->Table1->sortByColumn(PageColumn, Qt::AscendingOrder);
-    for (const auto &[column, width] : {std::pair{PageColumn, 150},
-                                        {DescriptionColumn, 190},
-                                        {UrlColumn, 230},
-                                        {ResultColumn, 170}})
+    for (const auto &[column, width] : {std::pair{PageColumn, 140},
+                                        {DescriptionColumn, 170},
+                                        {UrlColumn, 220},
+                                        {ResultColumn, 190}})
         ui->Table1->setColumnWidth(column, width);
     connect(ui->Check1, &QCheckBox::toggled, this, &Form23::applyFilter);
     connect(ui->Table1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
