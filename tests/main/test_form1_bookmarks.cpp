@@ -49,14 +49,12 @@ const QString ExportTitle = "Export Bookmarks";
 const QString OtherKinds =
     "of a kind that Linkfold does not open (such as javascript:, data:, place: or file:)";
 
-
 QByteArray pageBytes(const QList<UrlRecord> &rows) {
     QByteArray bytes;
     for (const UrlRecord &row : rows)
         bytes += row.toBytes();
     return bytes;
 }
-
 
 void writePages(const TempWorkDir &dir, const QList<std::pair<QString, QList<UrlRecord>>> &pages) {
     QStringList names;
@@ -379,6 +377,10 @@ void TestForm1Bookmarks::exportNeverReplacesTheDataFiles_data() {
     QTest::newRow("the password book") << "passwords.lf" << false;
     QTest::newRow("a backup copy") << "urls 1.lf.bak" << false;
     QTest::newRow("a link to the address book") << "email.lf" << true;
+    QTest::newRow("a link to a page not yet written") << "urls 9.lf" << true;
+    QTest::newRow("the lock of a running Linkfold") << ".linkfold.lock" << false;
+    QTest::newRow("a link to a recovery copy not yet written")
+        << ".linkfold-recovery-urls 1.lf" << true;
 }
 
 // Choosing a data file (and confirming the file dialog's replace question) must not turn it
@@ -397,8 +399,10 @@ void TestForm1Bookmarks::exportNeverReplacesTheDataFiles() {
         path = elsewhere.filePath("mail.html");
         QVERIFY(QFile::link(dir.filePath(chosen), path));
     }
+    if (chosen == ".linkfold.lock")
+        dir.write(chosen, "4321\nlinkfold\nhost\n");
     QMap<QString, QByteArray> before;
-    for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
         before.insert(name, dir.read(name));
 
     Form1 form;
@@ -419,7 +423,7 @@ void TestForm1Bookmarks::exportNeverReplacesTheDataFiles() {
     trigger(form, "exportbookmarks");
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QMap<QString, QByteArray> after;
-    for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
         after.insert(name, dir.read(name));
     QCOMPARE(after, before);
 }
