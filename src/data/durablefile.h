@@ -26,7 +26,6 @@ public:
     // Removes the file (a missing one is no error), then syncs the folder.
     [[nodiscard]] bool remove();
 
-    const QString &path() const { return m_path; }
     const QString &errorString() const { return m_error; }
 
     // The path, then each file that a link on the way names, up to the first that is no link

@@ -335,9 +335,9 @@ int PageStore::movesDone(int page, int count) const {
     return 0;
 }
 
-bool PageStore::finishDeletion(int page, const QString &journalPath) {
+bool PageStore::finishDeletion(int page, const QString &journalFile) {
     RecordFile setAside(setAsidePath(page), UrlRecord::Size);
-    RecordFile journal(journalPath, PageNameRecord::Size);
+    RecordFile journal(journalFile, PageNameRecord::Size);
     if (!setAside.remove())
         return fail(setAside.error());
     if (!journal.remove())

@@ -71,7 +71,7 @@ private:
     [[nodiscard]] bool writePageNames(const QList<QByteArray> &names);
     [[nodiscard]] bool movePages(int page, int count, int from, int &done);
     int movesDone(int page, int count) const;
-    [[nodiscard]] bool finishDeletion(int page, const QString &journalPath);
+    [[nodiscard]] bool finishDeletion(int page, const QString &journalFile);
     void undoDeletion(int page, int count, int done);
 
     AppState &m_state;
