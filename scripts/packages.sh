@@ -18,6 +18,8 @@ linkfold_install_packages() {
 LINKFOLD_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libqt6svg6 fonts-dejavu-core)
 # The validators of the installed desktop entry and AppStream metainfo.
 LINKFOLD_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream)
+# The tracer that checks the order of the writes, renames and syncs of a save.
+LINKFOLD_TRACE_PACKAGES=(strace)
 # The compiler and runtime of the libFuzzer targets.
 LINKFOLD_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # The link-check tests make a self-signed certificate for their HTTPS server.

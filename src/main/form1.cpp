@@ -126,7 +126,7 @@ QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
 
 // What a save that was killed half-way left beside a data file; the file itself is whole.
 void Form1::removeUnfinishedSaves() {
-    RemoveUnfinishedSaves(ownFilePaths());
+    RemoveUnfinishedSaves(m_state.WorkingDirectory);
 }
 
 // Every file Linkfold writes in its data folder.

@@ -2,6 +2,8 @@
 #include "ui_form1.h"
 
 #include "data/bookmarkfile.h"
+#include "data/durablefile.h"
+#include "data/ownfiles.h"
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "data/textutil.h"
@@ -166,7 +168,8 @@ int Form1::writeImportedPages(int first, const BookmarkImport &import) {
 
 // ---- Export ----
 
-// A data file, its backup or its journal, named directly or through a link.
+// A data file, its backup or its journal, or any file of Linkfold's own in the data folder,
+// named directly or through links, whether the file at the end of the links exists yet or not.
 bool Form1::isOwnDataFile(const QString &path) const {
     // A file that does not exist yet is told by its folder and name.
     const auto whereItIs = [](const QFileInfo &file) {
@@ -175,9 +178,14 @@ bool Form1::isOwnDataFile(const QString &path) const {
     QSet<QString> own;
     for (const QString &ownPath : ownFilePaths())
         own.insert(whereItIs(QFileInfo(ownPath)));
-    const QFileInfo chosen(path);
-    return own.contains(whereItIs(chosen)) ||
-           (chosen.exists() && own.contains(whereItIs(QFileInfo(chosen.canonicalFilePath()))));
+    const QString dataFolder = QFileInfo(m_state.WorkingDirectory).canonicalFilePath();
+    for (const QString &step : DurableFile::linkChain(path)) {
+        const QFileInfo where(whereItIs(QFileInfo(step)));
+        if (own.contains(where.filePath()) ||
+            (where.path() == dataFolder && OwnFiles::isOwnName(where.fileName())))
+            return true;
+    }
+    return false;
 }
 
 void Form1::exportBookmarks() {
