@@ -89,6 +89,14 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <source>cannot create the data folder &quot;%1&quot;.</source>
         <translation>der Datenordner „%1“ kann nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>[folder]</source>
+        <translation>[Ordner]</translation>
+    </message>
 </context>
 <context>
     <name>ExpiryDateEntry</name>

@@ -89,6 +89,14 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
         <source>cannot create the data folder &quot;%1&quot;.</source>
         <translation>impossible de créer le dossier de données « %1 ».</translation>
     </message>
+    <message>
+        <source>folder</source>
+        <translation>dossier</translation>
+    </message>
+    <message>
+        <source>[folder]</source>
+        <translation>[dossier]</translation>
+    </message>
 </context>
 <context>
     <name>ExpiryDateEntry</name>

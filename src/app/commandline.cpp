@@ -57,11 +57,11 @@ void addOptions(QCommandLineParser &parser, const Wording &say) {
                             "~/.local/share/linkfold), created readable by you alone when missing. "
                             "The menu entry starts Linkfold this way."))});
     parser.addPositionalArgument(
-        QStringLiteral("folder"),
+        say(QT_TRANSLATE_NOOP("CommandLine", "folder")),
         say(QT_TRANSLATE_NOOP(
             "CommandLine", "The existing folder that holds the data files. Without it and without "
                            "--data-home, the data lives in the current directory.")),
-        QStringLiteral("[folder]"));
+        say(QT_TRANSLATE_NOOP("CommandLine", "[folder]")));
     for (const QString &name : QtValueOptions) {
         QCommandLineOption option(name, QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
