@@ -832,7 +832,7 @@ Non importé :
     </message>
     <message>
         <source>Find &amp;what:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Texte cherché :</translation>
     </message>
     <message>
         <source>&amp;Find</source>
@@ -1229,7 +1229,7 @@ Non importé :
     </message>
     <message>
         <source>&amp;Forward &gt;&gt;</source>
-        <translation>&amp;Suivant &gt;&gt;</translation>
+        <translation>Sui&amp;vant &gt;&gt;</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
