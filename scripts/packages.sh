@@ -21,3 +21,5 @@ LINKFOLD_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libqt6sv
 LINKFOLD_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream)
 # The compiler and runtime of the libFuzzer targets.
 LINKFOLD_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# The link-check tests make a self-signed certificate for their HTTPS server.
+LINKFOLD_TEST_PACKAGES=(openssl)

@@ -5,6 +5,7 @@
 #include "data/records.h"
 #include "data/textutil.h"
 #include "help/appicon.h"
+#include "links/linkresults.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
 #include "ui/sessionend.h"
@@ -91,6 +92,7 @@ void Form1::connectCommands() {
     connectAddressCommands();
     connectUrlCommands();
     connectBookmarkCommands();
+    connectLinkCommands();
 }
 
 // ---- Start-up ----

@@ -59,6 +59,10 @@ void Form1::deleteUrl() {
     if (!Messages::askYesNo(this, title, tr("Are you sure you want to delete this URL?"),
                             QMessageBox::No))
         return;
+    removeTableRow(row);
+}
+
+void Form1::removeTableRow(int row) {
     // The comments of the rows below move up one slot with their rows.
     const int rows = m_table->rowCount();
     for (int k = row + 1; k < rows; ++k)
