@@ -509,6 +509,24 @@ Nicht importiert:
         <source>Please select a URL to which you would like to attach a comment.</source>
         <translation>Bitte wählen Sie die URL aus, an die Sie einen Kommentar anfügen möchten.</translation>
     </message>
+    <message>
+        <source>Chec&amp;k Links…</source>
+        <translation>Links &amp;prüfen…</translation>
+    </message>
+    <message>
+        <source>Link Check Results</source>
+        <translation>Ergebnisse der Linkprüfung</translation>
+    </message>
+    <message>
+        <source>This URL is no longer on its page.</source>
+        <translation>Diese URL steht nicht mehr auf ihrer Seite.</translation>
+    </message>
+    <message>
+        <source>The new URL is longer than the %1 characters an entry holds:
+%2</source>
+        <translation>Die neue URL ist länger als die %1 Zeichen, die ein Eintrag fasst:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>
@@ -873,6 +891,136 @@ Nicht importiert:
     <message>
         <source>%1 URLs found.</source>
         <translation>%1 URLs gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>Form22</name>
+    <message>
+        <source>Check Links</source>
+        <translation>Links prüfen</translation>
+    </message>
+    <message>
+        <source>Check the entries of</source>
+        <translation>Die Einträge prüfen von</translation>
+    </message>
+    <message>
+        <source>&amp;This page</source>
+        <translation>&amp;Diese Seite</translation>
+    </message>
+    <message>
+        <source>&amp;All pages</source>
+        <translation>&amp;Alle Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;Only those never checked or that failed last time</source>
+        <translation>&amp;Nur nie geprüfte oder beim letzten Mal fehlgeschlagene</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Checked 0 of 0</source>
+        <translation>0 von 0 geprüft</translation>
+    </message>
+    <message>
+        <source>Broken so far: 0</source>
+        <translation>Bisher defekt: 0</translation>
+    </message>
+    <message>
+        <source>Elapsed: 0:00</source>
+        <translation>Vergangen: 0:00</translation>
+    </message>
+    <message>
+        <source>Linkfold asks each entry&apos;s site for its page&apos;s headers; nothing else is sent.</source>
+        <translation>Linkfold fragt die Website jedes Eintrags nach den Kopfzeilen ihrer Seite; sonst wird nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>&amp;Last Results</source>
+        <translation>&amp;Letzte Ergebnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Checked %1 of %2</source>
+        <translation>%1 von %2 geprüft</translation>
+    </message>
+    <message>
+        <source>Broken so far: %1</source>
+        <translation>Bisher defekt: %1</translation>
+    </message>
+    <message>
+        <source>Elapsed: %1:%2</source>
+        <translation>Vergangen: %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>Form23</name>
+    <message>
+        <source>Link Check Results</source>
+        <translation>Ergebnisse der Linkprüfung</translation>
+    </message>
+    <message>
+        <source>&amp;Problems only</source>
+        <translation>Nur &amp;Probleme</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation>&amp;Gehe zu</translation>
+    </message>
+    <message>
+        <source>&amp;Replace URL</source>
+        <translation>URL &amp;ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Check &amp;Again</source>
+        <translation>Er&amp;neut prüfen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <source>%1 entries, %2 with problems</source>
+        <translation>%1 Einträge, %2 mit Problemen</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1390,79 @@ Nicht importiert:
     <message>
         <source>Linkfold Help - %1</source>
         <translation>Linkfold-Hilfe - %1</translation>
+    </message>
+</context>
+<context>
+    <name>LinkChecker</name>
+    <message>
+        <source>HTTP %1 to no web address</source>
+        <translation>HTTP %1 ohne Webadresse</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Zu viele Weiterleitungen</translation>
+    </message>
+</context>
+<context>
+    <name>LinkResult</name>
+    <message>
+        <source>Not checked</source>
+        <translation>Nicht geprüft</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Moved permanently → </source>
+        <translation>Dauerhaft verschoben → </translation>
+    </message>
+    <message>
+        <source>Moved temporarily</source>
+        <translation>Vorübergehend verschoben</translation>
+    </message>
+    <message>
+        <source>Not found 404</source>
+        <translation>Nicht gefunden 404</translation>
+    </message>
+    <message>
+        <source>Gone 410</source>
+        <translation>Entfernt 410</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>Verboten</translation>
+    </message>
+    <message>
+        <source>Server error </source>
+        <translation>Serverfehler </translation>
+    </message>
+    <message>
+        <source>Timed out</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>No such host</source>
+        <translation>Unbekannter Host</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>Certificate error</source>
+        <translation>Zertifikatsfehler</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>LinkResults</name>
+    <message>
+        <source>The file is not a list of link-check results.</source>
+        <translation>Die Datei ist keine Liste von Linkprüfungsergebnissen.</translation>
     </message>
 </context>
 <context>

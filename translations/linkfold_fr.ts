@@ -509,6 +509,24 @@ Non importé :
         <source>Please select a URL to which you would like to attach a comment.</source>
         <translation>Veuillez sélectionner l&apos;URL à laquelle vous souhaitez joindre un commentaire.</translation>
     </message>
+    <message>
+        <source>Chec&amp;k Links…</source>
+        <translation>&amp;Vérifier les liens…</translation>
+    </message>
+    <message>
+        <source>Link Check Results</source>
+        <translation>Résultats de la vérification des liens</translation>
+    </message>
+    <message>
+        <source>This URL is no longer on its page.</source>
+        <translation>Cette URL ne figure plus sur sa page.</translation>
+    </message>
+    <message>
+        <source>The new URL is longer than the %1 characters an entry holds:
+%2</source>
+        <translation>La nouvelle URL dépasse les %1 caractères que contient une entrée :
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>
@@ -873,6 +891,136 @@ Non importé :
     <message>
         <source>%1 URLs found.</source>
         <translation>%1 URL trouvées.</translation>
+    </message>
+</context>
+<context>
+    <name>Form22</name>
+    <message>
+        <source>Check Links</source>
+        <translation>Vérifier les liens</translation>
+    </message>
+    <message>
+        <source>Check the entries of</source>
+        <translation>Vérifier les entrées de</translation>
+    </message>
+    <message>
+        <source>&amp;This page</source>
+        <translation>&amp;Cette page</translation>
+    </message>
+    <message>
+        <source>&amp;All pages</source>
+        <translation>&amp;Toutes les pages</translation>
+    </message>
+    <message>
+        <source>&amp;Only those never checked or that failed last time</source>
+        <translation>&amp;Seulement celles jamais vérifiées ou en échec la dernière fois</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Checked 0 of 0</source>
+        <translation>0 sur 0 vérifiées</translation>
+    </message>
+    <message>
+        <source>Broken so far: 0</source>
+        <translation>Cassées jusqu&apos;ici : 0</translation>
+    </message>
+    <message>
+        <source>Elapsed: 0:00</source>
+        <translation>Écoulé : 0:00</translation>
+    </message>
+    <message>
+        <source>Linkfold asks each entry&apos;s site for its page&apos;s headers; nothing else is sent.</source>
+        <translation>Linkfold demande au site de chaque entrée les en-têtes de sa page ; rien d&apos;autre n&apos;est envoyé.</translation>
+    </message>
+    <message>
+        <source>&amp;Last Results</source>
+        <translation>&amp;Derniers résultats</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Checked %1 of %2</source>
+        <translation>%1 sur %2 vérifiées</translation>
+    </message>
+    <message>
+        <source>Broken so far: %1</source>
+        <translation>Cassées jusqu&apos;ici : %1</translation>
+    </message>
+    <message>
+        <source>Elapsed: %1:%2</source>
+        <translation>Écoulé : %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>Form23</name>
+    <message>
+        <source>Link Check Results</source>
+        <translation>Résultats de la vérification des liens</translation>
+    </message>
+    <message>
+        <source>&amp;Problems only</source>
+        <translation>&amp;Problèmes seulement</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation>&amp;Aller à</translation>
+    </message>
+    <message>
+        <source>&amp;Replace URL</source>
+        <translation>&amp;Remplacer l&apos;URL</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Check &amp;Again</source>
+        <translation>&amp;Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>Vérifié le</translation>
+    </message>
+    <message>
+        <source>%1 entries, %2 with problems</source>
+        <translation>%1 entrées, %2 avec des problèmes</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1390,79 @@ Non importé :
     <message>
         <source>Linkfold Help - %1</source>
         <translation>Aide de Linkfold - %1</translation>
+    </message>
+</context>
+<context>
+    <name>LinkChecker</name>
+    <message>
+        <source>HTTP %1 to no web address</source>
+        <translation>HTTP %1 sans adresse web</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Trop de redirections</translation>
+    </message>
+</context>
+<context>
+    <name>LinkResult</name>
+    <message>
+        <source>Not checked</source>
+        <translation>Non vérifiée</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Moved permanently → </source>
+        <translation>Déplacée définitivement → </translation>
+    </message>
+    <message>
+        <source>Moved temporarily</source>
+        <translation>Déplacée temporairement</translation>
+    </message>
+    <message>
+        <source>Not found 404</source>
+        <translation>Introuvable 404</translation>
+    </message>
+    <message>
+        <source>Gone 410</source>
+        <translation>Supprimée 410</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>Interdite</translation>
+    </message>
+    <message>
+        <source>Server error </source>
+        <translation>Erreur du serveur </translation>
+    </message>
+    <message>
+        <source>Timed out</source>
+        <translation>Délai dépassé</translation>
+    </message>
+    <message>
+        <source>No such host</source>
+        <translation>Hôte inconnu</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Connexion refusée</translation>
+    </message>
+    <message>
+        <source>Certificate error</source>
+        <translation>Erreur de certificat</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+</context>
+<context>
+    <name>LinkResults</name>
+    <message>
+        <source>The file is not a list of link-check results.</source>
+        <translation>Le fichier n&apos;est pas une liste de résultats de vérification des liens.</translation>
     </message>
 </context>
 <context>
