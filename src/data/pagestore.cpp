@@ -4,6 +4,7 @@
 #include "data/ownfiles.h"
 #include "data/textutil.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -35,7 +36,7 @@ QString PageStore::caption(int n) const {
 }
 
 QString PageStore::caption(int n, const QString &shownName) {
-    return QStringLiteral("Page %1 - %2").arg(n).arg(shownName);
+    return QCoreApplication::translate("PageStore", "Page %1 - %2").arg(n).arg(shownName);
 }
 
 void PageStore::setPageFilePath(int n) {
@@ -260,7 +261,8 @@ bool PageStore::finishInterruptedDeletion() {
         return fail(journal.error());
     if (records.isEmpty() || !parseJournalHeader(records.first(), page, count) ||
         records.size() != count)
-        return fail({journal.path(), QStringLiteral("Not an unfinished page deletion.")});
+        return fail({journal.path(),
+                     QCoreApplication::translate("PageStore", "Not an unfinished page deletion.")});
     records.removeFirst();
     if (legacy && !adoptLegacySetAside(page))
         return false;

@@ -3,6 +3,7 @@
 #include "data/durablefile.h"
 #include "data/ownfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,8 @@ bool isIrregular(const QString &path) {
 
 } // namespace
 
-const QString RecordFile::NotARegularFile = QStringLiteral("not a regular file");
+const char *const RecordFile::NotARegularFile =
+    QT_TRANSLATE_NOOP("RecordFile", "not a regular file");
 
 RecordFile::RecordFile(QString path, int recordSize)
     : m_path(std::move(path))
@@ -36,7 +38,7 @@ bool RecordFile::fail(const QString &reason) {
 }
 
 bool RecordFile::refuseIrregular() {
-    return isIrregular(m_path) && !fail(NotARegularFile);
+    return isIrregular(m_path) && !fail(QCoreApplication::translate("RecordFile", NotARegularFile));
 }
 
 bool RecordFile::ensureExists() {

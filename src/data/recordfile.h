@@ -63,7 +63,7 @@ public:
 
     const FileError &error() const { return m_error; }
 
-    static const QString NotARegularFile;
+    static const char *const NotARegularFile;
 
 private:
     bool fail(const QString &reason);

@@ -306,9 +306,9 @@ void LinkChecker::redirect(int job, int status, const QUrl &location) {
     Job &entry = m_jobs[job];
     const QUrl next = entry.current.resolved(location);
     if (location.isEmpty() || !isCheckable(next.toString()))
-        return finish(job, Status::Failed, QStringLiteral("HTTP %1 to no web address").arg(status));
+        return finish(job, Status::Failed, tr("HTTP %1 to no web address").arg(status));
     if (entry.redirects >= m_limits.redirects)
-        return finish(job, Status::Failed, QStringLiteral("Too many redirects"));
+        return finish(job, Status::Failed, tr("Too many redirects"));
     ++entry.redirects;
     entry.permanent = entry.permanent || status == 301 || status == 308;
     entry.current = next;

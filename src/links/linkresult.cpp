@@ -1,5 +1,6 @@
 #include "links/linkresult.h"
 
+#include <QCoreApplication>
 #include <iterator>
 
 namespace {
@@ -45,31 +46,32 @@ bool LinkResult::needsCheck() const {
 QString LinkResult::text() const {
     switch (status) {
     case Status::NotChecked:
-        return QStringLiteral("Not checked");
+        return QCoreApplication::translate("LinkResult", "Not checked");
     case Status::Ok:
-        return QStringLiteral("OK");
+        return QCoreApplication::translate("LinkResult", "OK");
     case Status::MovedPermanently:
-        return QStringLiteral("Moved permanently → ") + newUrl.toString();
+        return QCoreApplication::translate("LinkResult", "Moved permanently → ") +
+               newUrl.toString();
     case Status::MovedTemporarily:
-        return QStringLiteral("Moved temporarily");
+        return QCoreApplication::translate("LinkResult", "Moved temporarily");
     case Status::NotFound:
-        return QStringLiteral("Not found 404");
+        return QCoreApplication::translate("LinkResult", "Not found 404");
     case Status::Gone:
-        return QStringLiteral("Gone 410");
+        return QCoreApplication::translate("LinkResult", "Gone 410");
     case Status::Forbidden:
-        return QStringLiteral("Forbidden");
+        return QCoreApplication::translate("LinkResult", "Forbidden");
     case Status::ServerError:
-        return QStringLiteral("Server error ") + detail;
+        return QCoreApplication::translate("LinkResult", "Server error ") + detail;
     case Status::TimedOut:
-        return QStringLiteral("Timed out");
+        return QCoreApplication::translate("LinkResult", "Timed out");
     case Status::NoSuchHost:
-        return QStringLiteral("No such host");
+        return QCoreApplication::translate("LinkResult", "No such host");
     case Status::ConnectionRefused:
-        return QStringLiteral("Connection refused");
+        return QCoreApplication::translate("LinkResult", "Connection refused");
     case Status::CertificateError:
-        return withDetail(QStringLiteral("Certificate error"), detail);
+        return withDetail(QCoreApplication::translate("LinkResult", "Certificate error"), detail);
     case Status::Failed:
-        return withDetail(QStringLiteral("Failed"), detail);
+        return withDetail(QCoreApplication::translate("LinkResult", "Failed"), detail);
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "data/recordfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -65,7 +66,8 @@ bool LinkResults::load(const QString &path, FileError &error) {
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject() ||
         document.object().value(FormatKey).toInt() != Format) {
-        error = {path, QStringLiteral("The file is not a list of link-check results.")};
+        error = {path, QCoreApplication::translate(
+                           "LinkResults", "The file is not a list of link-check results.")};
         return false;
     }
     for (const QJsonValue value : document.object().value(ResultsKey).toArray()) {

@@ -18,7 +18,7 @@ using namespace UrlTable;
 
 namespace {
 
-const QString ResultsTitle = QStringLiteral("Link Check Results");
+const char *const ResultsTitle = QT_TRANSLATE_NOOP("Form1", "Link Check Results");
 
 void showWindow(QWidget *window) {
     window->show();
@@ -182,8 +182,7 @@ int Form1::findLinkEntry(const LinkEntry &entry, QList<UrlRecord> &records) {
         return -1;
     const int row = locateLinkEntry(entry, records);
     if (row < 0)
-        Messages::exclamation(m_form23, ResultsTitle,
-                              QStringLiteral("This URL is no longer on its page."));
+        Messages::exclamation(m_form23, tr(ResultsTitle), tr("This URL is no longer on its page."));
     return row;
 }
 
@@ -209,9 +208,9 @@ void Form1::replaceLinkUrls(const QList<LinkResultRow> &rows) {
 bool Form1::replaceLinkUrl(const LinkResultRow &row) {
     const QString newUrl = row.result.newUrl.toString(QUrl::FullyEncoded);
     if (newUrl.size() > UrlRecord::UrlWidth) {
-        Messages::exclamation(m_form23, ResultsTitle,
-                              QStringLiteral("The new URL is longer than the %1 characters an "
-                                             "entry holds:\n%2")
+        Messages::exclamation(m_form23, tr(ResultsTitle),
+                              tr("The new URL is longer than the %1 characters an "
+                                 "entry holds:\n%2")
                                   .arg(UrlRecord::UrlWidth)
                                   .arg(newUrl));
         return true;
@@ -239,9 +238,8 @@ void Form1::deleteLinkEntry(const LinkEntry &entry) {
     const int row = findLinkEntry(entry, records);
     if (row < 0)
         return;
-    if (!Messages::askYesNo(m_form23, QStringLiteral("Delete URL"),
-                            QStringLiteral("Are you sure you want to delete this URL?"),
-                            QMessageBox::No))
+    if (!Messages::askYesNo(m_form23, tr("Delete URL"),
+                            tr("Are you sure you want to delete this URL?"), QMessageBox::No))
         return;
     if (entry.page == m_state.CurrentPage) {
         removeTableRow(row);

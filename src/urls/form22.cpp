@@ -29,7 +29,7 @@ bool Form22::onlyUnchecked() const {
 void Form22::checkStarted(int total) {
     m_checking = true;
     setChoicesEnabled(false);
-    ui->Command3->setText(QStringLiteral("Cancel"));
+    ui->Command3->setText(tr("Cancel"));
     ui->Command3->setFocus();
     m_elapsed.start();
     m_clock.start();
@@ -40,8 +40,8 @@ void Form22::checkStarted(int total) {
 void Form22::showProgress(int done, int total, int broken) {
     ui->ProgressBar1->setRange(0, qMax(total, 1));
     ui->ProgressBar1->setValue(total ? done : 1);
-    ui->Label1->setText(QStringLiteral("Checked %1 of %2").arg(done).arg(total));
-    ui->Label2->setText(QStringLiteral("Broken so far: %1").arg(broken));
+    ui->Label1->setText(tr("Checked %1 of %2").arg(done).arg(total));
+    ui->Label2->setText(tr("Broken so far: %1").arg(broken));
 }
 
 void Form22::checkEnded() {
@@ -49,7 +49,7 @@ void Form22::checkEnded() {
     m_clock.stop();
     showElapsed();
     setChoicesEnabled(true);
-    ui->Command3->setText(QStringLiteral("Close"));
+    ui->Command3->setText(tr("Close"));
 }
 
 void Form22::setChoicesEnabled(bool enabled) {
@@ -60,9 +60,8 @@ void Form22::setChoicesEnabled(bool enabled) {
 
 void Form22::showElapsed() {
     const qint64 seconds = m_elapsed.isValid() ? m_elapsed.elapsed() / 1000 : 0;
-    ui->Label3->setText(QStringLiteral("Elapsed: %1:%2")
-                            .arg(seconds / 60)
-                            .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+    ui->Label3->setText(
+        tr("Elapsed: %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')));
 }
 
 // Cancel, Escape and the close box stop a running check and keep what it found.

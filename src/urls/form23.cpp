@@ -48,9 +48,8 @@ Form23::Form23(QWidget *parent)
     , m_model(new QStandardItemModel(this))
     , m_filter(new QSortFilterProxyModel(this)) {
     ui->setupUi(this);
-    m_model->setHorizontalHeaderLabels({QStringLiteral("Page"), QStringLiteral("Description"),
-                                        QStringLiteral("URL"), QStringLiteral("Result"),
-                                        QStringLiteral("Checked")});
+    m_model->setHorizontalHeaderLabels(
+        {tr("Page"), tr("Description"), tr("URL"), tr("Result"), tr("Checked")});
     m_filter->setSourceModel(m_model);
     m_filter->setSortRole(SortRole);
     m_filter->setFilterRole(ProblemRole);
@@ -87,8 +86,7 @@ void Form23::setRows(const QList<LinkResultRow> &rows) {
     int problems = 0;
     for (const LinkResultRow &row : m_rows)
         problems += row.result.isProblem() ? 1 : 0;
-    ui->Label1->setText(
-        QStringLiteral("%1 entries, %2 with problems").arg(m_rows.size()).arg(problems));
+    ui->Label1->setText(tr("%1 entries, %2 with problems").arg(m_rows.size()).arg(problems));
     updateButtons();
 }
 
