@@ -92,6 +92,8 @@ private slots:
     void loadsWholeRecordsAndWritesThemBack();
     void aClickSelectsTheRowInAllThreeLists_data();
     void aClickSelectsTheRowInAllThreeLists();
+    void theFirstDownSelectsTheFirstRow_data();
+    void theFirstDownSelectsTheFirstRow();
     void aCommandWithoutASelectionAsksForOne_data();
     void aCommandWithoutASelectionAsksForOne();
     void deleteAsksFirst_data();
@@ -252,6 +254,32 @@ void TestForm9::aClickSelectsTheRowInAllThreeLists() {
     openBook(form, driver);
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(selected, QList<int>({2, 2, 2}));
+    QCOMPARE(enabled, QList<bool>({true, true, true}));
+}
+
+void TestForm9::theFirstDownSelectsTheFirstRow_data() {
+    aClickSelectsTheRowInAllThreeLists_data();
+}
+
+void TestForm9::theFirstDownSelectsTheFirstRow() {
+    QFETCH(int, listNumber);
+    TempWorkDir dir;
+    dir.write("email.lf", book({{"A", "a@x"}, {"B", "b@x"}, {"C", "c@x"}}));
+    Form1 form;
+    form.show();
+    QList<int> selected;
+    QList<bool> enabled;
+    ModalDriver driver;
+    driver.window("Form9", [&](QWidget *w) {
+        list(w, listNumber)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list(w, listNumber), Qt::Key_Down);
+        selected = selections(w);
+        enabled = selectionButtonsEnabled(w);
+        w->close();
+    });
+    openBook(form, driver);
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(selected, QList<int>({0, 0, 0}));
     QCOMPARE(enabled, QList<bool>({true, true, true}));
 }
 
