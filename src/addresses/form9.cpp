@@ -62,9 +62,10 @@ void Form9::setShortcuts() {
 
 // ---- Loading, saving and Activate ----
 
-bool Form9::load() {
+bool Form9::load(BookOpening opening) {
     m_state.AddressEditAccepted = false;
-    return loadBook<AddressRecord>(m_state, m_state.AddressFilePath, tr("addresses"));
+    return loadBook<AddressRecord>(m_state, m_state.AddressFilePath, tr("addresses"),
+                                   opening);
 }
 
 bool Form9::writeBook(FileError &error) const {

@@ -69,6 +69,7 @@ void Form1::connectTable() {
     m_table->setMouseMoveLeader(UrlColumn, DescriptionColumn);
     m_table->setMouseMoveLeader(PasswordColumn, DescriptionColumn);
     connect(m_table, &ListTable::clicked, this, &Form1::UpdateRowButtons);
+    connect(m_table, &ListTable::rowsChanged, &m_recovery, &RecoveryKeeper::noteChange);
     connect(m_table, &ListTable::doubleClicked, this, [this](int column) {
         if (column == PasswordColumn)
             Messages::information(this, tr("Passwords"),
@@ -110,7 +111,7 @@ QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
     removeUnfinishedSaves();
     reported(m_pages.finishInterruptedDeletion());
     // A file that cannot be read has been reported; the program starts with what it has.
-    (void)loadPageNames();
+    findRecoveredChanges(loadPageNames());
     m_state.CurrentPage = 1;
     QList<UrlRecord> firstPage;
     if (!reported(m_pages.readPage(1, firstPage)))
@@ -159,6 +160,11 @@ bool Form1::fillTableFromPage(int page) {
 }
 
 void Form1::showRows(const QList<UrlRecord> &records) {
+    fillRows(records);
+    trackPage();
+}
+
+void Form1::fillRows(const QList<UrlRecord> &records) {
     QList<QStringList> rows;
     rows.reserve(records.size());
     for (int k = 1; k <= records.size(); ++k) {
@@ -212,6 +218,7 @@ void Form1::warnFileError(const FileError &error) {
 void Form1::showStartUpWarnings() {
     for (const auto &[title, text] : std::exchange(m_startUpWarnings, {}))
         Messages::exclamation(this, title, text);
+    offerRecoveredChanges();
 }
 
 // ---- Page procedures ----
@@ -257,7 +264,10 @@ QList<UrlRecord> Form1::tableRecords() const {
 }
 
 bool Form1::SaveCurrentPage() {
-    return reported(m_pages.savePage(m_state.CurrentPage, tableRecords()));
+    if (!reported(m_pages.savePage(m_state.CurrentPage, tableRecords())))
+        return false;
+    m_recovery.saved();
+    return true;
 }
 
 bool Form1::LeavePage() {
@@ -283,7 +293,7 @@ void Form1::showEvent(QShowEvent *event) {
         return;
     m_shown = true;
     activate();
-    if (!m_startUpWarnings.isEmpty())
+    if (!m_startUpWarnings.isEmpty() || !m_recovered.isEmpty())
         QTimer::singleShot(0, this, &Form1::showStartUpWarnings);
 }
 
@@ -299,6 +309,8 @@ void Form1::paintEvent(QPaintEvent *event) {
 void Form1::activate() {
     if (m_state.UrlEditAccepted)
         applyUrlEdit();
+    // A comment changes no list when the row had one before.
+    m_recovery.noteChange();
     UpdateRowButtons();
 }
 
@@ -323,11 +335,18 @@ void Form1::updateDatabase() {
 void Form1::exitProgram() {
     m_state.ExitConfirmed = true;
     if (Messages::askYesNo(this, tr(ExitTitle), tr(ExitQuestion), QMessageBox::Yes) &&
-        (SaveCurrentPage() || Messages::askCloseWithoutSaving(this, tr(ExitTitle)))) {
+        (SaveCurrentPage() || closeWithoutSaving())) {
         close();
         return;
     }
     m_state.ExitConfirmed = false;
+}
+
+bool Form1::closeWithoutSaving() {
+    if (!Messages::askCloseWithoutSaving(this, tr(ExitTitle)))
+        return false;
+    m_recovery.discard();
+    return true;
 }
 
 bool Form1::saveForClosing() {
@@ -340,7 +359,7 @@ bool Form1::saveForClosing() {
 void Form1::closeEvent(QCloseEvent *event) {
     if (m_state.ExitConfirmed || m_ending ||
         (Messages::askYesNo(this, tr(ExitTitle), tr(ExitQuestion), QMessageBox::Yes) &&
-         (saveForClosing() || Messages::askCloseWithoutSaving(this, tr(ExitTitle))))) {
+         (saveForClosing() || closeWithoutSaving()))) {
         clearCopiedPassword();
         event->accept();
         return;
@@ -359,10 +378,15 @@ void Form1::endSession() {
     emit sessionEnded(end.exitStatus());
 }
 
-// What the answered close box saves, each file tried whatever became of the one before.
+// What the answered close box saves, each file tried whatever became of the one before. A page
+// that could not be saved stays in its recovery file for the next start.
 void Form1::saveForSessionEnd(SessionEnd &end) {
-    if (!m_pages.savePage(m_state.CurrentPage, tableRecords()))
+    if (m_pages.savePage(m_state.CurrentPage, tableRecords())) {
+        m_recovery.saved();
+    } else {
         end.fileError(m_pages.error());
+        m_recovery.flush();
+    }
     for (int k = 1; k <= m_state.PageCount; ++k) {
         if (!m_pages.writePageName(k)) {
             end.fileError(m_pages.error());
@@ -383,8 +407,7 @@ void Form1::commitData(QSessionManager &manager) {
     // The open book says on the error stream what it could not save.
     SessionEnd end;
     emit sessionEnding(end);
-    if (!((saveForClosing() && !end.failed()) ||
-          Messages::askCloseWithoutSaving(this, tr(ExitTitle)))) {
+    if (!((saveForClosing() && !end.failed()) || closeWithoutSaving())) {
         manager.cancel();
         return;
     }

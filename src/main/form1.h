@@ -2,6 +2,8 @@
 
 #include "data/appstate.h"
 #include "data/pagestore.h"
+#include "data/recoveryfile.h"
+#include "ui/recoverykeeper.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -34,6 +36,7 @@ class QDialog;
 class QSessionManager;
 class SessionEnd;
 struct FileError;
+enum class BookOpening;
 
 // The main window: one page of URL entries as a four-column table, the page buttons and the
 // commands that lead to every other window. Its construction is the program's start-up.
@@ -93,7 +96,9 @@ private:
     // Fills the table and RowComments from the page file of the given page; on a read failure
     // the table stays as it was.
     [[nodiscard]] bool fillTableFromPage(int page);
+    // Shows the rows of the current page's file.
     void showRows(const QList<UrlRecord> &records);
+    void fillRows(const QList<UrlRecord> &records);
     void loadChoices(const QString &path, int recordSize,
                      Table<QString, AppState::MaxChoices> &choices, int &count,
                      QString (*value)(const QByteArray &));
@@ -113,6 +118,8 @@ private:
     void updateDatabase();
     void exitProgram();
     [[nodiscard]] bool saveForClosing();
+    // After a failed save: whether the user gives the unsaved changes up and closes.
+    bool closeWithoutSaving();
     void saveForSessionEnd(SessionEnd &end);
     QList<UrlRecord> tableRecords() const;
     void commitData(QSessionManager &manager);
@@ -135,6 +142,20 @@ private:
     bool m_painted = false;
     bool m_ending = false;
 
+    // Recovery files: the unsaved changes of the page on screen are kept in its recovery file,
+    // and start-up offers to restore what a crash left in one.
+    void trackPage();
+    QList<QByteArray> pageRecords() const;
+    void findRecoveredChanges(bool pageNamesRead);
+    void offerRecoveredChanges();
+    void restorePage(int n, RecoveryFile &copy);
+    struct RecoveredChanges {
+        RecoveryFile copy;
+        int page; // 0 for a book
+    };
+    QList<RecoveredChanges> m_recovered;
+    RecoveryKeeper m_recovery;
+
     // BACK, NEXT, the page picker, Add New Page, Rename Page, Delete Page and Clear Page.
     void connectPageCommands();
     void goBack();
@@ -154,7 +175,7 @@ private:
 
     // Command1 "Passwords" and passwords2 "My Passwords...": the password book.
     void connectPasswordCommands();
-    void openPasswords();
+    void openPasswords(BookOpening opening);
     // A copied password does not outlive the program on the clipboard.
     void clearCopiedPassword();
     PasswordDialogs *m_passwordDialogs = nullptr;
@@ -166,7 +187,7 @@ private:
 
     // E-Mail (Command2, email2): the Email Addresses window and its dialogs.
     void connectAddressCommands();
-    void openAddresses();
+    void openAddresses(BookOpening opening);
     AddressDialogs &addressDialogs();
     AddressDialogs *m_addressDialogs = nullptr;
 

@@ -83,6 +83,7 @@ void Form1::createPage(const QString &typedName) {
     setPageButtonCaption(m_state.CurrentPage);
     // The new page's file is created at its first save.
     m_table->clear();
+    trackPage();
     m_form16->accept();
 }
 
@@ -122,11 +123,16 @@ void Form1::deletePage() {
         removeCurrentPage();
 }
 
-// The rows on screen belong to the deleted page and are not saved.
+// The rows on screen belong to the deleted page and are not saved. Their recovery file goes
+// first: once the later pages have moved down, it would stand for the next page's changes.
 void Form1::removeCurrentPage() {
-    if (!reported(m_pages.deleteCurrentPage() == PageStore::Deletion::Deleted))
+    m_recovery.discard();
+    if (!reported(m_pages.deleteCurrentPage() == PageStore::Deletion::Deleted)) {
+        m_recovery.noteChange();
         return;
+    }
     m_table->clear();
+    trackPage();
     // On a read failure, already reported, the page shows empty.
     (void)fillTableFromPage(m_state.CurrentPage);
     setPageButtonCaption(m_state.CurrentPage);

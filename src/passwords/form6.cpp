@@ -63,9 +63,10 @@ void Form6::setShortcuts() {
 
 // ---- Loading, saving and Activate ----
 
-bool Form6::load() {
+bool Form6::load(BookOpening opening) {
     m_state.PasswordEditAccepted = false;
-    return loadBook<PasswordRecord>(m_state, m_state.PasswordFilePath, tr("passwords"));
+    return loadBook<PasswordRecord>(m_state, m_state.PasswordFilePath, tr("passwords"),
+                                    opening);
 }
 
 bool Form6::writeBook(FileError &error) const {

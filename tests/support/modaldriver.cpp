@@ -69,6 +69,12 @@ ModalDriver &ModalDriver::window(const QString &nameOrTitle,
     return *this;
 }
 
+ModalDriver &ModalDriver::until(const QString &description, std::function<bool()> condition) {
+    m_steps.append({[condition = std::move(condition)](QWidget *) { return condition(); },
+                    [](QWidget *) {}, description});
+    return *this;
+}
+
 ModalDriver &ModalDriver::start() {
     m_deadline = QDateTime::currentMSecsSinceEpoch() + m_timeoutMs;
     m_timer.start();

@@ -53,6 +53,8 @@ public:
     ModalDriver &anyMessage(QMessageBox::StandardButton answer = QMessageBox::Ok);
     // A modal widget with this object name (or window title) is handed to the action.
     ModalDriver &window(const QString &nameOrTitle, std::function<void(QWidget *)> action);
+    // The modal widget that is open stays as it is until the condition holds.
+    ModalDriver &until(const QString &description, std::function<bool()> condition);
 
     // Begins watching; call before the action that opens the first modal.
     ModalDriver &start();
