@@ -39,24 +39,23 @@ QString pagesText(int n) {
     return counted(n, QStringLiteral("page"), QStringLiteral("pages"));
 }
 
-QString importSummary(const BookmarkImport &import, const QList<NewPage> &pages, int written) {
-    int rows = 0;
-    for (int k = 0; k < written; ++k)
-        rows += int(pages.at(k).rows.size());
+void note(QStringList &lines, int n, const QString &text) {
+    if (n > 0)
+        lines.append(QStringLiteral("- ") + text);
+}
+
+QStringList leftOutLines(const BookmarkImport &import, int unwritten) {
     QStringList skipped;
-    QStringList changed;
-    const auto note = [](QStringList &lines, int n, const QString &text) {
-        if (n > 0)
-            lines.append(QStringLiteral("- ") + text);
-    };
-    const int unwritten = int(pages.size()) - written;
     note(skipped, unwritten,
          QStringLiteral("%1 that could not be written").arg(pagesText(unwritten)));
+    const QString folders =
+        counted(import.foldersLeftOut, QStringLiteral("folder"), QStringLiteral("folders"));
     note(skipped, import.foldersLeftOut,
-         QStringLiteral("%1 with %2 for which no page was chosen or free")
-             .arg(counted(import.foldersLeftOut, QStringLiteral("folder"),
-                          QStringLiteral("folders")),
-                  urls(import.rowsOfFoldersLeftOut)));
+         import.chosenByUser ? QStringLiteral("%1 with %2 that were not chosen")
+                                   .arg(folders, urls(import.rowsOfFoldersLeftOut))
+                             : QStringLiteral("%1 with %2 beyond the %3 pages that Linkfold holds")
+                                   .arg(folders, urls(import.rowsOfFoldersLeftOut))
+                                   .arg(AppState::MaxPages));
     note(skipped, import.urlsTooLong,
          QStringLiteral("%1 longer than %2 characters")
              .arg(urls(import.urlsTooLong))
@@ -68,13 +67,19 @@ QString importSummary(const BookmarkImport &import, const QList<NewPage> &pages,
          QStringLiteral("%1 of a kind that Linkfold does not open (such as javascript:, data:, "
                         "place: or file:)")
              .arg(urls(import.urlsOfOtherSchemes)));
-    const int damaged = import.damagedBookmarks + import.damagedFolders;
-    note(skipped, damaged,
-         QStringLiteral("%1 and %2 whose markup is damaged")
+    note(skipped, import.damagedBookmarks,
+         QStringLiteral("%1 whose markup is damaged")
              .arg(counted(import.damagedBookmarks, QStringLiteral("bookmark"),
-                          QStringLiteral("bookmarks")),
-                  counted(import.damagedFolders, QStringLiteral("folder"),
+                          QStringLiteral("bookmarks"))));
+    note(skipped, import.damagedFolders,
+         QStringLiteral("%1 whose markup is damaged")
+             .arg(counted(import.damagedFolders, QStringLiteral("folder"),
                           QStringLiteral("folders"))));
+    return skipped;
+}
+
+QStringList changedLines(const BookmarkImport &import) {
+    QStringList changed;
     note(changed, import.titlesCut,
          QStringLiteral("%1 cut to %2 characters")
              .arg(counted(import.titlesCut, QStringLiteral("title"), QStringLiteral("titles")))
@@ -88,6 +93,15 @@ QString importSummary(const BookmarkImport &import, const QList<NewPage> &pages,
          QStringLiteral("%1 without the characters that the data files cannot hold")
              .arg(counted(import.foldersRenamed, QStringLiteral("folder name"),
                           QStringLiteral("folder names"))));
+    return changed;
+}
+
+QString importSummary(const BookmarkImport &import, const QList<NewPage> &pages, int written) {
+    int rows = 0;
+    for (int k = 0; k < written; ++k)
+        rows += int(pages.at(k).rows.size());
+    const QStringList skipped = leftOutLines(import, int(pages.size()) - written);
+    const QStringList changed = changedLines(import);
     QString text = QStringLiteral("Imported %1 with %2.").arg(pagesText(written), urls(rows));
     if (!skipped.isEmpty())
         text += QStringLiteral("\n\nNot imported:\n") + skipped.join(u'\n');

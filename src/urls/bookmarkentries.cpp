@@ -248,6 +248,7 @@ QList<bool> BookmarkImport::firstChoice(int freePages) const {
 QList<BookmarkImport::Page> BookmarkImport::pagesOf(const QList<bool> &chosen,
                                                     const QStringList &takenNames,
                                                     bool chosenByUser) {
+    this->chosenByUser = chosenByUser;
     QSet<QString> taken;
     for (const QString &name : takenNames)
         taken.insert(TrimTrailingBlanks(name));

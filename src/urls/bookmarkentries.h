@@ -35,9 +35,10 @@ struct BookmarkImport {
     int commentsCut = 0;
     // Folders whose names lost the characters the page-name file cannot hold.
     int foldersRenamed = 0;
-    // Folders that were not made pages, and their rows.
+    // Folders that were not made pages, and their rows; whether the user chose them so.
     int foldersLeftOut = 0;
     int rowsOfFoldersLeftOut = 0;
+    bool chosenByUser = false;
     // One line for every folder and bookmark left out, cut or renamed, and why.
     QStringList details;
 
