@@ -32,6 +32,7 @@ Form21::Form21(const BookmarkImport &import, int freePages, QWidget *parent)
         m_pages.append(folder.pageCount());
     }
     ui->List1->addTopLevelItems(items);
+    ui->List1->header()->setStretchLastSection(false);
     ui->List1->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     ui->List1->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     ui->List1->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);

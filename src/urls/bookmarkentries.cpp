@@ -114,6 +114,16 @@ QString uniqueName(const QString &base, int first, QSet<QString> &taken) {
     return name;
 }
 
+QString leftOutLine(const BookmarkImport::Source &folder, bool chosenByUser) {
+    const qsizetype rows = folder.rows.size();
+    return QStringLiteral("Folder %1 (%2 %3): left out, %4.")
+        .arg(quoted(folder.name))
+        .arg(rows)
+        .arg(rows == 1 ? QStringLiteral("URL") : QStringLiteral("URLs"))
+        .arg(chosenByUser ? QStringLiteral("not chosen")
+                          : QStringLiteral("no page of the %1 was free").arg(AppState::MaxPages));
+}
+
 class Planner {
 public:
     explicit Planner(const BookmarkFile::Contents &contents)
@@ -258,12 +268,7 @@ QList<BookmarkImport::Page> BookmarkImport::pagesOf(const QList<bool> &chosen,
         if (!chosen.value(f)) {
             ++foldersLeftOut;
             rowsOfFoldersLeftOut += int(folder.rows.size());
-            details.append(QStringLiteral("Folder %1 (%2 URLs): left out, %3.")
-                               .arg(quoted(folder.name))
-                               .arg(folder.rows.size())
-                               .arg(chosenByUser ? QStringLiteral("not chosen")
-                                                 : QStringLiteral("no page of the %1 was free")
-                                                       .arg(AppState::MaxPages)));
+            details.append(leftOutLine(folder, chosenByUser));
             continue;
         }
         for (int k = 0; k < folder.pageCount(); ++k)

@@ -184,7 +184,7 @@ void TestBookmarkEntries::handWrittenFileFillsPagesAndCountsWhatIsLeft() {
             QString::fromUtf8(R"--(In "Parent": "日本" ("http://jp.example/"): left out, )--"
                               "characters that the data files cannot hold."),
             R"--(Folder "Folder 31" (2 URLs): left out, no page of the 30 was free.)--",
-            R"--(Folder "Imported" (1 URLs): left out, no page of the 30 was free.)--"}));
+            R"--(Folder "Imported" (1 URL): left out, no page of the 30 was free.)--"}));
 }
 
 void TestBookmarkEntries::bookmarkBecomesRow_data() {
