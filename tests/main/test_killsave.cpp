@@ -232,7 +232,8 @@ private:
     bool clickButton(const QString &button);
     bool startSave(QProcess &program, Save save);
     bool startImport(const QString &path);
-    QProcessEnvironment programEnvironment() const;
+    bool startProgram(QProcess &program, const QString &folder) const;
+    static void startAgain(const QString &folder);
 
     QProcess m_display;
     QString m_displayName;
@@ -353,7 +354,8 @@ bool TestKillSave::startSave(QProcess &program, Save save) {
     return false;
 }
 
-QProcessEnvironment TestKillSave::programEnvironment() const {
+// The real program on the folder, on the test's display, its output dropped.
+bool TestKillSave::startProgram(QProcess &program, const QString &folder) const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", m_displayName);
     environment.insert("QT_QPA_PLATFORM", "xcb");
@@ -362,7 +364,20 @@ QProcessEnvironment TestKillSave::programEnvironment() const {
     if (environment.contains("ASAN_OPTIONS"))
         environment.insert("ASAN_OPTIONS",
                            environment.value("ASAN_OPTIONS") + ":strict_string_checks=0");
-    return environment;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.setStandardErrorFile(QProcess::nullDevice());
+    program.start(LINKFOLD_BINARY);
+    return program.waitForStarted();
+}
+
+// The next start, as the program makes it.
+void TestKillSave::startAgain(const QString &folder) {
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder);
+    Form1 next;
+    QDir::setCurrent(previous);
 }
 
 // File > Import Bookmarks…, the path typed into the file dialog and Return.
@@ -395,24 +410,14 @@ void TestKillSave::everyKillDuringAnImportLeavesNoPageOrAllOfThem() {
         QVERIFY(dir.isValid());
         writeFolder(dir.path(), before);
         QProcess program;
-        program.setProcessEnvironment(programEnvironment());
-        program.setWorkingDirectory(dir.path());
-        program.setStandardOutputFile(QProcess::nullDevice());
-        program.setStandardErrorFile(QProcess::nullDevice());
-        program.start(LINKFOLD_BINARY);
-        QVERIFY(program.waitForStarted());
+        QVERIFY(startProgram(program, dir.path()));
         const bool started = startImport(path);
         if (started)
             ::usleep(random.bounded(150000u));
         ::kill(pid_t(program.processId()), SIGKILL);
         program.waitForFinished(10000);
         QVERIFY2(started, qPrintable(QString("trial %1: the import did not start").arg(trial)));
-        {
-            const QString previous = QDir::currentPath();
-            QDir::setCurrent(dir.path());
-            Form1 next;
-            QDir::setCurrent(previous);
-        }
+        startAgain(dir.path());
         Folder data = readFolder(dir.path());
         if (data.removeIf([](const auto &entry) { return !isDataFile(entry.key()); }) > 0) {
             ++stray;
@@ -448,7 +453,6 @@ void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
     const Folder before = fullFolder();
     const Folder deleted = afterDeletingPageOne(before);
     const Folder saved = afterSavingPageOneEmpty(before);
-    const QProcessEnvironment environment = programEnvironment();
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
     qInfo("seed %u", seed);
@@ -465,12 +469,7 @@ void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
         writeFolder(dir.path(), before);
 
         QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(dir.path());
-        program.setStandardOutputFile(QProcess::nullDevice());
-        program.setStandardErrorFile(QProcess::nullDevice());
-        program.start(LINKFOLD_BINARY);
-        QVERIFY(program.waitForStarted());
+        QVERIFY(startProgram(program, dir.path()));
         const bool started = startSave(program, save);
         if (started)
             ::usleep(random.bounded(12000u));
@@ -482,13 +481,7 @@ void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
 
         if (QFileInfo::exists(dir.filePath("pageno.lf.journal")))
             ++interrupted;
-        {
-            // The next start, as the program makes it.
-            const QString previous = QDir::currentPath();
-            QDir::setCurrent(dir.path());
-            Form1 next;
-            QDir::setCurrent(previous);
-        }
+        startAgain(dir.path());
         const Folder found = readFolder(dir.path());
         const Folder &after = save == Save::DeletePage ? deleted : saved;
         bool whole = true;
