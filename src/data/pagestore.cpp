@@ -120,20 +120,35 @@ bool PageStore::savePage(int n, const QList<UrlRecord> &records) {
     return true;
 }
 
-bool PageStore::writeImportedPages(int first, const QList<NewPage> &pages, int &written) {
-    written = 0;
-    bool filesWritten = true;
-    for (const NewPage &page : pages) {
+// The files of new numbers come first and those of pages already counted (the fresh page an
+// import takes the place of) last, so that a counted page changes just before the names do.
+int PageStore::writeImportedPageFiles(int first, const QList<NewPage> &pages) {
+    const int replaced = qBound(0, m_state.PageCount - first + 1, int(pages.size()));
+    QList<int> order;
+    for (int k = replaced; k < pages.size(); ++k)
+        order.append(k);
+    for (int k = 0; k < replaced; ++k)
+        order.append(k);
+    int failedAt = int(pages.size());
+    for (int k : std::as_const(order)) {
+        if (k > failedAt)
+            continue;
         QList<QByteArray> bytes;
-        bytes.reserve(page.rows.size());
-        for (const UrlRecord &record : page.rows)
+        bytes.reserve(pages.at(k).rows.size());
+        for (const UrlRecord &record : pages.at(k).rows)
             bytes.append(record.toBytes());
-        RecordFile file(pagePath(first + written), UrlRecord::Size);
-        filesWritten = file.replaceWhole(bytes) || fail(file.error());
-        if (!filesWritten)
-            break;
-        ++written;
+        RecordFile file(pagePath(first + k), UrlRecord::Size);
+        if (!file.replaceWhole(bytes)) {
+            fail(file.error());
+            failedAt = k;
+        }
     }
+    return failedAt;
+}
+
+bool PageStore::writeImportedPages(int first, const QList<NewPage> &pages, int &written) {
+    written = writeImportedPageFiles(first, pages);
+    const bool filesWritten = written == pages.size();
     if (written == 0)
         return filesWritten;
     QList<QByteArray> names;

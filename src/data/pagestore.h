@@ -67,6 +67,7 @@ private:
     void setPageFilePath(int n);
 
     QString pagePath(int n) const;
+    int writeImportedPageFiles(int first, const QList<NewPage> &pages);
     QString setAsidePath(int page) const;
     [[nodiscard]] bool backUpBeforeDeletion(int page);
     [[nodiscard]] bool makePageFiles(int page, int count);

@@ -9,6 +9,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 using BookmarkFile::Bookmark;
 using BookmarkFile::Folder;
 
@@ -173,9 +175,11 @@ private:
     }
 
     void addRow(const Bookmark &bookmark, const QString &folderName, QList<UrlRecord> &rows) {
-        const QString which =
-            QStringLiteral("In %1: %2 (%3)")
+        // Told only when something is to be said of the bookmark.
+        const auto which = [&] {
+            return QStringLiteral("In %1: %2 (%3)")
                 .arg(quoted(folderName), quoted(bookmark.title), quoted(bookmark.url));
+        };
         UrlRecord row;
         bool titleCut = false;
         bool commentCut = false;
@@ -204,9 +208,9 @@ private:
         }
     }
 
-    void note(int &count, const QString &which, const QString &what) {
+    void note(int &count, const std::function<QString()> &which, const QString &what) {
         ++count;
-        m_import.details.append(which + QStringLiteral(": ") + what + u'.');
+        m_import.details.append(which() + QStringLiteral(": ") + what + u'.');
     }
 
     static Refusal entryOf(const Bookmark &bookmark, UrlRecord &row, bool &titleCut,
