@@ -206,7 +206,7 @@ private:
     void importBookmarks();
     [[nodiscard]] bool readBookmarkFile(const QString &path, QByteArray &bytes);
     bool reusesFreshPage() const;
-    int writeImportedPages(int first, const BookmarkImport &import);
+    [[nodiscard]] bool choosePages(BookmarkImport &import, int first, QList<NewPage> &pages);
     void exportBookmarks();
     bool isOwnDataFile(const QString &path) const;
     void openFind();
@@ -245,5 +245,4 @@ private:
 
     // The one way in which the commands above read and write pages other than the one shown.
     [[nodiscard]] bool readPageRecords(int n, QList<UrlRecord> &records);
-    [[nodiscard]] bool writeImportedPage(int n, const QString &name, const QList<UrlRecord> &rows);
 };
