@@ -80,5 +80,20 @@ set(CPACK_SOURCE_IGNORE_FILES
 set(CPACK_LINKFOLD_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/cpackproject.cmake")
 
+# The last install rule: what the install wrote and where (DESTDIR included), for the uninstall
+# target, which install_manifest.txt cannot serve: it lacks the stage, and cpack overwrites it
+# with the files of the package it makes. Making a package is no install and leaves this alone.
+install(CODE "set(linkfold_record \"${CMAKE_BINARY_DIR}/linkfold-installed.cmake\")")
+install(CODE [[
+  if(NOT "$ENV{DESTDIR}" MATCHES "/_CPack_Packages/")
+    set(linkfold_stage "$ENV{DESTDIR}")
+    list(TRANSFORM CMAKE_INSTALL_MANIFEST_FILES PREPEND "${linkfold_stage}"
+      OUTPUT_VARIABLE linkfold_paths)
+    file(WRITE "${linkfold_record}"
+      "set(LINKFOLD_INSTALL_STAGE [==[${linkfold_stage}]==])\n"
+      "set(LINKFOLD_INSTALLED_FILES [==[${linkfold_paths}]==])\n")
+  endif()
+]])
+
 set(CPACK_VERBATIM_VARIABLES ON)
 include(CPack)
