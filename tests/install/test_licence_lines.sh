@@ -42,6 +42,7 @@ printf '.TH X 1\n' >dist/x.1.in
 printf '#!/usr/bin/env bash\necho run\n' >scripts/run
 printf '#!/usr/bin/env python3\nprint(1)\n' >scripts/walk.py
 printf 'leak:libfontconfig\n' >scripts/lsan.supp
+printf '# Adds "SPDX-License-Identifier: MIT" lines.\n' >scripts/sweep
 printf 'data' >fuzz/corpus/seed
 printf '# Title\n' >README.md
 chmod +x scripts/run
@@ -73,6 +74,7 @@ expect dist/x.1.in ".\\\\\" $id\n.TH X 1"
 expect scripts/run "#!/usr/bin/env bash\n# $id\necho run"
 expect scripts/walk.py "#!/usr/bin/env python3\n# $id\nprint(1)"
 expect scripts/lsan.supp "# $id\nleak:libfontconfig"
+expect scripts/sweep "# $id\n# Adds \"$id\" lines."
 expect fuzz/corpus/seed "data"
 expect README.md "# Title"
 expect src/untracked.cpp "int untracked;"
