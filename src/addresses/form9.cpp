@@ -19,12 +19,12 @@
 
 namespace {
 
-const QString DeleteTitle = QStringLiteral("Delete E-Mail Address");
+const char *const DeleteTitle = QT_TRANSLATE_NOOP("Form9", "Delete E-Mail Address");
 
 } // namespace
 
 Form9::Form9(AppState &state, AddressDialogs &dialogs, BrowserLauncher &launcher, QWidget *parent)
-    : BookWindow(QStringLiteral("Email Addresses"), parent)
+    : BookWindow(tr("Email Addresses"), parent)
     , ui(std::make_unique<Ui::Form9>())
     , m_state(state)
     , m_dialogs(dialogs)
@@ -64,7 +64,7 @@ void Form9::setShortcuts() {
 
 bool Form9::load() {
     m_state.AddressEditAccepted = false;
-    return loadBook<AddressRecord>(m_state, m_state.AddressFilePath, QStringLiteral("addresses"));
+    return loadBook<AddressRecord>(m_state, m_state.AddressFilePath, tr("addresses"));
 }
 
 bool Form9::writeBook(FileError &error) const {
@@ -105,9 +105,9 @@ void Form9::addAddress() {
 void Form9::editAddress() {
     const int row = table().selectedRow();
     if (row < 0) {
-        Messages::exclamation(this, QStringLiteral("Edit E-Mail Address"),
-                              QStringLiteral("Please select the e-mail address you would like "
-                                             "to edit."));
+        Messages::exclamation(this, tr("Edit E-Mail Address"),
+                              tr("Please select the e-mail address you would like "
+                                 "to edit."));
         return;
     }
     m_state.AddressEditName = table().text(row, NameColumn);
@@ -120,14 +120,14 @@ void Form9::editAddress() {
 void Form9::deleteAddress() {
     const int row = table().selectedRow();
     if (row < 0) {
-        Messages::exclamation(this, DeleteTitle,
-                              QStringLiteral("Please select the e-mail address you would like "
-                                             "to delete."));
+        Messages::exclamation(this, tr(DeleteTitle),
+                              tr("Please select the e-mail address you would like "
+                                 "to delete."));
         return;
     }
-    if (!Messages::askYesNo(this, DeleteTitle,
-                            QStringLiteral("Are you sure you want to delete this E-Mail "
-                                           "address?"),
+    if (!Messages::askYesNo(this, tr(DeleteTitle),
+                            tr("Are you sure you want to delete this E-Mail "
+                               "address?"),
                             QMessageBox::No))
         return;
     table().removeRow(row);
@@ -160,9 +160,9 @@ void Form9::refillEmailChoices() {
 void Form9::sendMail() {
     const int row = table().selectedRow();
     if (row < 0) {
-        Messages::exclamation(this, QStringLiteral("Send E-mail"),
-                              QStringLiteral("Please select who you would like to send e-mail "
-                                             "to."));
+        Messages::exclamation(this, tr("Send E-mail"),
+                              tr("Please select who you would like to send e-mail "
+                                 "to."));
         return;
     }
     const QString argument =

@@ -1,8 +1,10 @@
 #include "data/pagestore.h"
 
 #include "data/appstate.h"
+#include "data/ownfiles.h"
 #include "data/textutil.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -34,7 +36,7 @@ QString PageStore::caption(int n) const {
 }
 
 QString PageStore::caption(int n, const QString &shownName) {
-    return QStringLiteral("Page %1 - %2").arg(n).arg(shownName);
+    return QCoreApplication::translate("PageStore", "Page %1 - %2").arg(n).arg(shownName);
 }
 
 void PageStore::setPageFilePath(int n) {
@@ -196,7 +198,17 @@ bool parseJournalHeader(const QByteArray &record, int &page, int &count) {
 } // namespace
 
 QString PageStore::journalPath() const {
+    return m_state.dataFilePath(
+        OwnFiles::journalName(QFileInfo(m_state.PageNameFilePath).fileName()));
+}
+
+// Where earlier versions kept the journal and the set-aside file: after the data files' names.
+QString PageStore::legacyJournalPath() const {
     return m_state.PageNameFilePath + QStringLiteral(".journal");
+}
+
+QString PageStore::legacySetAsidePath(int page) const {
+    return pagePath(page) + QStringLiteral(".deleted");
 }
 
 QString PageStore::pagePath(int n) const {
@@ -204,7 +216,7 @@ QString PageStore::pagePath(int n) const {
 }
 
 QString PageStore::setAsidePath(int page) const {
-    return pagePath(page) + QStringLiteral(".deleted");
+    return m_state.dataFilePath(OwnFiles::setAsideName(AppState::pageFileName(page)));
 }
 
 PageStore::Deletion PageStore::deleteCurrentPage() {
@@ -228,7 +240,7 @@ PageStore::Deletion PageStore::deleteCurrentPage() {
         return Deletion::NothingChanged;
     }
     // What is left is tidying that start-up also does from the journal.
-    (void)finishDeletion(page);
+    (void)finishDeletion(page, journalPath());
     for (int k = page; k < count; ++k)
         m_state.PageNames(k) = m_state.PageNames(k + 1);
     if (page == count)
@@ -238,7 +250,8 @@ PageStore::Deletion PageStore::deleteCurrentPage() {
 }
 
 bool PageStore::finishInterruptedDeletion() {
-    RecordFile journal(journalPath(), PageNameRecord::Size);
+    const bool legacy = !QFileInfo::exists(journalPath()) && QFileInfo::exists(legacyJournalPath());
+    RecordFile journal(legacy ? legacyJournalPath() : journalPath(), PageNameRecord::Size);
     if (!QFileInfo::exists(journal.path()))
         return true;
     QList<QByteArray> records;
@@ -248,11 +261,23 @@ bool PageStore::finishInterruptedDeletion() {
         return fail(journal.error());
     if (records.isEmpty() || !parseJournalHeader(records.first(), page, count) ||
         records.size() != count)
-        return fail({journal.path(), QStringLiteral("Not an unfinished page deletion.")});
+        return fail({journal.path(),
+                     QCoreApplication::translate("PageStore", "Not an unfinished page deletion.")});
     records.removeFirst();
+    if (legacy && !adoptLegacySetAside(page))
+        return false;
     int done = 0;
     return writePageNames(records) && movePages(page, count, movesDone(page, count), done) &&
-           finishDeletion(page);
+           finishDeletion(page, journal.path());
+}
+
+// The set-aside file of a deletion that an earlier version began takes today's name, so that
+// the rest of the deletion goes on as one of today's.
+bool PageStore::adoptLegacySetAside(int page) {
+    RecordFile setAside(legacySetAsidePath(page), UrlRecord::Size);
+    if (QFileInfo::exists(setAside.path()) && !setAside.moveOver(setAsidePath(page)))
+        return fail(setAside.error());
+    return true;
 }
 
 bool PageStore::backUpBeforeDeletion(int page) {
@@ -312,9 +337,9 @@ int PageStore::movesDone(int page, int count) const {
     return 0;
 }
 
-bool PageStore::finishDeletion(int page) {
+bool PageStore::finishDeletion(int page, const QString &journalFile) {
     RecordFile setAside(setAsidePath(page), UrlRecord::Size);
-    RecordFile journal(journalPath(), PageNameRecord::Size);
+    RecordFile journal(journalFile, PageNameRecord::Size);
     if (!setAside.remove())
         return fail(setAside.error());
     if (!journal.remove())

@@ -41,7 +41,9 @@ public:
     [[nodiscard]] Deletion deleteCurrentPage();
     // Start-up, before the names are read: finishes a deletion that its journal shows unfinished.
     [[nodiscard]] bool finishInterruptedDeletion();
-    // The journal of a deletion: the page-name file's path with ".journal".
+    // The journal of a deletion, a file of Linkfold's own beside the page-name file. A journal
+    // of the name earlier versions gave it (the page-name file's name and ".journal") is
+    // finished too.
     QString journalPath() const;
 
     // "Page n - name", the name without its trailing blanks.
@@ -60,13 +62,16 @@ private:
 
     QString pagePath(int n) const;
     QString setAsidePath(int page) const;
+    QString legacyJournalPath() const;
+    QString legacySetAsidePath(int page) const;
+    [[nodiscard]] bool adoptLegacySetAside(int page);
     [[nodiscard]] bool backUpBeforeDeletion(int page);
     [[nodiscard]] bool makePageFiles(int page, int count);
     [[nodiscard]] bool writeJournal(int page, int count, const QList<QByteArray> &names);
     [[nodiscard]] bool writePageNames(const QList<QByteArray> &names);
     [[nodiscard]] bool movePages(int page, int count, int from, int &done);
     int movesDone(int page, int count) const;
-    [[nodiscard]] bool finishDeletion(int page);
+    [[nodiscard]] bool finishDeletion(int page, const QString &journalFile);
     void undoDeletion(int page, int count, int done);
 
     AppState &m_state;

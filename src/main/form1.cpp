@@ -5,6 +5,7 @@
 #include "data/records.h"
 #include "data/textutil.h"
 #include "help/appicon.h"
+#include "links/linkresults.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
 #include "ui/sessionend.h"
@@ -26,8 +27,9 @@ using namespace UrlTable;
 
 namespace {
 
-const QString ExitTitle = QStringLiteral("Exit Linkfold");
-const QString ExitQuestion = QStringLiteral("Are you sure you want to exit Linkfold?");
+const char *const ExitTitle = QT_TRANSLATE_NOOP("Form1", "Exit Linkfold");
+const char *const ExitQuestion =
+    QT_TRANSLATE_NOOP("Form1", "Are you sure you want to exit Linkfold?");
 
 QStringList rowOf(const UrlRecord &record) {
     return {record.Description, record.Url, record.AssociatedPassword, record.AssociatedEmail};
@@ -69,13 +71,13 @@ void Form1::connectTable() {
     connect(m_table, &ListTable::clicked, this, &Form1::UpdateRowButtons);
     connect(m_table, &ListTable::doubleClicked, this, [this](int column) {
         if (column == PasswordColumn)
-            Messages::information(this, QStringLiteral("Passwords"),
-                                  QStringLiteral("If you want to copy the password to the "
-                                                 "clipboard, do it through the Passwords window."));
+            Messages::information(this, tr("Passwords"),
+                                  tr("If you want to copy the password to the "
+                                     "clipboard, do it through the Passwords window."));
         else if (column == EmailColumn)
-            Messages::information(this, QStringLiteral("E-Mail"),
-                                  QStringLiteral("If you want to send e-mail to this person, do "
-                                                 "it through the E-Mail Addresses window."));
+            Messages::information(this, tr("E-Mail"),
+                                  tr("If you want to send e-mail to this person, do "
+                                     "it through the E-Mail Addresses window."));
     });
 }
 
@@ -90,6 +92,7 @@ void Form1::connectCommands() {
     connectAddressCommands();
     connectUrlCommands();
     connectBookmarkCommands();
+    connectLinkCommands();
 }
 
 // ---- Start-up ----
@@ -124,7 +127,7 @@ QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
 
 // What a save that was killed half-way left beside a data file; the file itself is whole.
 void Form1::removeUnfinishedSaves() {
-    RemoveUnfinishedSaves(ownFilePaths());
+    RemoveUnfinishedSaves(m_state.WorkingDirectory);
 }
 
 // Every file Linkfold writes in its data folder.
@@ -189,8 +192,7 @@ bool Form1::reported(bool done) {
 }
 
 void Form1::noteUnloadedRecords(const UnloadedRecords &unloaded) {
-    const QString what = unloaded.path == m_state.PageNameFilePath ? QStringLiteral("page names")
-                                                                   : QStringLiteral("URLs");
+    const QString what = unloaded.path == m_state.PageNameFilePath ? tr("page names") : tr("URLs");
     showOrKeepWarning(Messages::unloadedRecordsTitle(unloaded),
                       Messages::unloadedRecordsText(unloaded, what));
 }
@@ -204,7 +206,7 @@ void Form1::showOrKeepWarning(const QString &title, const QString &text) {
 }
 
 void Form1::warnFileError(const FileError &error) {
-    showOrKeepWarning(Messages::FileErrorTitle, Messages::fileErrorText(error));
+    showOrKeepWarning(Messages::fileErrorTitle(), Messages::fileErrorText(error));
 }
 
 void Form1::showStartUpWarnings() {
@@ -315,14 +317,13 @@ void Form1::applyUrlEdit() {
 
 void Form1::updateDatabase() {
     if (SaveCurrentPage())
-        Messages::information(this, QStringLiteral("Update Database"),
-                              QStringLiteral("The database has been updated."));
+        Messages::information(this, tr("Update Database"), tr("The database has been updated."));
 }
 
 void Form1::exitProgram() {
     m_state.ExitConfirmed = true;
-    if (Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes) &&
-        (SaveCurrentPage() || Messages::askCloseWithoutSaving(this, ExitTitle))) {
+    if (Messages::askYesNo(this, tr(ExitTitle), tr(ExitQuestion), QMessageBox::Yes) &&
+        (SaveCurrentPage() || Messages::askCloseWithoutSaving(this, tr(ExitTitle)))) {
         close();
         return;
     }
@@ -338,8 +339,8 @@ bool Form1::saveForClosing() {
 
 void Form1::closeEvent(QCloseEvent *event) {
     if (m_state.ExitConfirmed || m_ending ||
-        (Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes) &&
-         (saveForClosing() || Messages::askCloseWithoutSaving(this, ExitTitle)))) {
+        (Messages::askYesNo(this, tr(ExitTitle), tr(ExitQuestion), QMessageBox::Yes) &&
+         (saveForClosing() || Messages::askCloseWithoutSaving(this, tr(ExitTitle))))) {
         clearCopiedPassword();
         event->accept();
         return;
@@ -375,7 +376,7 @@ void Form1::commitData(QSessionManager &manager) {
         endSession();
         return;
     }
-    if (!Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes)) {
+    if (!Messages::askYesNo(this, tr(ExitTitle), tr(ExitQuestion), QMessageBox::Yes)) {
         manager.cancel();
         return;
     }
@@ -383,7 +384,7 @@ void Form1::commitData(QSessionManager &manager) {
     SessionEnd end;
     emit sessionEnding(end);
     if (!((saveForClosing() && !end.failed()) ||
-          Messages::askCloseWithoutSaving(this, ExitTitle))) {
+          Messages::askCloseWithoutSaving(this, tr(ExitTitle)))) {
         manager.cancel();
         return;
     }

@@ -21,6 +21,13 @@ struct FoundUrl;
 class Form2;
 class Form3;
 class Form20;
+class Form22;
+class Form23;
+class LinkChecker;
+class LinkResults;
+struct LinkEntry;
+struct LinkResult;
+struct LinkResultRow;
 class ListTable;
 class PasswordDialogs;
 class QDialog;
@@ -185,6 +192,35 @@ private:
     QList<FoundUrl> findUrls(const QString &text);
     void showFoundUrl(const FoundUrl &found);
     Form20 *m_form20 = nullptr;
+
+    // Check Links: checklinks, its progress window Form22 and its results window Form23.
+    void connectLinkCommands();
+    void openCheckLinks();
+    LinkResults &linkResults();
+    void checkChosenLinks();
+    void startLinkCheck(const QStringList &urls);
+    void linkChecked(const QString &url, const LinkResult &result);
+    void linkCheckFinished();
+    void saveLinkResults();
+    void showLinkResults();
+    Form23 *linkResultsWindow();
+    QList<LinkEntry> linkEntries(bool allPages);
+    QList<LinkResultRow> linkResultRows();
+    [[nodiscard]] bool readPageOrTable(int n, QList<UrlRecord> &records);
+    int locateLinkEntry(const LinkEntry &entry, const QList<UrlRecord> &records) const;
+    void goToLinkEntry(const LinkEntry &entry);
+    void replaceLinkUrls(const QList<LinkResultRow> &rows);
+    [[nodiscard]] bool replaceLinkUrl(const LinkResultRow &row);
+    void deleteLinkEntry(const LinkEntry &entry);
+    int findLinkEntry(const LinkEntry &entry, QList<UrlRecord> &records);
+    LinkChecker *m_linkChecker = nullptr;
+    std::unique_ptr<LinkResults> m_linkResults;
+    bool m_linkCheckAllPages = false;
+    Form22 *m_form22 = nullptr;
+    Form23 *m_form23 = nullptr;
+
+    // Removes a row of the page on screen with its comment, as Delete URL does.
+    void removeTableRow(int row);
 
     // The one way in which the commands above read and write pages other than the one shown.
     [[nodiscard]] bool readPageRecords(int n, QList<UrlRecord> &records);

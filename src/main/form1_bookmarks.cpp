@@ -2,6 +2,8 @@
 #include "ui_form1.h"
 
 #include "data/bookmarkfile.h"
+#include "data/durablefile.h"
+#include "data/ownfiles.h"
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "data/textutil.h"
@@ -12,6 +14,7 @@
 #include "urls/urlsearch.h"
 #include "urls/urltable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -23,19 +26,21 @@ using namespace UrlTable;
 
 namespace {
 
-const QString ImportTitle = QStringLiteral("Import Bookmarks");
-const QString ExportTitle = QStringLiteral("Export Bookmarks");
+const char *const ImportTitle = QT_TRANSLATE_NOOP("Form1", "Import Bookmarks");
+const char *const ExportTitle = QT_TRANSLATE_NOOP("Form1", "Export Bookmarks");
 
 QString counted(int n, const QString &one, const QString &many) {
     return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
 }
 
 QString urls(int n) {
-    return counted(n, QStringLiteral("URL"), QStringLiteral("URLs"));
+    return counted(n, QCoreApplication::translate("Form1", "URL"),
+                   QCoreApplication::translate("Form1", "URLs"));
 }
 
 QString pages(int n) {
-    return counted(n, QStringLiteral("page"), QStringLiteral("pages"));
+    return counted(n, QCoreApplication::translate("Form1", "page"),
+                   QCoreApplication::translate("Form1", "pages"));
 }
 
 QString importSummary(const BookmarkImport &import, int pagesWritten) {
@@ -48,29 +53,35 @@ QString importSummary(const BookmarkImport &import, int pagesWritten) {
             skipped.append(QStringLiteral("- ") + text);
     };
     const int unwritten = int(import.pages.size()) - pagesWritten;
-    note(unwritten, QStringLiteral("%1 that could not be written").arg(pages(unwritten)));
-    note(import.rowsOverPageLimit, QStringLiteral("%1 beyond the %2 that a page holds")
-                                       .arg(urls(import.rowsOverPageLimit))
-                                       .arg(AppState::MaxRows));
+    note(
+        unwritten,
+        QCoreApplication::translate("Form1", "%1 that could not be written").arg(pages(unwritten)));
+    note(import.rowsOverPageLimit,
+         QCoreApplication::translate("Form1", "%1 beyond the %2 that a page holds")
+             .arg(urls(import.rowsOverPageLimit))
+             .arg(AppState::MaxRows));
     note(import.foldersOverPageLimit,
-         QStringLiteral("%1 with %2 beyond the %3 pages that Linkfold holds")
-             .arg(counted(import.foldersOverPageLimit, QStringLiteral("folder"),
-                          QStringLiteral("folders")),
+         QCoreApplication::translate("Form1", "%1 with %2 beyond the %3 pages that Linkfold holds")
+             .arg(counted(import.foldersOverPageLimit,
+                          QCoreApplication::translate("Form1", "folder"),
+                          QCoreApplication::translate("Form1", "folders")),
                   urls(import.rowsOfFoldersOverPageLimit))
              .arg(AppState::MaxPages));
-    note(import.urlsTooLong, QStringLiteral("%1 longer than %2 characters")
+    note(import.urlsTooLong, QCoreApplication::translate("Form1", "%1 longer than %2 characters")
                                  .arg(urls(import.urlsTooLong))
                                  .arg(UrlRecord::UrlWidth));
     note(import.rowsWithUnstorableText,
-         QStringLiteral("%1 with characters that the data files cannot hold")
+         QCoreApplication::translate("Form1", "%1 with characters that the data files cannot hold")
              .arg(urls(import.rowsWithUnstorableText)));
     note(import.urlsOfOtherSchemes,
-         QStringLiteral("%1 of a kind that Linkfold does not open (such as javascript:, data:, "
-                        "place: or file:)")
+         QCoreApplication::translate(
+             "Form1", "%1 of a kind that Linkfold does not open (such as javascript:, data:, "
+                      "place: or file:)")
              .arg(urls(import.urlsOfOtherSchemes)));
-    QString text = QStringLiteral("Imported %1 with %2.").arg(pages(pagesWritten), urls(rows));
+    QString text = QCoreApplication::translate("Form1", "Imported %1 with %2.")
+                       .arg(pages(pagesWritten), urls(rows));
     if (!skipped.isEmpty())
-        text += QStringLiteral("\n\nNot imported:\n") + skipped.join(u'\n');
+        text += QCoreApplication::translate("Form1", "\n\nNot imported:\n") + skipped.join(u'\n');
     return text;
 }
 
@@ -91,8 +102,8 @@ void Form1::connectBookmarkCommands() {
 }
 
 QString Form1::chooseBookmarkFile(bool forSaving) {
-    QFileDialog dialog(this, forSaving ? ExportTitle : ImportTitle, QDir::homePath(),
-                       QStringLiteral("Bookmark files (*.html *.htm);;All files (*)"));
+    QFileDialog dialog(this, tr(forSaving ? ExportTitle : ImportTitle), QDir::homePath(),
+                       tr("Bookmark files (*.html *.htm);;All files (*)"));
     dialog.setObjectName(forSaving ? QStringLiteral("exportfile") : QStringLiteral("importfile"));
     if (forSaving) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -116,9 +127,9 @@ void Form1::importBookmarks() {
         return;
     const QList<BookmarkFile::Folder> folders = BookmarkFile::parse(bytes);
     if (!holdsBookmarks(folders)) {
-        Messages::exclamation(this, ImportTitle,
-                              QStringLiteral("The file \"%1\" holds no bookmarks.")
-                                  .arg(QDir::toNativeSeparators(path)));
+        Messages::exclamation(
+            this, tr(ImportTitle),
+            tr("The file \"%1\" holds no bookmarks.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     if (!LeavePage())
@@ -128,14 +139,14 @@ void Form1::importBookmarks() {
     const int written = writeImportedPages(first, import);
     if (written > 0 && ShowPage(first))
         UpdateRowButtons();
-    Messages::information(this, ImportTitle, importSummary(import, written));
+    Messages::information(this, tr(ImportTitle), importSummary(import, written));
 }
 
 bool Form1::readBookmarkFile(const QString &path, QByteArray &bytes) {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        Messages::fileError(this, {path, QFileInfo(path).isFile() ? file.errorString()
-                                                                  : QStringLiteral("not a file")});
+        Messages::fileError(
+            this, {path, QFileInfo(path).isFile() ? file.errorString() : tr("not a file")});
         return false;
     }
     bytes = file.readAll();
@@ -166,7 +177,8 @@ int Form1::writeImportedPages(int first, const BookmarkImport &import) {
 
 // ---- Export ----
 
-// A data file, its backup or its journal, named directly or through a link.
+// A data file, its backup or its journal, or any file of Linkfold's own in the data folder,
+// named directly or through links, whether the file at the end of the links exists yet or not.
 bool Form1::isOwnDataFile(const QString &path) const {
     // A file that does not exist yet is told by its folder and name.
     const auto whereItIs = [](const QFileInfo &file) {
@@ -175,9 +187,14 @@ bool Form1::isOwnDataFile(const QString &path) const {
     QSet<QString> own;
     for (const QString &ownPath : ownFilePaths())
         own.insert(whereItIs(QFileInfo(ownPath)));
-    const QFileInfo chosen(path);
-    return own.contains(whereItIs(chosen)) ||
-           (chosen.exists() && own.contains(whereItIs(QFileInfo(chosen.canonicalFilePath()))));
+    const QString dataFolder = QFileInfo(m_state.WorkingDirectory).canonicalFilePath();
+    for (const QString &step : DurableFile::linkChain(path)) {
+        const QFileInfo where(whereItIs(QFileInfo(step)));
+        if (own.contains(where.filePath()) ||
+            (where.path() == dataFolder && OwnFiles::isOwnName(where.fileName())))
+            return true;
+    }
+    return false;
 }
 
 void Form1::exportBookmarks() {
@@ -185,9 +202,9 @@ void Form1::exportBookmarks() {
     if (path.isEmpty())
         return;
     if (isOwnDataFile(path)) {
-        Messages::exclamation(this, ExportTitle,
-                              QStringLiteral("\"%1\" is one of Linkfold's own data files. Please "
-                                             "choose another name for the bookmark file.")
+        Messages::exclamation(this, tr(ExportTitle),
+                              tr("\"%1\" is one of Linkfold's own data files. Please "
+                                 "choose another name for the bookmark file.")
                                   .arg(QDir::toNativeSeparators(path)));
         return;
     }
@@ -208,8 +225,8 @@ void Form1::exportBookmarks() {
         return;
     }
     Messages::information(
-        this, ExportTitle,
-        QStringLiteral("Exported %1 with %2 to \"%3\".")
+        this, tr(ExportTitle),
+        tr("Exported %1 with %2 to \"%3\".")
             .arg(pages(int(folders.size())), urls(rows), QDir::toNativeSeparators(path)));
 }
 

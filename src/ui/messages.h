@@ -20,7 +20,9 @@ bool askYesNo(QWidget *parent, const QString &title, const QString &text,
 
 // A data file that could not be created, opened, written, renamed or deleted.
 void fileError(QWidget *parent, const FileError &error);
-extern const QString FileErrorTitle;
+// The title in English, as the sources hold it, and as shown.
+extern const char *const FileErrorTitle;
+QString fileErrorTitle();
 QString fileErrorText(const FileError &error);
 
 // A file of which a load left records out, or a piece of a record at its end: what was not

@@ -4,6 +4,7 @@
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "pagefiles.h"
+#include "smalldisk.h"
 #include "tempworkdir.h"
 #include "ui/listtable.h"
 #include "urls/urltable.h"
@@ -22,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 class TestForm1Bookmarks : public QObject {
     Q_OBJECT
 
@@ -36,6 +39,7 @@ private slots:
     void exportThenImportGivesBackTheSamePages();
     void exportNeverReplacesTheDataFiles_data();
     void exportNeverReplacesTheDataFiles();
+    void exportOnAFullDiskKeepsTheOldFile();
     void findListsRowsOfEveryPage();
     void choosingAResultShowsItsRow_data();
     void choosingAResultShowsItsRow();
@@ -49,14 +53,12 @@ const QString ExportTitle = "Export Bookmarks";
 const QString OtherKinds =
     "of a kind that Linkfold does not open (such as javascript:, data:, place: or file:)";
 
-
 QByteArray pageBytes(const QList<UrlRecord> &rows) {
     QByteArray bytes;
     for (const UrlRecord &row : rows)
         bytes += row.toBytes();
     return bytes;
 }
-
 
 void writePages(const TempWorkDir &dir, const QList<std::pair<QString, QList<UrlRecord>>> &pages) {
     QStringList names;
@@ -379,6 +381,10 @@ void TestForm1Bookmarks::exportNeverReplacesTheDataFiles_data() {
     QTest::newRow("the password book") << "passwords.lf" << false;
     QTest::newRow("a backup copy") << "urls 1.lf.bak" << false;
     QTest::newRow("a link to the address book") << "email.lf" << true;
+    QTest::newRow("a link to a page not yet written") << "urls 9.lf" << true;
+    QTest::newRow("the lock of a running Linkfold") << ".linkfold.lock" << false;
+    QTest::newRow("a link to a recovery copy not yet written")
+        << ".linkfold-recovery-urls 1.lf" << true;
 }
 
 // Choosing a data file (and confirming the file dialog's replace question) must not turn it
@@ -397,8 +403,10 @@ void TestForm1Bookmarks::exportNeverReplacesTheDataFiles() {
         path = elsewhere.filePath("mail.html");
         QVERIFY(QFile::link(dir.filePath(chosen), path));
     }
+    if (chosen == ".linkfold.lock")
+        dir.write(chosen, "4321\nlinkfold\nhost\n");
     QMap<QString, QByteArray> before;
-    for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
         before.insert(name, dir.read(name));
 
     Form1 form;
@@ -419,9 +427,42 @@ void TestForm1Bookmarks::exportNeverReplacesTheDataFiles() {
     trigger(form, "exportbookmarks");
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QMap<QString, QByteArray> after;
-    for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
         after.insert(name, dir.read(name));
     QCOMPARE(after, before);
+}
+
+// The bookmark file chosen lies on a disk with no room left: the export is refused with the
+// disk's reason, and the file replaced keeps its bytes.
+void TestForm1Bookmarks::exportOnAFullDiskKeepsTheOldFile() {
+    TempWorkDir dir;
+    writePages(dir, {{"First", {row("Kept", "http://kept.example/")}}});
+    SmallDisk disk(dir.filePath("disk"));
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    const QString path = disk.filePath("bookmarks.html");
+    const QByteArray old = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n</DL><p>\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size() && file.flush());
+    }
+    QVERIFY(disk.fill());
+    Form1 form;
+    form.show();
+    ModalDriver driver;
+    driver.window("exportfile", typePath(path))
+        .message(ExportTitle, "bookmarks.html already exists.\nDo you want to replace it?",
+                 QMessageBox::Yes)
+        .message("File Error", QString("The file \"%1\" could not be written or read.\n\n%2")
+                                   .arg(path, qt_error_string(ENOSPC)))
+        .start();
+    trigger(form, "exportbookmarks");
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"bookmarks.html", SmallDisk::FillerName}));
 }
 
 void TestForm1Bookmarks::findListsRowsOfEveryPage() {

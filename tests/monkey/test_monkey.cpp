@@ -114,7 +114,8 @@ void TestMonkey::theFolderCheckFindsWhatIsWrong_data() {
     QTest::newRow("another browser") << "browser.lf" << BrowserRecord{"/usr/bin/true"}.toBytes()
                                      << "\"browser.lf\" names \"/usr/bin/true\"";
     QTest::newRow("a stray temporary file")
-        << "urls 1.lf.aB3xYz" << row << "\"urls 1.lf.aB3xYz\" should not be there";
+        << ".linkfold-save-urls 1.lf-aB3xYz" << row
+        << "\".linkfold-save-urls 1.lf-aB3xYz\" should not be there";
 }
 
 void TestMonkey::theFolderCheckFindsWhatIsWrong() {
