@@ -40,7 +40,9 @@ metainfo="$build/dist/$id.metainfo.xml"
 summary="$(sed -n 's|^ *<summary>\(.*\)</summary>|\1|p' "$metainfo" | head -n 1)"
 [ "$(field Description | head -n 1)" = "$summary" ] ||
     fail "the package's synopsis is not the metainfo's summary"
-first_words="$(sed -n '/<description>/,/<\/description>/ s|^ *<p>||p' "$metainfo" | head -n 1 | cut -d' ' -f1-6)"
+first_words="$(tr '\n' ' ' <"$metainfo" | grep -o '<description> *<p>[^<]*' | head -n 1 |
+    sed 's/.*<p> *//' | tr -s ' ' | cut -d' ' -f1-6)"
+[ -n "$first_words" ] || fail "no description in the metainfo"
 field Description | grep -qF "$first_words" || fail "the package's description is not the metainfo's"
 field Description | awk 'length > 80 { bad = 1 } END { exit bad }' ||
     fail "a line of the description is longer than 80 characters"
