@@ -51,12 +51,9 @@ endfunction()
 
 linkfold_debian_description("${LINKFOLD_METAINFO}" summary description)
 set(CPACK_PACKAGE_NAME linkfold)
-set(CPACK_PACKAGE_VENDOR "The Linkfold developers")
 set(CPACK_PACKAGE_CONTACT "${LINKFOLD_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${summary}")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${description}")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY linkfold)
-set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -78,6 +75,7 @@ set(CPACK_SOURCE_IGNORE_FILES
   "\\.lf(\\.bak)?$"
   "\\.user$")
 set(CPACK_LINKFOLD_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_LINKFOLD_SOURCE_PATTERN "${source_pattern}")
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/cpackproject.cmake")
 
 # The last install rule: what the install wrote and where (DESTDIR included), for the uninstall
