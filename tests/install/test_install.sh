@@ -16,8 +16,16 @@ done
 
 tmp="$(mktemp -d)"
 pid=
+# The build's record of a real install, which the installs here replace, is put back at the end.
+record="$build/linkfold-installed.cmake"
+[ -f "$record" ] && cp -p "$record" "$tmp/record"
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    if [ -f "$tmp/record" ]; then
+        cp -p "$tmp/record" "$record"
+    else
+        rm -f "$record"
+    fi
     rm -rf "$tmp"
 }
 trap cleanup EXIT
