@@ -596,6 +596,10 @@ Nicht importiert:
         <source>Your favourite web sites, their passwords and your e-mail addresses, kept together.</source>
         <translation>Ihre Lieblings-Websites, ihre Passwörter und Ihre E-Mail-Adressen, an einem Ort.</translation>
     </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>Veröffentlicht unter der MIT-Lizenz.</translation>
+    </message>
 </context>
 <context>
     <name>Form14</name>

@@ -596,6 +596,10 @@ Non importé :
         <source>Your favourite web sites, their passwords and your e-mail addresses, kept together.</source>
         <translation>Vos sites web favoris, leurs mots de passe et vos adresses e-mail, réunis.</translation>
     </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>Publié sous la licence MIT.</translation>
+    </message>
 </context>
 <context>
     <name>Form14</name>
