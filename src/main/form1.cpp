@@ -6,6 +6,7 @@
 #include "data/textutil.h"
 #include "help/appicon.h"
 #include "main/folderlock.h"
+#include "links/linkresults.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
 #include "ui/sessionend.h"
@@ -30,8 +31,9 @@ using namespace UrlTable;
 
 namespace {
 
-const QString ExitTitle = QStringLiteral("Exit Linkfold");
-const QString ExitQuestion = QStringLiteral("Are you sure you want to exit Linkfold?");
+const char *const ExitTitle = QT_TRANSLATE_NOOP("Form1", "Exit Linkfold");
+const char *const ExitQuestion =
+    QT_TRANSLATE_NOOP("Form1", "Are you sure you want to exit Linkfold?");
 constexpr int FocusRetryMs = 50;
 
 QStringList rowOf(const UrlRecord &record) {
@@ -49,9 +51,8 @@ Form1::Form1(const QString &dataFolder, QWidget *parent)
     , ui(std::make_unique<Ui::Form1>())
     , m_lock(std::make_unique<FolderLock>(dataFolder)) {
     // Read before the window is built: building it waits for the font list, which main() has
-    // another thread read meanwhile. Nothing of a folder that another Linkfold works on is read.
-    const QList<UrlRecord> firstPage =
-        folderInUse() ? QList<UrlRecord>() : readStartUpData(dataFolder);
+    // another thread read meanwhile.
+    const QList<UrlRecord> firstPage = readStartUpData(dataFolder);
     ui->setupUi(this);
     // "delete" is a C++ keyword, so the form file cannot use it as the member's name.
     ui->delete_->setObjectName(QStringLiteral("delete"));
@@ -77,15 +78,16 @@ void Form1::connectTable() {
     m_table->setMouseMoveLeader(UrlColumn, DescriptionColumn);
     m_table->setMouseMoveLeader(PasswordColumn, DescriptionColumn);
     connect(m_table, &ListTable::clicked, this, &Form1::UpdateRowButtons);
+    connect(m_table, &ListTable::rowsChanged, &m_recovery, &RecoveryKeeper::noteChange);
     connect(m_table, &ListTable::doubleClicked, this, [this](int column) {
         if (column == PasswordColumn)
-            Messages::information(this, QStringLiteral("Passwords"),
-                                  QStringLiteral("If you want to copy the password to the "
-                                                 "clipboard, do it through the Passwords window."));
+            Messages::information(this, tr("Passwords"),
+                                  tr("If you want to copy the password to the "
+                                     "clipboard, do it through the Passwords window."));
         else if (column == EmailColumn)
-            Messages::information(this, QStringLiteral("E-Mail"),
-                                  QStringLiteral("If you want to send e-mail to this person, do "
-                                                 "it through the E-Mail Addresses window."));
+            Messages::information(this, tr("E-Mail"),
+                                  tr("If you want to send e-mail to this person, do "
+                                     "it through the E-Mail Addresses window."));
     });
 }
 
@@ -100,6 +102,7 @@ void Form1::connectCommands() {
     connectAddressCommands();
     connectUrlCommands();
     connectBookmarkCommands();
+    connectLinkCommands();
 }
 
 // ---- Start-up ----
@@ -114,7 +117,10 @@ QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
     m_state.AddressFilePath = m_state.dataFilePath(QStringLiteral("email.lf"));
     m_state.PageNameFilePath = m_state.dataFilePath(QStringLiteral("pageno.lf"));
 
-    if (!checkFolderAccess(dataFolder)) {
+    // Nothing of a folder that another Linkfold works on, or that cannot be read, is read, and
+    // nothing is written there.
+    if (folderInUse() || !checkFolderAccess(dataFolder)) {
+        m_state.FolderReadOnly = true;
         m_state.PageCount = 1;
         m_state.PageNames(1) = FitToWidth(QStringLiteral("Untitled"), AppState::PageNameWidth);
         m_state.PageFilePaths(1) = m_state.dataFilePath(AppState::pageFileName(1));
@@ -125,8 +131,11 @@ QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
         removeUnfinishedSaves();
         reported(m_pages.finishInterruptedDeletion());
     }
-    // A file that cannot be read has been reported; the program starts with what it has.
-    (void)loadPageNames();
+    // A file that cannot be read has been reported; the program starts with what it has. Changes
+    // kept from a crash wait for a folder in which they can be saved.
+    const bool pageNamesRead = loadPageNames();
+    if (!m_state.FolderReadOnly)
+        findRecoveredChanges(pageNamesRead);
     m_state.CurrentPage = 1;
     QList<UrlRecord> firstPage;
     if (!reported(m_pages.readPage(1, firstPage)))
@@ -146,7 +155,6 @@ QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
 bool Form1::checkFolderAccess(const QString &dataFolder) {
     m_state.FolderReadOnly = m_lock->state() == FolderLock::State::NotWritable;
     if (::access(QFile::encodeName(dataFolder).constData(), R_OK | X_OK) != 0) {
-        m_state.FolderReadOnly = true;
         showOrKeepWarning(Messages::UnreadableFolderTitle,
                           Messages::unreadableFolderText(dataFolder, qt_error_string(errno)));
         return false;
@@ -210,7 +218,7 @@ bool Form1::refusesChange() {
 
 // What a save that was killed half-way left beside a data file; the file itself is whole.
 void Form1::removeUnfinishedSaves() {
-    RemoveUnfinishedSaves(ownFilePaths());
+    RemoveUnfinishedSaves(m_state.WorkingDirectory);
 }
 
 // Every file Linkfold writes in its data folder.
@@ -243,6 +251,11 @@ bool Form1::fillTableFromPage(int page) {
 }
 
 void Form1::showRows(const QList<UrlRecord> &records) {
+    fillRows(records);
+    trackPage();
+}
+
+void Form1::fillRows(const QList<UrlRecord> &records) {
     QList<QStringList> rows;
     rows.reserve(records.size());
     for (int k = 1; k <= records.size(); ++k) {
@@ -276,8 +289,7 @@ bool Form1::reported(bool done) {
 }
 
 void Form1::noteUnloadedRecords(const UnloadedRecords &unloaded) {
-    const QString what = unloaded.path == m_state.PageNameFilePath ? QStringLiteral("page names")
-                                                                   : QStringLiteral("URLs");
+    const QString what = unloaded.path == m_state.PageNameFilePath ? tr("page names") : tr("URLs");
     showOrKeepWarning(Messages::unloadedRecordsTitle(unloaded),
                       Messages::unloadedRecordsText(unloaded, what));
 }
@@ -291,12 +303,13 @@ void Form1::showOrKeepWarning(const QString &title, const QString &text) {
 }
 
 void Form1::warnFileError(const FileError &error) {
-    showOrKeepWarning(Messages::FileErrorTitle, Messages::fileErrorText(error));
+    showOrKeepWarning(Messages::fileErrorTitle(), Messages::fileErrorText(error));
 }
 
 void Form1::showStartUpWarnings() {
     for (const auto &[title, text] : std::exchange(m_startUpWarnings, {}))
         Messages::exclamation(this, title, text);
+    offerRecoveredChanges();
 }
 
 // ---- Page procedures ----
@@ -344,7 +357,10 @@ QList<UrlRecord> Form1::tableRecords() const {
 bool Form1::SaveCurrentPage() {
     if (m_state.FolderReadOnly)
         return pageUnchangedOnDisk();
-    return reported(m_pages.savePage(m_state.CurrentPage, tableRecords()));
+    if (!reported(m_pages.savePage(m_state.CurrentPage, tableRecords())))
+        return false;
+    m_recovery.saved();
+    return true;
 }
 
 bool Form1::pageUnchangedOnDisk() {
@@ -385,7 +401,7 @@ void Form1::showEvent(QShowEvent *event) {
         return;
     m_shown = true;
     activate();
-    if (!m_startUpWarnings.isEmpty())
+    if (!m_startUpWarnings.isEmpty() || !m_recovered.isEmpty())
         QTimer::singleShot(0, this, &Form1::showStartUpWarnings);
 }
 
@@ -401,6 +417,8 @@ void Form1::paintEvent(QPaintEvent *event) {
 void Form1::activate() {
     if (m_state.UrlEditAccepted)
         applyUrlEdit();
+    // A comment changes no list when the row had one before.
+    m_recovery.noteChange();
     UpdateRowButtons();
 }
 
@@ -419,18 +437,24 @@ void Form1::applyUrlEdit() {
 
 void Form1::updateDatabase() {
     if (SaveCurrentPage())
-        Messages::information(this, QStringLiteral("Update Database"),
-                              QStringLiteral("The database has been updated."));
+        Messages::information(this, tr("Update Database"), tr("The database has been updated."));
 }
 
 void Form1::exitProgram() {
     m_state.ExitConfirmed = true;
-    if (Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes) &&
-        (SaveCurrentPage() || Messages::askCloseWithoutSaving(this, ExitTitle))) {
+    if (Messages::askYesNo(this, tr(ExitTitle), tr(ExitQuestion), QMessageBox::Yes) &&
+        (SaveCurrentPage() || closeWithoutSaving())) {
         close();
         return;
     }
     m_state.ExitConfirmed = false;
+}
+
+bool Form1::closeWithoutSaving() {
+    if (!Messages::askCloseWithoutSaving(this, tr(ExitTitle)))
+        return false;
+    m_recovery.discard();
+    return true;
 }
 
 bool Form1::saveForClosing() {
@@ -444,8 +468,8 @@ bool Form1::saveForClosing() {
 
 void Form1::closeEvent(QCloseEvent *event) {
     if (m_state.ExitConfirmed || m_ending || folderInUse() ||
-        (Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes) &&
-         (saveForClosing() || Messages::askCloseWithoutSaving(this, ExitTitle)))) {
+        (Messages::askYesNo(this, tr(ExitTitle), tr(ExitQuestion), QMessageBox::Yes) &&
+         (saveForClosing() || closeWithoutSaving()))) {
         clearCopiedPassword();
         event->accept();
         return;
@@ -465,14 +489,18 @@ void Form1::endSession() {
     emit sessionEnded(end.exitStatus());
 }
 
-// What the answered close box saves, each file tried whatever became of the one before.
-// Nothing is written in a folder of another Linkfold, or in one that cannot be written, where
-// every change was refused.
+// What the answered close box saves, each file tried whatever became of the one before. A page
+// that could not be saved stays in its recovery file for the next start. Nothing is written in a
+// folder that cannot be written, where every change was refused.
 void Form1::saveForSessionEnd(SessionEnd &end) {
-    if (folderInUse() || m_state.FolderReadOnly)
+    if (m_state.FolderReadOnly)
         return;
-    if (!m_pages.savePage(m_state.CurrentPage, tableRecords()))
+    if (m_pages.savePage(m_state.CurrentPage, tableRecords())) {
+        m_recovery.saved();
+    } else {
         end.fileError(m_pages.error());
+        m_recovery.flush();
+    }
     for (int k = 1; k <= m_state.PageCount; ++k) {
         if (!m_pages.writePageName(k)) {
             end.fileError(m_pages.error());
@@ -486,15 +514,14 @@ void Form1::commitData(QSessionManager &manager) {
         endSession();
         return;
     }
-    if (!Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes)) {
+    if (!Messages::askYesNo(this, tr(ExitTitle), tr(ExitQuestion), QMessageBox::Yes)) {
         manager.cancel();
         return;
     }
     // The open book says on the error stream what it could not save.
     SessionEnd end;
     emit sessionEnding(end);
-    if (!((saveForClosing() && !end.failed()) ||
-          Messages::askCloseWithoutSaving(this, ExitTitle))) {
+    if (!((saveForClosing() && !end.failed()) || closeWithoutSaving())) {
         manager.cancel();
         return;
     }

@@ -1,6 +1,7 @@
 #include "ui/bookwindow.h"
 
 #include "ui/dialogwindow.h"
+#include "ui/listtable.h"
 #include "ui/sessionend.h"
 
 #include <QShowEvent>
@@ -17,22 +18,39 @@ bool BookWindow::refusesChange() {
     return true;
 }
 
+void BookWindow::setTable(ListTable *table) {
+    m_table = table;
+    connect(m_table, &ListTable::rowsChanged, &m_recovery, &RecoveryKeeper::noteChange);
+}
+
 // In a folder that cannot be written every change was refused: the file holds the table.
 void BookWindow::done(int result) {
     FileError error;
-    if (!m_sessionEnded && m_readOnlyFolder.isEmpty() && !writeBook(error)) {
-        Messages::fileError(this, error);
-        if (!Messages::askCloseWithoutSaving(this, m_title))
-            return;
+    if (!m_sessionEnded && m_readOnlyFolder.isEmpty()) {
+        if (writeBook(error)) {
+            m_recovery.saved();
+        } else {
+            Messages::fileError(this, error);
+            if (!Messages::askCloseWithoutSaving(this, m_title))
+                return;
+            m_recovery.discard();
+        }
     }
     QDialog::done(result);
 }
 
-// Nobody is there to answer a message when the session ends.
+// Nobody is there to answer a message when the session ends; what could not be saved stays in
+// the recovery file for the next start.
 void BookWindow::endSession(SessionEnd &end) {
     FileError error;
-    if (m_readOnlyFolder.isEmpty() && !writeBook(error))
-        end.fileError(error);
+    if (m_readOnlyFolder.isEmpty()) {
+        if (writeBook(error)) {
+            m_recovery.saved();
+        } else {
+            end.fileError(error);
+            m_recovery.flush();
+        }
+    }
     m_sessionEnded = true;
     QDialog::done(Rejected);
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString LocateTitle = QStringLiteral("Locate Browser File");
+const char *const LocateTitle = QT_TRANSLATE_NOOP("Form19", "Locate Browser File");
 
 QString cleanAbsolute(const QString &path) {
     return QDir::cleanPath(QDir(path).absolutePath());
@@ -75,11 +75,11 @@ Form19::Form19(AppState &state, QWidget *parent)
 
     connect(m_files, &ListTable::clicked, this, &Form19::fileClicked);
     connect(m_files, &ListTable::doubleClicked, this,
-            [this] { choose(QStringLiteral("Please locate the browser file.")); });
+            [this] { choose(tr("Please locate the browser file.")); });
     connect(ui->Dir1, &QTreeWidget::itemDoubleClicked, this, &Form19::openDirectoryItem);
     connect(ui->Drive1, &QComboBox::activated, this, &Form19::driveChosen);
     connect(ui->Command1, &QPushButton::clicked, this,
-            [this] { choose(QStringLiteral("Please locate the browser's file.")); });
+            [this] { choose(tr("Please locate the browser's file.")); });
     connect(ui->Command2, &QPushButton::clicked, this, &Form19::cancel);
 
     fillDriveList();
@@ -206,14 +206,14 @@ void Form19::fileClicked() {
 void Form19::choose(const QString &noSelectionText) {
     const QString name = selectedFileName();
     if (name.isEmpty()) {
-        Messages::exclamation(this, LocateTitle, noSelectionText);
+        Messages::exclamation(this, tr(LocateTitle), noSelectionText);
         return;
     }
     if (!storeBrowserPath(ui->Text1->text()))
         return;
-    Messages::information(this, QStringLiteral("New Default Browser Selected"),
-                          QStringLiteral("You have just selected \"%1\" as your new default "
-                                         "browser.")
+    Messages::information(this, tr("New Default Browser Selected"),
+                          tr("You have just selected \"%1\" as your new default "
+                             "browser.")
                               .arg(name));
     m_state.BrowserLocateCancelled = false;
     done(Chosen);
@@ -222,18 +222,18 @@ void Form19::choose(const QString &noSelectionText) {
 bool Form19::storeBrowserPath(const QString &path) {
     const QString unstorable = UnstorableCharacters(path);
     if (!unstorable.isEmpty()) {
-        Messages::exclamation(this, LocateTitle,
-                              QStringLiteral("The path of this file holds characters that "
-                                             "cannot be stored: %1. Please choose a browser file "
-                                             "whose path has none.")
+        Messages::exclamation(this, tr(LocateTitle),
+                              tr("The path of this file holds characters that "
+                                 "cannot be stored: %1. Please choose a browser file "
+                                 "whose path has none.")
                                   .arg(unstorable));
         return false;
     }
     if (!BrowserRecord::fits(path)) {
-        Messages::exclamation(this, LocateTitle,
-                              QStringLiteral("The path of this file is too long to be stored: "
-                                             "it may have at most %1 characters. Please choose "
-                                             "a browser file with a shorter path.")
+        Messages::exclamation(this, tr(LocateTitle),
+                              tr("The path of this file is too long to be stored: "
+                                 "it may have at most %1 characters. Please choose "
+                                 "a browser file with a shorter path.")
                                   .arg(BrowserRecord::MaxPathBytes));
         return false;
     }

@@ -3,6 +3,7 @@
 #include "ui/messages.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 QString NoneIfEmpty(const QString &text) {
     return text.isEmpty() ? EmptyMarker : text;
@@ -23,7 +24,8 @@ bool RefuseAsterisks(QWidget *parent, const QString &description) {
     if (!description.contains(CommentMarker))
         return false;
     Messages::exclamation(
-        parent, QStringLiteral("Asterisks Not Allowed"),
-        QStringLiteral("Sorry, asterisks are not allowed in the URL description box."));
+        parent, QCoreApplication::translate("UrlEntry", "Asterisks Not Allowed"),
+        QCoreApplication::translate(
+            "UrlEntry", "Sorry, asterisks are not allowed in the URL description box."));
     return true;
 }

@@ -294,6 +294,10 @@ void TestHelp::helpKeyOpensTheTopicOfEachWindow_data() {
                                      << "Launching URLs and choosing the browser";
     QTest::newRow("Find") << "Form20"
                           << "Finding a URL";
+    QTest::newRow("Check Links") << "Form22"
+                                 << "Checking links";
+    QTest::newRow("Link Check Results") << "Form23"
+                                        << "Checking links";
     const QString bookmarks = "Importing and exporting bookmarks";
     QTest::newRow("bookmark file to import") << "importfile" << bookmarks;
     QTest::newRow("bookmark file to export") << "exportfile" << bookmarks;
@@ -438,8 +442,10 @@ void TestHelp::helpKeyAnswersForItsOwnMainWindow_data() {
 void TestHelp::helpKeyAnswersForItsOwnMainWindow() {
     QFETCH(int, pressedIn);
     TempWorkDir dir;
+    // Two programs, each on a folder of its own.
+    QVERIFY(QDir(dir.path()).mkdir("second"));
     Form1 first;
-    Form1 second;
+    Form1 second(dir.filePath("second"));
     const QList<Form1 *> forms = {&first, &second};
     QList<QLineEdit *> edits;
     for (Form1 *form : forms) {
