@@ -97,6 +97,10 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <source>[folder]</source>
         <translation>[Ordner]</translation>
     </message>
+    <message>
+        <source>Let a crash write a core dump, for debugging. Without it Linkfold turns core dumps off, since they would hold the passwords.</source>
+        <translation>Bei einem Absturz einen Speicherabzug schreiben lassen, zur Fehlersuche. Ohne diese Option schaltet Linkfold Speicherabzüge ab, da sie die Passwörter enthielten.</translation>
+    </message>
 </context>
 <context>
     <name>ExpiryDateEntry</name>
@@ -372,66 +376,8 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <translation>Lesezeichen exportieren</translation>
     </message>
     <message>
-        <source>page</source>
-        <translation>Seite</translation>
-    </message>
-    <message>
-        <source>pages</source>
-        <translation>Seiten</translation>
-    </message>
-    <message>
-        <source>%1 that could not be written</source>
-        <translation>%1, die nicht geschrieben werden konnten</translation>
-    </message>
-    <message>
-        <source>%1 beyond the %2 that a page holds</source>
-        <translation>%1 über die %2 hinaus, die eine Seite fasst</translation>
-    </message>
-    <message>
-        <source>%1 with %2 beyond the %3 pages that Linkfold holds</source>
-        <translation>%1 mit %2 über die %3 Seiten hinaus, die Linkfold fasst</translation>
-    </message>
-    <message>
-        <source>folder</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>folders</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>%1 longer than %2 characters</source>
-        <translation>%1 mit mehr als %2 Zeichen</translation>
-    </message>
-    <message>
-        <source>%1 with characters that the data files cannot hold</source>
-        <translation>%1 mit Zeichen, die die Datendateien nicht aufnehmen können</translation>
-    </message>
-    <message>
-        <source>%1 of a kind that Linkfold does not open (such as javascript:, data:, place: or file:)</source>
-        <translation>%1 einer Art, die Linkfold nicht öffnet (etwa javascript:, data:, place: oder file:)</translation>
-    </message>
-    <message>
-        <source>Imported %1 with %2.</source>
-        <translation>%1 mit %2 importiert.</translation>
-    </message>
-    <message>
-        <source>
-
-Not imported:
-</source>
-        <translation>
-
-Nicht importiert:
-</translation>
-    </message>
-    <message>
         <source>Bookmark files (*.html *.htm);;All files (*)</source>
         <translation>Lesezeichendateien (*.html *.htm);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; holds no bookmarks.</source>
-        <translation>Die Datei „%1“ enthält keine Lesezeichen.</translation>
     </message>
     <message>
         <source>not a file</source>
@@ -440,10 +386,6 @@ Nicht importiert:
     <message>
         <source>&quot;%1&quot; is one of Linkfold&apos;s own data files. Please choose another name for the bookmark file.</source>
         <translation>„%1“ ist eine von Linkfolds eigenen Datendateien. Bitte wählen Sie einen anderen Namen für die Lesezeichendatei.</translation>
-    </message>
-    <message>
-        <source>Exported %1 with %2 to &quot;%3&quot;.</source>
-        <translation>%1 mit %2 nach „%3“ exportiert.</translation>
     </message>
     <message>
         <source>Launch URL On Internet</source>
@@ -526,6 +468,22 @@ Nicht importiert:
 %2</source>
         <translation>Die neue URL ist länger als die %1 Zeichen, die ein Eintrag fasst:
 %2</translation>
+    </message>
+    <message>
+        <source>Linkfold is already running on the data folder &quot;%1&quot; (process %2 on %3). Only one Linkfold at a time can work on a folder: use the one that is running.</source>
+        <translation>Linkfold läuft bereits mit dem Datenordner „%1“ (Prozess %2 auf %3). Nur ein Linkfold zur Zeit kann mit einem Ordner arbeiten: Benutzen Sie das laufende.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>an unknown host</source>
+        <translation>einem unbekannten Rechner</translation>
+    </message>
+    <message>
+        <source>Linkfold Is Already Running</source>
+        <translation>Linkfold läuft bereits</translation>
     </message>
 </context>
 <context>
@@ -895,6 +853,37 @@ Nicht importiert:
     <message>
         <source>%1 URLs found.</source>
         <translation>%1 URLs gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>Form21</name>
+    <message>
+        <source>Choose Folders to Import</source>
+        <translation>Zu importierende Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>URLs</source>
+        <translation>URLs</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1510,6 +1499,22 @@ Nicht importiert:
     <message>
         <source>Your changes could not be saved. Close anyway and lose them?</source>
         <translation>Ihre Änderungen konnten nicht gespeichert werden. Trotzdem schließen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Read-Only Folder</source>
+        <translation>Schreibgeschützter Ordner</translation>
+    </message>
+    <message>
+        <source>The data folder &quot;%1&quot; cannot be written to. Linkfold shows its data, but changes cannot be saved there.</source>
+        <translation>In den Datenordner „%1“ kann nicht geschrieben werden. Linkfold zeigt seine Daten, aber Änderungen können dort nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Unreadable Folder</source>
+        <translation>Nicht lesbarer Ordner</translation>
+    </message>
+    <message>
+        <source>The data folder &quot;%1&quot; cannot be read (%2). Linkfold starts without its data, and changes cannot be saved there.</source>
+        <translation>Der Datenordner „%1“ kann nicht gelesen werden (%2). Linkfold startet ohne seine Daten, und Änderungen können dort nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -5,8 +5,8 @@
 #include "data/records.h"
 #include "data/textutil.h"
 #include "help/appicon.h"
-#include "main/folderlock.h"
 #include "links/linkresults.h"
+#include "main/folderlock.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
 #include "ui/sessionend.h"
@@ -155,12 +155,13 @@ QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
 bool Form1::checkFolderAccess(const QString &dataFolder) {
     m_state.FolderReadOnly = m_lock->state() == FolderLock::State::NotWritable;
     if (::access(QFile::encodeName(dataFolder).constData(), R_OK | X_OK) != 0) {
-        showOrKeepWarning(Messages::UnreadableFolderTitle,
+        showOrKeepWarning(Messages::unreadableFolderTitle(),
                           Messages::unreadableFolderText(dataFolder, qt_error_string(errno)));
         return false;
     }
     if (m_state.FolderReadOnly)
-        showOrKeepWarning(Messages::ReadOnlyFolderTitle, Messages::readOnlyFolderText(dataFolder));
+        showOrKeepWarning(Messages::readOnlyFolderTitle(),
+                          Messages::readOnlyFolderText(dataFolder));
     return true;
 }
 
@@ -169,22 +170,20 @@ bool Form1::folderInUse() const {
 }
 
 QString Form1::folderInUseText() const {
-    const QString folder = QDir::toNativeSeparators(m_lock->folder());
-    return QStringLiteral("Linkfold is already running on the data folder \"%1\" (process %2 "
-                          "on %3). Only one Linkfold at a time can work on a folder: use the "
-                          "one that is running.")
-        .arg(folder,
-             m_lock->holderPid() > 0 ? QString::number(m_lock->holderPid())
-                                     : QStringLiteral("unknown"),
-             m_lock->holderHost().isEmpty() ? QStringLiteral("an unknown host")
-                                            : m_lock->holderHost());
+    const qint64 pid = m_lock->holderPid();
+    const QString host = m_lock->holderHost();
+    return tr("Linkfold is already running on the data folder \"%1\" (process %2 on %3). Only "
+              "one Linkfold at a time can work on a folder: use the one that is running.")
+        .arg(QDir::toNativeSeparators(m_lock->folder()),
+             pid > 0 ? QString::number(pid) : tr("unknown"),
+             host.isEmpty() ? tr("an unknown host") : host);
 }
 
 void Form1::reportFolderInUse() {
     const QString text = folderInUseText();
     std::fprintf(stderr, "linkfold: %s\n", qPrintable(text));
     std::fflush(stderr);
-    Messages::exclamation(this, QStringLiteral("Linkfold Is Already Running"), text);
+    Messages::exclamation(this, tr("Linkfold Is Already Running"), text);
     // Once the message is gone from the screen, so that nothing takes the focus back from the
     // window brought to the front.
     QGuiApplication::sync();

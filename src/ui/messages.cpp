@@ -57,23 +57,30 @@ void fileError(QWidget *parent, const FileError &error) {
     exclamation(parent, fileErrorTitle(), fileErrorText(error));
 }
 
-const QString ReadOnlyFolderTitle = QStringLiteral("Read-Only Folder");
+QString readOnlyFolderTitle() {
+    return QCoreApplication::translate("Messages", "Read-Only Folder");
+}
 
 QString readOnlyFolderText(const QString &folder) {
-    return QStringLiteral("The data folder \"%1\" cannot be written to. Linkfold shows its data, "
-                          "but changes cannot be saved there.")
+    return QCoreApplication::translate("Messages",
+                                       "The data folder \"%1\" cannot be written to. Linkfold "
+                                       "shows its data, but changes cannot be saved there.")
         .arg(QDir::toNativeSeparators(folder));
 }
 
 void readOnlyFolder(QWidget *parent, const QString &folder) {
-    exclamation(parent, ReadOnlyFolderTitle, readOnlyFolderText(folder));
+    exclamation(parent, readOnlyFolderTitle(), readOnlyFolderText(folder));
 }
 
-const QString UnreadableFolderTitle = QStringLiteral("Unreadable Folder");
+QString unreadableFolderTitle() {
+    return QCoreApplication::translate("Messages", "Unreadable Folder");
+}
 
 QString unreadableFolderText(const QString &folder, const QString &reason) {
-    return QStringLiteral("The data folder \"%1\" cannot be read (%2). Linkfold starts without "
-                          "its data, and changes cannot be saved there.")
+    return QCoreApplication::translate("Messages",
+                                       "The data folder \"%1\" cannot be read (%2). Linkfold "
+                                       "starts without its data, and changes cannot be saved "
+                                       "there.")
         .arg(QDir::toNativeSeparators(folder), reason);
 }
 

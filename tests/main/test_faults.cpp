@@ -147,9 +147,9 @@ void runReadOnlyStep(const QString &folder, bool readable) {
         const QString readOnly = Messages::readOnlyFolderText(folder);
         ModalDriver driver;
         if (readable)
-            driver.message(Messages::ReadOnlyFolderTitle, readOnly);
+            driver.message(Messages::readOnlyFolderTitle(), readOnly);
         else
-            driver.message(Messages::UnreadableFolderTitle, {});
+            driver.message(Messages::unreadableFolderTitle(), {});
         driver.start();
         Form1 form(folder);
         form.show();
@@ -157,11 +157,11 @@ void runReadOnlyStep(const QString &folder, bool readable) {
         QCOMPARE(form.windowTitle(), QString("Linkfold (read-only)"));
         QCOMPARE(form.table().rowCount(), readable ? 3 : 0);
 
-        driver.message(Messages::ReadOnlyFolderTitle, readOnly).start();
+        driver.message(Messages::readOnlyFolderTitle(), readOnly).start();
         press(&form, "Command5");
         QVERIFY2(driver.finish(), qPrintable(driver.failure()));
         driver.window("Form9", [](QWidget *w) { press(w, "Command2"); })
-            .message(Messages::ReadOnlyFolderTitle, readOnly)
+            .message(Messages::readOnlyFolderTitle(), readOnly)
             .window("Form9", [](QWidget *w) { press(w, "Command5"); })
             .start();
         press(&form, "Command2");
