@@ -1,4 +1,5 @@
 #include "data/appstate.h"
+#include "data/ownfiles.h"
 #include "data/records.h"
 #include "folderfiles.h"
 #include "main/form1.h"
@@ -283,16 +284,19 @@ bool TestKillSave::clickButton(const QString &button) {
 
 bool TestKillSave::clickAt(const QString &title, QPoint at) {
     const QString window = m_display.findWindow(title);
-    return !window.isEmpty() && m_display.xdotool({"mousemove", "--window", window, QString::number(at.x()),
-                                         QString::number(at.y()), "click", "1"});
+    return !window.isEmpty() &&
+           m_display.xdotool({"mousemove", "--window", window, QString::number(at.x()),
+                              QString::number(at.y()), "click", "1"});
 }
 
 // Brings the program to the moment of the save and starts it.
 bool TestKillSave::startSave(QProcess &program, Save save) {
     if (save == Save::DeletePage)
-        return m_display.focusAndType("Linkfold", "ctrl+d") && m_display.focusAndType("Delete Page", "Tab Return");
+        return m_display.focusAndType("Linkfold", "ctrl+d") &&
+               m_display.focusAndType("Delete Page", "Tab Return");
     // Both questions have the focus on No; Tab takes it to Yes, which Return presses at once.
-    if (!m_display.focusAndType("Linkfold", "ctrl+c") || !m_display.focusAndType("Clear Page", "Tab Return") ||
+    if (!m_display.focusAndType("Linkfold", "ctrl+c") ||
+        !m_display.focusAndType("Clear Page", "Tab Return") ||
         !m_display.waitUntilGone("Clear Page"))
         return false;
     switch (save) {
@@ -330,8 +334,10 @@ void TestKillSave::startAgain(const QString &folder) {
 
 // File > Import Bookmarks…, the path typed into the file dialog and Return.
 bool TestKillSave::startImport(const QString &path) {
-    return m_display.focusAndType("Linkfold", "alt+f i") && m_display.focusAndType("Import Bookmarks", "ctrl+a") &&
-           m_display.xdotool({"type", "--delay", "0", path}) && m_display.xdotool({"key", "Return"});
+    return m_display.focusAndType("Linkfold", "alt+f i") &&
+           m_display.focusAndType("Import Bookmarks", "ctrl+a") &&
+           m_display.xdotool({"type", "--delay", "0", path}) &&
+           m_display.xdotool({"key", "Return"});
 }
 
 void TestKillSave::everyKillDuringAnImportLeavesNoPageOrAllOfThem() {
@@ -552,11 +558,17 @@ void TestKillSave::editsKilledAreOfferedAtTheNextStart() {
     kept.insert(copyName, edited.value(book < 0 ? pageFile(1) : KilledBooks.at(book).file));
     QElapsedTimer waited;
     waited.start();
-    while (readFolder(dir.path()) != kept && waited.elapsed() < 10000)
+    // The lock of the program killed stays until the next start takes it over.
+    const auto foundBesideTheLock = [&] {
+        Folder found = readFolder(dir.path());
+        found.remove(OwnFiles::lockName());
+        return found;
+    };
+    while (foundBesideTheLock() != kept && waited.elapsed() < 10000)
         QTest::qWait(20);
     ::kill(pid_t(program.processId()), SIGKILL);
     program.waitForFinished(10000);
-    QCOMPARE(readFolder(dir.path()), kept);
+    QCOMPARE(foundBesideTheLock(), kept);
 
     QProcess next;
     QVERIFY(startProgram(next, dir.path()));
@@ -564,12 +576,14 @@ void TestKillSave::editsKilledAreOfferedAtTheNextStart() {
     QVERIFY(m_display.focusAndType("Restore Unsaved Changes", restore ? "Return" : "Tab Return"));
     QVERIFY(m_display.waitUntilGone("Restore Unsaved Changes"));
     if (restore && book < 0)
-        QVERIFY(m_display.focusAndType("Linkfold", "ctrl+u") && m_display.focusAndType("Update Database", "Return") &&
+        QVERIFY(m_display.focusAndType("Linkfold", "ctrl+u") &&
+                m_display.focusAndType("Update Database", "Return") &&
                 m_display.waitUntilGone("Update Database"));
     else if (restore)
         QVERIFY(m_display.focusAndType(KilledBooks.at(book).title, "alt+o") &&
                 m_display.waitUntilGone(KilledBooks.at(book).title));
-    QVERIFY(m_display.focusAndType("Linkfold", "ctrl+q") && m_display.focusAndType("Exit Linkfold", "Return"));
+    QVERIFY(m_display.focusAndType("Linkfold", "ctrl+q") &&
+            m_display.focusAndType("Exit Linkfold", "Return"));
     QVERIFY(next.waitForFinished(10000));
     QCOMPARE(next.exitStatus(), QProcess::NormalExit);
     QCOMPARE(next.exitCode(), 0);
