@@ -113,9 +113,13 @@ QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
     if (!reported(m_pages.readPage(1, firstPage)))
         firstPage.clear();
 
-    loadChoices(m_state.PasswordFilePath, PasswordRecord::Size, m_state.PasswordChoices,
-                m_state.PasswordChoiceCount,
-                [](const QByteArray &r) { return PasswordRecord::fromBytes(r).Password; });
+    const QList<QByteArray> passwords =
+        loadChoices(m_state.PasswordFilePath, PasswordRecord::Size, m_state.PasswordChoices,
+                    m_state.PasswordChoiceCount,
+                    [](const QByteArray &r) { return PasswordRecord::fromBytes(r).Password; });
+    for (int k = 1; k <= m_state.PasswordChoiceCount; ++k)
+        m_state.PasswordChoiceLogins(k) =
+            TrimTrailingBlanks(PasswordRecord::fromBytes(passwords.at(k - 1)).LoginName);
     loadChoices(m_state.AddressFilePath, AddressRecord::Size, m_state.EmailChoices,
                 m_state.EmailChoiceCount,
                 [](const QByteArray &r) { return AddressRecord::fromBytes(r).Name; });
@@ -166,9 +170,9 @@ void Form1::showRows(const QList<UrlRecord> &records) {
     m_table->setRows(rows);
 }
 
-void Form1::loadChoices(const QString &path, int recordSize,
-                        Table<QString, AppState::MaxChoices> &choices, int &count,
-                        QString (*value)(const QByteArray &)) {
+QList<QByteArray> Form1::loadChoices(const QString &path, int recordSize,
+                                     Table<QString, AppState::MaxChoices> &choices, int &count,
+                                     QString (*value)(const QByteArray &)) {
     RecordFile file(path, recordSize);
     QList<QByteArray> records;
     if (!file.ensureExists() ||
@@ -178,6 +182,7 @@ void Form1::loadChoices(const QString &path, int recordSize,
     count = 0;
     for (const QByteArray &record : std::as_const(records))
         choices(++count) = TrimTrailingBlanks(value(record));
+    return records;
 }
 
 bool Form1::reported(bool done) {
@@ -297,6 +302,7 @@ void Form1::paintEvent(QPaintEvent *event) {
 void Form1::activate() {
     if (m_state.UrlEditAccepted)
         applyUrlEdit();
+    showPasswordsAsChosen();
     UpdateRowButtons();
 }
 

@@ -87,9 +87,10 @@ private:
     // the table stays as it was.
     [[nodiscard]] bool fillTableFromPage(int page);
     void showRows(const QList<UrlRecord> &records);
-    void loadChoices(const QString &path, int recordSize,
-                     Table<QString, AppState::MaxChoices> &choices, int &count,
-                     QString (*value)(const QByteArray &));
+    // Returns the records read.
+    QList<QByteArray> loadChoices(const QString &path, int recordSize,
+                                  Table<QString, AppState::MaxChoices> &choices, int &count,
+                                  QString (*value)(const QByteArray &));
     // Tells what the page store found: the records it left unloaded, and its error when `done`
     // is false. Returns `done`.
     bool reported(bool done);
@@ -148,6 +149,8 @@ private:
     // Command1 "Passwords" and passwords2 "My Passwords...": the password book.
     void connectPasswordCommands();
     void openPasswords();
+    // The Associated Password column and showpasswords follow PasswordsShown.
+    void showPasswordsAsChosen();
     // A copied password does not outlive the program on the clipboard.
     void clearCopiedPassword();
     PasswordDialogs *m_passwordDialogs = nullptr;

@@ -28,6 +28,8 @@ Form6::Form6(AppState &state, PasswordDialogs &dialogs, QWidget *parent)
     , m_dialogs(dialogs) {
     ui->setupUi(this);
     setTable(new ListTable({ui->List1, ui->List2, ui->List4}, this));
+    ui->showpasswords->setChecked(m_state.PasswordsShown);
+    showPasswordsAsChosen();
     connectCommands();
     setShortcuts();
     setFixedSize(sizeHint());
@@ -50,6 +52,14 @@ void Form6::connectCommands() {
     connect(ui->Command5, &QPushButton::clicked, this, &Form6::addPassword);
     connect(ui->Command6, &QPushButton::clicked, this, &Form6::sortPasswords);
     connect(ui->Command7, &QPushButton::clicked, this, &Form6::finish);
+    connect(ui->showpasswords, &QCheckBox::toggled, this, [this](bool shown) {
+        m_state.PasswordsShown = shown;
+        showPasswordsAsChosen();
+    });
+}
+
+void Form6::showPasswordsAsChosen() {
+    table().setTextHidden(PasswordColumn, !m_state.PasswordsShown);
 }
 
 void Form6::setShortcuts() {
@@ -142,6 +152,7 @@ void Form6::editPassword() {
 void Form6::addPassword() {
     Form7 &form7 = m_dialogs.addDialog();
     form7.setTable(&table());
+    form7.setPasswordShown(m_state.PasswordsShown);
     runDialog(&form7);
 }
 
@@ -171,8 +182,11 @@ void Form6::sortPasswords() {
 void Form6::finish() {
     const int count = qMin(table().rowCount(), int(AppState::MaxChoices));
     m_state.PasswordChoiceCount = 0;
-    for (int row = 0; row < count; ++row)
+    for (int row = 0; row < count; ++row) {
         m_state.PasswordChoices(++m_state.PasswordChoiceCount) =
             TrimTrailingBlanks(table().text(row, PasswordColumn));
+        m_state.PasswordChoiceLogins(m_state.PasswordChoiceCount) =
+            TrimTrailingBlanks(table().text(row, LoginNameColumn));
+    }
     accept();
 }

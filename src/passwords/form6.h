@@ -28,6 +28,7 @@ private:
     void activate() override;
     void applyPasswordEdit();
     void updateButtons();
+    void showPasswordsAsChosen();
 
     void copyPassword(const QString &copiedText);
     void copyLoginName();

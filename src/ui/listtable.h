@@ -36,6 +36,13 @@ public:
     int selectedRow() const { return selectedRow(m_columns.first()); }
     void selectRow(int row);
 
+    // While hidden, each line of column c shows a row of bullets in place of its text, and a
+    // screen reader hears "hidden password", except a line whose text, without its trailing
+    // blanks, is `shownAsItself` (when given). text() still gives every line's own text.
+    void setTextHidden(int c, bool hidden, const QString &shownAsItself = QString());
+    // What a line shows: its text without the blanks after it, or the bullets standing for it.
+    QString shownText(int row, int c) const;
+
     QString text(int row, int c) const;
     // The texts of column c, top to bottom.
     QStringList columnTexts(int c) const;

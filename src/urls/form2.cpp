@@ -24,7 +24,7 @@ Form2::Form2(AppState &state, ListTable &table, QWidget *parent)
     , m_table(table) {
     ui->setupUi(this);
     ui->Frame1->setMinimumWidth(460);
-    KeepTypedText(ui->Combo1);
+    MakePasswordChoiceBox(ui->Combo1);
     KeepTypedText(ui->Combo2);
     connectSchemeOptions();
     connect(ui->Command1, &QPushButton::clicked, this, &Form2::addNow);
@@ -79,7 +79,7 @@ void Form2::resetEntry() {
 }
 
 void Form2::fillChoices() {
-    FillComboList(ui->Combo1, m_state.PasswordChoices, m_state.PasswordChoiceCount);
+    FillPasswordChoices(ui->Combo1, m_state);
     FillComboList(ui->Combo2, m_state.EmailChoices, m_state.EmailChoiceCount);
 }
 

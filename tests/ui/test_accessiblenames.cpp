@@ -227,6 +227,10 @@ void TestAccessibleNames::itemsAreReadWithoutTheirPadding_data() {
                                 << "List1" << 50 << "alice";
     QTest::newRow("expiry date, blanks before it too") << "Form6"
                                                        << "List4" << 25 << "NONE";
+    QTest::newRow("associated password, hidden") << "Form1"
+                                                 << "List3" << 50 << "hidden password";
+    QTest::newRow("password, hidden") << "Form6"
+                                      << "List2" << 50 << "hidden password";
     QTest::newRow("e-mail address") << "Form9"
                                     << "List2" << 60 << "ann@example.org";
 }
