@@ -67,6 +67,7 @@ void Form1::connectTable() {
     m_table->setMouseMoveLeader(UrlColumn, DescriptionColumn);
     m_table->setMouseMoveLeader(PasswordColumn, DescriptionColumn);
     connect(m_table, &ListTable::clicked, this, &Form1::UpdateRowButtons);
+    m_table->setToolTips([this](int row) { return rowToolTip(row); });
     connect(m_table, &ListTable::doubleClicked, this, [this](int column) {
         if (column == PasswordColumn)
             Messages::information(this, QStringLiteral("Passwords"),
@@ -77,6 +78,19 @@ void Form1::connectTable() {
                                   QStringLiteral("If you want to send e-mail to this person, do "
                                                  "it through the E-Mail Addresses window."));
     });
+}
+
+// The entry whole: its description and URL, and the first lines of its comment.
+QString Form1::rowToolTip(int row) const {
+    constexpr int CommentLines = 3;
+    QStringList lines{m_table->shownText(row, DescriptionColumn),
+                      m_table->shownText(row, UrlColumn)};
+    const QStringList comment =
+        m_state.RowComments(row + 1).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines += comment.mid(0, CommentLines);
+    if (comment.size() > CommentLines)
+        lines.append(QStringLiteral("\u2026"));
+    return lines.join(QLatin1Char('\n'));
 }
 
 void Form1::connectCommands() {

@@ -102,6 +102,7 @@ private:
     void activate();
     void applyUrlEdit();
     void connectTable();
+    QString rowToolTip(int row) const;
     void connectCommands();
 
     void updateDatabase();

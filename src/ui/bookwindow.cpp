@@ -10,6 +10,11 @@ BookWindow::BookWindow(const QString &title, QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , m_title(title) {}
 
+void BookWindow::setTable(ListTable *table) {
+    m_table = table;
+    m_table->setToolTips([table](int row) { return table->fieldsText(row); });
+}
+
 void BookWindow::done(int result) {
     FileError error;
     if (!m_sessionEnded && !writeBook(error)) {

@@ -27,7 +27,8 @@ public:
 protected:
     BookWindow(const QString &title, QWidget *parent);
 
-    void setTable(ListTable *table) { m_table = table; }
+    // Hovering a line shows the row's fields.
+    void setTable(ListTable *table);
 
     // The window's Load: reads every whole record of the file into the table. False, after the
     // data store's warning, when the file cannot be read; the window must then not be shown, so

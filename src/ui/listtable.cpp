@@ -12,7 +12,9 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -421,6 +423,31 @@ void ListTable::setRows(const QList<QStringList> &rows) {
     }
 }
 
+void ListTable::setToolTips(std::function<QString(int row)> tip) {
+    m_toolTip = std::move(tip);
+}
+
+QString ListTable::fieldsText(int row) const {
+    QStringList lines;
+    for (int c = 0; c < columnCount(); ++c)
+        lines.append(QStringLiteral("%1: %2").arg(m_columns.at(c)->accessibleName(),
+                                                  shownText(row, c).trimmed()));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ListTable::showToolTip(int c, QEvent *event) {
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const int row = m_columns.at(c)->indexAt(help->pos()).row();
+    const QString tip = row >= 0 && m_toolTip ? m_toolTip(row) : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    // A value is plain text, whatever marks it holds.
+    QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal),
+                       m_columns.at(c)->viewport());
+}
+
 void ListTable::alignOn(int c) {
     const QListWidget *leader = m_columns.at(c);
     const int selected = selectedRow(leader);
@@ -490,6 +517,9 @@ bool ListTable::viewportEvent(int c, QObject *viewport, QEvent *event) {
         if (!isAlignedOn(m_mouseMoveLeader.at(c)))
             alignOn(m_mouseMoveLeader.at(c));
         return false;
+    case QEvent::ToolTip:
+        showToolTip(c, event);
+        return true;
     case QEvent::MouseButtonDblClick:
         // The first click of the pair has already selected the line.
         emit doubleClicked(c);
