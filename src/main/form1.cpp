@@ -5,6 +5,7 @@
 #include "data/records.h"
 #include "data/textutil.h"
 #include "help/appicon.h"
+#include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
 #include "ui/sessionend.h"
@@ -57,7 +58,7 @@ Form1::Form1(const QString &dataFolder, QWidget *parent)
     setPageButtonCaption(1);
     showRows(firstPage);
     UpdateRowButtons();
-    setFixedSize(900, 540);
+    FixSizeToScreen(this, QSize(900, 540));
 }
 
 Form1::~Form1() = default;

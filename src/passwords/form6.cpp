@@ -32,7 +32,9 @@ Form6::Form6(AppState &state, PasswordDialogs &dialogs, QWidget *parent)
     showPasswordsAsChosen();
     connectCommands();
     setShortcuts();
-    setFixedSize(sizeHint());
+    if (minimumSizeHint().width() > ScreenRoom(this).width())
+        splitButtonRow();
+    FixSizeToScreen(this, sizeHint());
 }
 
 Form6::~Form6() = default;
@@ -60,6 +62,18 @@ void Form6::connectCommands() {
 
 void Form6::showPasswordsAsChosen() {
     table().setTextHidden(PasswordColumn, !m_state.PasswordsShown);
+}
+
+// On a narrow screen the seven buttons take two rows: the clipboard buttons above the others.
+void Form6::splitButtonRow() {
+    auto *secondRow = new QHBoxLayout;
+    secondRow->setSpacing(ui->buttonLayout->spacing());
+    for (QPushButton *button :
+         {ui->Command5, ui->Command3, ui->Command4, ui->Command6, ui->Command7}) {
+        ui->buttonLayout->removeWidget(button);
+        secondRow->addWidget(button);
+    }
+    ui->mainLayout->addLayout(secondRow);
 }
 
 void Form6::setShortcuts() {

@@ -25,6 +25,7 @@ private:
     bool writeBook(FileError &error) const override;
     void connectCommands();
     void setShortcuts();
+    void splitButtonRow();
     void activate() override;
     void applyPasswordEdit();
     void updateButtons();

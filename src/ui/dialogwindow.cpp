@@ -3,10 +3,46 @@
 #include "ui/dialogwindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
+
+namespace {
+
+// What a window manager's frame and title bar may take around a window.
+const QSize FrameAllowance(16, 48);
+
+void giveUpDesignedMinimums(QWidget *window) {
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (qobject_cast<QAbstractItemView *>(widget) || qobject_cast<QAbstractButton *>(widget) ||
+            qobject_cast<QGroupBox *>(widget))
+            widget->setMinimumSize(0, 0);
+    }
+}
+
+} // namespace
+
+QSize ScreenRoom(const QWidget *window) {
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() - FrameAllowance
+                  : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void FixSizeToScreen(QWidget *window, const QSize &designed) {
+    const QSize room = ScreenRoom(window);
+    if (designed.width() <= room.width() && designed.height() <= room.height()) {
+        window->setFixedSize(designed);
+        return;
+    }
+    giveUpDesignedMinimums(window);
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    window->setFixedSize(designed.boundedTo(room).expandedTo(window->minimumSizeHint()));
+}
 
 void CentreOnScreen(QWidget *window) {
     const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : window;

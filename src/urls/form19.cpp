@@ -92,7 +92,7 @@ Form19::Form19(AppState &state, QWidget *parent)
     if ((stored.isEmpty() || !showDirectory(parentOf(stored))) &&
         !showDirectory(QStringLiteral("/usr/bin")))
         (void)showDirectory(QDir::rootPath());
-    setFixedSize(sizeHint());
+    FixSizeToScreen(this, sizeHint());
 }
 
 Form19::~Form19() = default;

@@ -29,7 +29,7 @@ Form2::Form2(AppState &state, ListTable &table, QWidget *parent)
     connectSchemeOptions();
     connect(ui->Command1, &QPushButton::clicked, this, &Form2::addNow);
     connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(sizeHint());
+    FixSizeToScreen(this, sizeHint());
 }
 
 Form2::~Form2() = default;

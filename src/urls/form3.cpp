@@ -30,7 +30,7 @@ Form3::Form3(AppState &state, QWidget *parent)
     KeepTypedText(ui->Combo2);
     connect(ui->Command1, &QPushButton::clicked, this, &Form3::ok);
     connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(sizeHint());
+    FixSizeToScreen(this, sizeHint());
 }
 
 Form3::~Form3() = default;
