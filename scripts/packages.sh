@@ -16,7 +16,8 @@ linkfold_install_packages() {
 }
 
 LINKFOLD_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libqt6svg6 fonts-dejavu-core)
-# The validators of the installed desktop entry and AppStream metainfo.
-LINKFOLD_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream)
+# The validators of the installed desktop entry and AppStream metainfo, and what reads the
+# window class of the program under Xvfb.
+LINKFOLD_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream xvfb xdotool x11-utils)
 # The compiler and runtime of the libFuzzer targets.
 LINKFOLD_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build given as argument into a temporary DESTDIR and a temporary prefix, checks
-# the installed files with the desktop entry and AppStream validators, and starts the program
-# the way the menu entry does.
+# the installed files with the desktop entry and AppStream validators, starts the program the
+# way the menu entry does, and compares its window's class under Xvfb with the entry's.
 set -euo pipefail
 build="$1"
 id=io.github.linkfold.Linkfold
 sizes=(16 22 24 32 48 64 128 256)
 
-for tool in desktop-file-validate appstreamcli; do
+for tool in desktop-file-validate appstreamcli Xvfb xdotool xprop; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -16,8 +16,10 @@ done
 
 tmp="$(mktemp -d)"
 pid=
+xvfb=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -89,6 +91,38 @@ pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 [ "$(stat -c %a "$data")" = 700 ] || fail "$data has mode $(stat -c %a "$data")"
 [ "$(ls -A "$home")" = .local ] || fail "files in the home folder: $(ls -A "$home")"
+
+echo "== The window's class is the entry's StartupWMClass"
+wmclass="$(sed -n 's/^StartupWMClass=//p' "$desktop")"
+[ -n "$wmclass" ] || fail "the desktop entry has no StartupWMClass"
+# Xvfb picks a free display itself and writes its number when it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb=$!
+display=
+for _ in $(seq 100); do
+    display="$(head -n 1 "$tmp/display")"
+    [ -n "$display" ] && break
+    sleep 0.1
+done
+[ -n "$display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+mkdir "$tmp/x11data"
+(cd "$tmp/x11data" && exec env -u WAYLAND_DISPLAY DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+    "$root/bin/linkfold" "$tmp/x11data") &
+pid=$!
+window=
+for _ in $(seq 100); do
+    window="$(DISPLAY=":$display" xdotool search --onlyvisible --name '^Linkfold$' 2>/dev/null |
+        head -n 1)" || true
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no Linkfold window on the display"
+# WM_CLASS(STRING) = "instance", "class"
+class="$(DISPLAY=":$display" xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')"
+[ "$class" = "$wmclass" ] || fail "the window's class is '$class', the entry's '$wmclass'"
+kill -TERM "$pid"
+wait "$pid" || true
+pid=
 
 echo "== Prefix install"
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
