@@ -20,9 +20,10 @@ public:
 
     // One sample of every measure, in a fixed order.
     void round(Samples &samples);
+    // NEXT from page 1, and BACK again untimed.
+    double next();
 
 private:
-    double next();
     double ioFloor();
     double urlSort(const QString &action);
     void book(const QString &button, const QString &name, Samples &samples);

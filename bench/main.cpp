@@ -2,6 +2,7 @@
 // fails when a budget is missed. Run by scripts/bench.
 #include "datafolder.h"
 #include "interactions.h"
+#include "linkcheck.h"
 #include "probe.h"
 
 #include "main/form1.h"
@@ -150,7 +151,21 @@ void interactionRows(Report &report, const Samples &samples) {
     }
 }
 
-Samples runInteractions(const QString &dir, int rounds) {
+void linkCheckRows(Report &report, const LinkCheckFigures &check) {
+    report.row(QStringLiteral("check 2 000 links on 50 hosts, 100 ms each"), check.seconds * 1000,
+               QStringLiteral("%1 ms by the limits").arg(check.floorSeconds * 1000, 0, 'f', 0),
+               QStringLiteral("%1 ×").arg(check.seconds / check.floorSeconds, 0, 'f', 2),
+               QStringLiteral("≤ 1.3 ×"), check.seconds <= 1.3 * check.floorSeconds);
+    report.row(QStringLiteral("peak memory added by that check"), check.addedMb,
+               QStringLiteral("–"), QStringLiteral("+%1 MB").arg(check.addedMb, 0, 'f', 1),
+               QStringLiteral("≤ +30 MB"), check.addedMb <= 30);
+    report.row(QStringLiteral("NEXT while a check runs"), check.busyNextMs,
+               QStringLiteral("%1 ms idle").arg(check.idleNextMs, 0, 'f', 2),
+               QStringLiteral("%1 ×").arg(check.busyNextMs / check.idleNextMs, 0, 'f', 2),
+               QStringLiteral("≤ 2 ×"), check.busyNextMs <= 2 * check.idleNextMs);
+}
+
+void runInteractions(Report &report, const QString &dir, int rounds) {
     Form1 form(dir);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
@@ -162,7 +177,8 @@ Samples runInteractions(const QString &dir, int rounds) {
     Samples samples;
     for (int round = 0; round < rounds; ++round)
         interactions.round(samples);
-    return samples;
+    interactionRows(report, samples);
+    linkCheckRows(report, MeasureLinkCheck(interactions, rounds));
 }
 
 } // namespace
@@ -185,7 +201,7 @@ int main(int argc, char *argv[]) {
     std::printf("| measure | Linkfold | floor | ratio | budget | |\n|---|---|---|---|---|---|\n");
     Report report;
     startUpRows(report, startUpDir, runs);
-    interactionRows(report, runInteractions(runDir, runs));
+    runInteractions(report, runDir, runs);
     report.printNotes();
     QDir(root).removeRecursively();
     return report.missed() ? 1 : 0;

@@ -2,14 +2,17 @@
 
 #include "ui/messages.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 bool AddressEntryComplete(QWidget *dialog, QLineEdit *name, QLineEdit *address) {
     if (!name->text().isEmpty() && !address->text().isEmpty())
         return true;
-    Messages::exclamation(dialog, QStringLiteral("Incomplete Entry"),
-                          QStringLiteral("Please fill in the new name and corresponding e-mail "
-                                         "address."));
+    Messages::exclamation(
+        dialog, QCoreApplication::translate("AddressEntry", "Incomplete Entry"),
+        QCoreApplication::translate("AddressEntry",
+                                    "Please fill in the new name and corresponding e-mail "
+                                    "address."));
     name->setFocus();
     return false;
 }

@@ -19,12 +19,12 @@
 
 namespace {
 
-const QString DeleteTitle = QStringLiteral("Delete E-Mail Address");
+const char *const DeleteTitle = QT_TRANSLATE_NOOP("Form9", "Delete E-Mail Address");
 
 } // namespace
 
 Form9::Form9(AppState &state, AddressDialogs &dialogs, BrowserLauncher &launcher, QWidget *parent)
-    : BookWindow(QStringLiteral("Email Addresses"), parent)
+    : BookWindow(tr("Email Addresses"), parent)
     , ui(std::make_unique<Ui::Form9>())
     , m_state(state)
     , m_dialogs(dialogs)
@@ -62,9 +62,10 @@ void Form9::setShortcuts() {
 
 // ---- Loading, saving and Activate ----
 
-bool Form9::load() {
+bool Form9::load(BookOpening opening) {
     m_state.AddressEditAccepted = false;
-    return loadBook<AddressRecord>(m_state, m_state.AddressFilePath, QStringLiteral("addresses"));
+    return loadBook<AddressRecord>(m_state, m_state.AddressFilePath, tr("addresses"),
+                                   opening);
 }
 
 bool Form9::writeBook(FileError &error) const {
@@ -105,9 +106,9 @@ void Form9::addAddress() {
 void Form9::editAddress() {
     const int row = table().selectedRow();
     if (row < 0) {
-        Messages::exclamation(this, QStringLiteral("Edit E-Mail Address"),
-                              QStringLiteral("Please select the e-mail address you would like "
-                                             "to edit."));
+        Messages::exclamation(this, tr("Edit E-Mail Address"),
+                              tr("Please select the e-mail address you would like "
+                                 "to edit."));
         return;
     }
     m_state.AddressEditName = table().text(row, NameColumn);
@@ -120,14 +121,14 @@ void Form9::editAddress() {
 void Form9::deleteAddress() {
     const int row = table().selectedRow();
     if (row < 0) {
-        Messages::exclamation(this, DeleteTitle,
-                              QStringLiteral("Please select the e-mail address you would like "
-                                             "to delete."));
+        Messages::exclamation(this, tr(DeleteTitle),
+                              tr("Please select the e-mail address you would like "
+                                 "to delete."));
         return;
     }
-    if (!Messages::askYesNo(this, DeleteTitle,
-                            QStringLiteral("Are you sure you want to delete this E-Mail "
-                                           "address?"),
+    if (!Messages::askYesNo(this, tr(DeleteTitle),
+                            tr("Are you sure you want to delete this E-Mail "
+                               "address?"),
                             QMessageBox::No))
         return;
     table().removeRow(row);
@@ -160,9 +161,9 @@ void Form9::refillEmailChoices() {
 void Form9::sendMail() {
     const int row = table().selectedRow();
     if (row < 0) {
-        Messages::exclamation(this, QStringLiteral("Send E-mail"),
-                              QStringLiteral("Please select who you would like to send e-mail "
-                                             "to."));
+        Messages::exclamation(this, tr("Send E-mail"),
+                              tr("Please select who you would like to send e-mail "
+                                 "to."));
         return;
     }
     const QString argument =

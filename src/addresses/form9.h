@@ -22,7 +22,7 @@ public:
           QWidget *parent = nullptr);
     ~Form9() override;
 
-    [[nodiscard]] bool load();
+    [[nodiscard]] bool load(BookOpening opening = BookOpening::FromFile);
 
 private:
     bool writeBook(FileError &error) const override;

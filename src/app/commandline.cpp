@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -23,23 +24,44 @@ const QStringList QtValueOptions = {
     "style",    "stylesheet"};
 const QStringList QtFlagOptions = {"reverse", "widgetcount"};
 
-void addOptions(QCommandLineParser &parser) {
+// The command line is read before QCoreApplication exists, whose translate() needs one: its
+// texts are looked up in the program's translator itself.
+class Wording {
+public:
+    explicit Wording(const QTranslator *translator)
+        : m_translator(translator) {}
+
+    QString operator()(const char *source) const {
+        const QString text =
+            m_translator ? m_translator->translate("CommandLine", source) : QString();
+        return text.isEmpty() ? QString::fromUtf8(source) : text;
+    }
+
+private:
+    const QTranslator *m_translator;
+};
+
+void addOptions(QCommandLineParser &parser, const Wording &say) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Linkfold keeps pages of favourite web sites, a password book and an\n"
-                       "e-mail address book in the files of one data folder."));
-    parser.addOption({{"h", HelpOption}, QStringLiteral("Show this help and exit.")});
-    parser.addOption({{"v", VersionOption}, QStringLiteral("Show the version and exit.")});
+    parser.setApplicationDescription(say(QT_TRANSLATE_NOOP(
+        "CommandLine", "Linkfold keeps pages of favourite web sites, a password book and an\n"
+                       "e-mail address book in the files of one data folder.")));
+    parser.addOption(
+        {{"h", HelpOption}, say(QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit."))});
+    parser.addOption({{"v", VersionOption},
+                      say(QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit."))});
     parser.addOption(
         {DataHomeOption,
-         QStringLiteral("Keep the data in $XDG_DATA_HOME/linkfold (by default "
-                        "~/.local/share/linkfold), created readable by you alone when missing. "
-                        "The menu entry starts Linkfold this way.")});
+         say(QT_TRANSLATE_NOOP(
+             "CommandLine", "Keep the data in $XDG_DATA_HOME/linkfold (by default "
+                            "~/.local/share/linkfold), created readable by you alone when missing. "
+                            "The menu entry starts Linkfold this way."))});
     parser.addPositionalArgument(
-        QStringLiteral("folder"),
-        QStringLiteral("The existing folder that holds the data files. Without it and without "
-                       "--data-home, the data lives in the current directory."),
-        QStringLiteral("[folder]"));
+        say(QT_TRANSLATE_NOOP("CommandLine", "folder")),
+        say(QT_TRANSLATE_NOOP(
+            "CommandLine", "The existing folder that holds the data files. Without it and without "
+                           "--data-home, the data lives in the current directory.")),
+        say(QT_TRANSLATE_NOOP("CommandLine", "[folder]")));
     for (const QString &name : QtValueOptions) {
         QCommandLineOption option(name, QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -67,15 +89,18 @@ StartPlan refuse(int exitCode, const QString &reason) {
 }
 
 // QCommandLineParser takes the program's name from QCoreApplication, which does not exist yet.
-QString helpText(const QCommandLineParser &parser, const QString &program) {
+QString helpText(const QCommandLineParser &parser, const QString &program, const Wording &say) {
     QString text = parser.helpText();
     const qsizetype usageEnd = text.indexOf(QLatin1Char('\n'));
-    return text.replace(0, usageEnd, QStringLiteral("Usage: %1 [options] [folder]").arg(program));
+    return text.replace(
+        0, usageEnd,
+        say(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options] [folder]")).arg(program));
 }
 
-StartPlan usageError(const QString &reason) {
+StartPlan usageError(const QString &reason, const Wording &say) {
     StartPlan plan = refuse(2, reason);
-    plan.error += QStringLiteral("Try 'linkfold --help' for more information.\n");
+    plan.error +=
+        say(QT_TRANSLATE_NOOP("CommandLine", "Try 'linkfold --help' for more information.\n"));
     return plan;
 }
 
@@ -120,40 +145,50 @@ QStringList commandLineArguments(int argc, char *argv[]) {
     return arguments;
 }
 
-StartPlan planStart(const QStringList &arguments, const QProcessEnvironment &environment) {
+StartPlan planStart(const QStringList &arguments, const QProcessEnvironment &environment,
+                    const QTranslator *translator) {
+    const Wording say(translator);
     QCommandLineParser parser;
-    addOptions(parser);
+    addOptions(parser, say);
     if (!parser.parse(arguments))
-        return usageError(parser.errorText());
+        return usageError(parser.errorText(), say);
     if (parser.isSet(HelpOption))
-        return finish(0, helpText(parser, arguments.value(0, QStringLiteral("linkfold"))));
+        return finish(0, helpText(parser, arguments.value(0, QStringLiteral("linkfold")), say));
     if (parser.isSet(VersionOption))
         return finish(0, QStringLiteral("Linkfold " LINKFOLD_VERSION "\n"));
 
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1)
-        return usageError(QStringLiteral("only one data folder can be given."));
+        return usageError(
+            say(QT_TRANSLATE_NOOP("CommandLine", "only one data folder can be given.")), say);
     if (!folders.isEmpty() && parser.isSet(DataHomeOption))
-        return usageError(QStringLiteral("give either a data folder or --data-home, not both."));
+        return usageError(
+            say(QT_TRANSLATE_NOOP("CommandLine",
+                                  "give either a data folder or --data-home, not both.")),
+            say);
     QString dataFolder = QDir::currentPath();
     if (!folders.isEmpty()) {
         const QFileInfo folder(folders.first());
         if (!folder.exists())
             return refuse(
-                2, QStringLiteral("the data folder \"%1\" does not exist.").arg(folders.first()));
+                2, say(QT_TRANSLATE_NOOP("CommandLine", "the data folder \"%1\" does not exist."))
+                       .arg(folders.first()));
         if (!folder.isDir())
-            return refuse(2, QStringLiteral("\"%1\" is not a folder.").arg(folders.first()));
+            return refuse(2, say(QT_TRANSLATE_NOOP("CommandLine", "\"%1\" is not a folder."))
+                                 .arg(folders.first()));
         dataFolder = folder.absoluteFilePath();
     }
 
     if (!hasDisplay(parser, environment))
-        return refuse(1, QStringLiteral("no graphical display: neither DISPLAY nor "
-                                        "WAYLAND_DISPLAY is set."));
+        return refuse(
+            1, say(QT_TRANSLATE_NOOP("CommandLine", "no graphical display: neither DISPLAY nor "
+                                                    "WAYLAND_DISPLAY is set.")));
     if (parser.isSet(DataHomeOption)) {
         dataFolder = userDataFolder(environment);
         if (!makePrivateFolder(dataFolder))
-            return refuse(1, QStringLiteral("cannot create the data folder \"%1\".")
-                                 .arg(QDir::toNativeSeparators(dataFolder)));
+            return refuse(
+                1, say(QT_TRANSLATE_NOOP("CommandLine", "cannot create the data folder \"%1\"."))
+                       .arg(QDir::toNativeSeparators(dataFolder)));
     }
 
     StartPlan plan;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTranslator;
+
 // What one start of the program does, decided from its arguments and environment before any
 // window system is touched, so that help, version and errors work without a display.
 struct StartPlan {
@@ -18,8 +20,10 @@ struct StartPlan {
 // start-up half a millisecond.
 QStringList commandLineArguments(int argc, char *argv[]);
 
-// Creates the user's data folder when the arguments ask for it and it is missing.
-StartPlan planStart(const QStringList &arguments, const QProcessEnvironment &environment);
+// Creates the user's data folder when the arguments ask for it and it is missing. The texts are
+// the translator's, or English without one.
+StartPlan planStart(const QStringList &arguments, const QProcessEnvironment &environment,
+                    const QTranslator *translator = nullptr);
 
 // Writes the plan's output to stdout and its error to stderr.
 void printMessages(const StartPlan &plan);

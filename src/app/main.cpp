@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/fontwarmup.h"
+#include "app/translations.h"
 #include "main/form1.h"
 #include "main/sessionwatcher.h"
 
@@ -8,14 +9,17 @@
 #include <cstdlib>
 
 int main(int argc, char *argv[]) {
+    Translations translations;
     // Settled before QApplication, which needs a display.
     const StartPlan plan =
-        planStart(commandLineArguments(argc, argv), QProcessEnvironment::systemEnvironment());
+        planStart(commandLineArguments(argc, argv), QProcessEnvironment::systemEnvironment(),
+                  &translations.program());
     printMessages(plan);
     if (!plan.start)
         return plan.exitCode;
 
     QApplication app(argc, argv);
+    translations.install();
     const FontDatabaseWarmUp fonts;
     describeApplication();
     // Watching before start-up, so that a session ending during it is not missed.

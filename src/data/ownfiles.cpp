@@ -14,6 +14,28 @@ QString saveNamePrefix(const QString &dataFileName) {
     return Prefix.toString() + QStringLiteral("-save-") + dataFileName + QLatin1Char('-');
 }
 
+bool isSaveName(QStringView fileName) {
+    constexpr qsizetype Letters = 6;
+    const QString start = saveNamePrefix({}).chopped(1);
+    // The data file's name, a dash and the letters.
+    if (!fileName.startsWith(start) || fileName.size() < start.size() + 2 + Letters ||
+        fileName.at(fileName.size() - Letters - 1) != QLatin1Char('-'))
+        return false;
+    for (const QChar c : fileName.last(Letters)) {
+        if (c.unicode() > 127 || !c.isLetterOrNumber())
+            return false;
+    }
+    return true;
+}
+
+QString journalName(const QString &pageNameFileName) {
+    return Prefix.toString() + QStringLiteral("-journal-") + pageNameFileName;
+}
+
+QString setAsideName(const QString &pageFileName) {
+    return Prefix.toString() + QStringLiteral("-deleted-") + pageFileName;
+}
+
 QString recoveryName(const QString &dataFileName) {
     return Prefix.toString() + QStringLiteral("-recovery-") + dataFileName;
 }

@@ -17,6 +17,12 @@ bool isOwnName(QStringView fileName);
 QString lockName();
 // ".linkfold-save-NAME-": the start of the temporary name a save of data file NAME writes to.
 QString saveNamePrefix(const QString &dataFileName);
+// True for a name that saveNamePrefix of some data file's name and six letters or digits make.
+bool isSaveName(QStringView fileName);
+// ".linkfold-journal-NAME": while pages are deleted, the journal of page-name file NAME.
+QString journalName(const QString &pageNameFileName);
+// ".linkfold-deleted-NAME": while its page is deleted, page file NAME set aside.
+QString setAsideName(const QString &pageFileName);
 // ".linkfold-recovery-NAME": the unsaved state of data file NAME.
 QString recoveryName(const QString &dataFileName);
 // ".linkfold-links.json": the results of the last link check.

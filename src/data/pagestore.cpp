@@ -1,8 +1,10 @@
 #include "data/pagestore.h"
 
 #include "data/appstate.h"
+#include "data/ownfiles.h"
 #include "data/textutil.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -34,7 +36,7 @@ QString PageStore::caption(int n) const {
 }
 
 QString PageStore::caption(int n, const QString &shownName) {
-    return QStringLiteral("Page %1 - %2").arg(n).arg(shownName);
+    return QCoreApplication::translate("PageStore", "Page %1 - %2").arg(n).arg(shownName);
 }
 
 void PageStore::setPageFilePath(int n) {
@@ -120,29 +122,65 @@ bool PageStore::savePage(int n, const QList<UrlRecord> &records) {
     return true;
 }
 
-bool PageStore::writeImportedPage(int n, const QString &name, const QList<UrlRecord> &records) {
-    setPageFilePath(n);
-    QList<QByteArray> bytes;
-    bytes.reserve(records.size());
-    for (const UrlRecord &record : records)
-        bytes.append(record.toBytes());
-    RecordFile file(m_state.PageFilePaths(n), UrlRecord::Size);
-    if (!file.replaceWhole(bytes))
-        return fail(file.error());
-    const QString previous = m_state.PageNames(n);
-    m_state.PageNames(n) = FitToWidth(name, AppState::PageNameWidth);
-    if (!writePageName(n)) {
-        m_state.PageNames(n) = previous;
+// The files of new numbers come first and those of pages already counted (the fresh page an
+// import takes the place of) last, so that a counted page changes just before the names do.
+int PageStore::writeImportedPageFiles(int first, const QList<NewPage> &pages) {
+    const int replaced = qBound(0, m_state.PageCount - first + 1, int(pages.size()));
+    QList<int> order;
+    for (int k = replaced; k < pages.size(); ++k)
+        order.append(k);
+    for (int k = 0; k < replaced; ++k)
+        order.append(k);
+    int failedAt = int(pages.size());
+    for (int k : std::as_const(order)) {
+        if (k > failedAt)
+            continue;
+        QList<QByteArray> bytes;
+        bytes.reserve(pages.at(k).rows.size());
+        for (const UrlRecord &record : pages.at(k).rows)
+            bytes.append(record.toBytes());
+        RecordFile file(pagePath(first + k), UrlRecord::Size);
+        if (!file.replaceWhole(bytes)) {
+            fail(file.error());
+            failedAt = k;
+        }
+    }
+    return failedAt;
+}
+
+bool PageStore::writeImportedPages(int first, const QList<NewPage> &pages, int &written) {
+    written = writeImportedPageFiles(first, pages);
+    const bool filesWritten = written == pages.size();
+    if (written == 0)
+        return filesWritten;
+    QList<QByteArray> names;
+    for (int k = 1; k < first; ++k)
+        names.append(PageNameRecord{m_state.PageNames(k)}.toBytes());
+    for (int k = 0; k < written; ++k)
+        names.append(PageNameRecord{pages.at(k).name}.toBytes());
+    FileError error;
+    if (!BackUpUnloadedRecords(m_state, m_state.PageNameFilePath, error) ||
+        !writePageNames(names)) {
+        if (!error.path.isEmpty())
+            fail(error);
+        written = 0;
         return false;
     }
-    m_state.PageCount = qMax(m_state.PageCount, n);
-    return true;
+    for (int k = 0; k < written; ++k) {
+        m_state.PageNames(first + k) = FitToWidth(pages.at(k).name, AppState::PageNameWidth);
+        setPageFilePath(first + k);
+    }
+    m_state.PageCount = first + written - 1;
+    return filesWritten;
 }
 
 // ---- Adding and renaming ----
 
 bool PageStore::addPage(const QString &typedName) {
     const int n = m_state.PageCount + 1;
+    RecordFile leftOver(pagePath(n), UrlRecord::Size);
+    if (leftOver.size() > 0 && !leftOver.replaceWhole({}))
+        return fail(leftOver.error());
     m_state.PageNames(n) = FitToWidth(typedName, AppState::PageNameWidth);
     if (!writePageName(n))
         return false;
@@ -196,7 +234,17 @@ bool parseJournalHeader(const QByteArray &record, int &page, int &count) {
 } // namespace
 
 QString PageStore::journalPath() const {
+    return m_state.dataFilePath(
+        OwnFiles::journalName(QFileInfo(m_state.PageNameFilePath).fileName()));
+}
+
+// Where earlier versions kept the journal and the set-aside file: after the data files' names.
+QString PageStore::legacyJournalPath() const {
     return m_state.PageNameFilePath + QStringLiteral(".journal");
+}
+
+QString PageStore::legacySetAsidePath(int page) const {
+    return pagePath(page) + QStringLiteral(".deleted");
 }
 
 QString PageStore::pagePath(int n) const {
@@ -204,7 +252,7 @@ QString PageStore::pagePath(int n) const {
 }
 
 QString PageStore::setAsidePath(int page) const {
-    return pagePath(page) + QStringLiteral(".deleted");
+    return m_state.dataFilePath(OwnFiles::setAsideName(AppState::pageFileName(page)));
 }
 
 PageStore::Deletion PageStore::deleteCurrentPage() {
@@ -228,7 +276,7 @@ PageStore::Deletion PageStore::deleteCurrentPage() {
         return Deletion::NothingChanged;
     }
     // What is left is tidying that start-up also does from the journal.
-    (void)finishDeletion(page);
+    (void)finishDeletion(page, journalPath());
     for (int k = page; k < count; ++k)
         m_state.PageNames(k) = m_state.PageNames(k + 1);
     if (page == count)
@@ -238,7 +286,8 @@ PageStore::Deletion PageStore::deleteCurrentPage() {
 }
 
 bool PageStore::finishInterruptedDeletion() {
-    RecordFile journal(journalPath(), PageNameRecord::Size);
+    const bool legacy = !QFileInfo::exists(journalPath()) && QFileInfo::exists(legacyJournalPath());
+    RecordFile journal(legacy ? legacyJournalPath() : journalPath(), PageNameRecord::Size);
     if (!QFileInfo::exists(journal.path()))
         return true;
     QList<QByteArray> records;
@@ -248,11 +297,23 @@ bool PageStore::finishInterruptedDeletion() {
         return fail(journal.error());
     if (records.isEmpty() || !parseJournalHeader(records.first(), page, count) ||
         records.size() != count)
-        return fail({journal.path(), QStringLiteral("Not an unfinished page deletion.")});
+        return fail({journal.path(),
+                     QCoreApplication::translate("PageStore", "Not an unfinished page deletion.")});
     records.removeFirst();
+    if (legacy && !adoptLegacySetAside(page))
+        return false;
     int done = 0;
     return writePageNames(records) && movePages(page, count, movesDone(page, count), done) &&
-           finishDeletion(page);
+           finishDeletion(page, journal.path());
+}
+
+// The set-aside file of a deletion that an earlier version began takes today's name, so that
+// the rest of the deletion goes on as one of today's.
+bool PageStore::adoptLegacySetAside(int page) {
+    RecordFile setAside(legacySetAsidePath(page), UrlRecord::Size);
+    if (QFileInfo::exists(setAside.path()) && !setAside.moveOver(setAsidePath(page)))
+        return fail(setAside.error());
+    return true;
 }
 
 bool PageStore::backUpBeforeDeletion(int page) {
@@ -312,9 +373,9 @@ int PageStore::movesDone(int page, int count) const {
     return 0;
 }
 
-bool PageStore::finishDeletion(int page) {
+bool PageStore::finishDeletion(int page, const QString &journalFile) {
     RecordFile setAside(setAsidePath(page), UrlRecord::Size);
-    RecordFile journal(journalPath(), PageNameRecord::Size);
+    RecordFile journal(journalFile, PageNameRecord::Size);
     if (!setAside.remove())
         return fail(setAside.error());
     if (!journal.remove())

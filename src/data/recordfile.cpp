@@ -1,15 +1,14 @@
 #include "data/recordfile.h"
 
+#include "data/durablefile.h"
+#include "data/ownfiles.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QSaveFile>
-#include <QSet>
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -24,7 +23,8 @@ bool isIrregular(const QString &path) {
 
 } // namespace
 
-const QString RecordFile::NotARegularFile = QStringLiteral("not a regular file");
+const char *const RecordFile::NotARegularFile =
+    QT_TRANSLATE_NOOP("RecordFile", "not a regular file");
 
 RecordFile::RecordFile(QString path, int recordSize)
     : m_path(std::move(path))
@@ -38,7 +38,7 @@ bool RecordFile::fail(const QString &reason) {
 }
 
 bool RecordFile::refuseIrregular() {
-    return isIrregular(m_path) && !fail(NotARegularFile);
+    return isIrregular(m_path) && !fail(QCoreApplication::translate("RecordFile", NotARegularFile));
 }
 
 bool RecordFile::ensureExists() {
@@ -111,25 +111,20 @@ bool RecordFile::writeRecord(qint64 k, const QByteArray &record) {
     Q_ASSERT(k >= 1 && record.size() == m_recordSize);
     if (refuseIrregular())
         return false;
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadWrite, OwnerOnly))
-        return fail(file.errorString());
-    if (!file.seek((k - 1) * m_recordSize) || file.write(record) != record.size() || !file.flush())
+    DurableFile file(m_path);
+    if (!file.writeAt((k - 1) * m_recordSize, record))
         return fail(file.errorString());
     return true;
 }
 
-// QSaveFile follows a link at the path and replaces the file at its end, so the link stays.
 bool RecordFile::replaceWithBytes(const QString &path, const QByteArray &bytes, FileError &error) {
     if (isIrregular(path)) {
         error = {path, NotARegularFile};
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(OwnerOnly) ||
-        file.write(bytes) != bytes.size() || !file.commit()) {
+    DurableFile file(path);
+    if (!file.replace(bytes)) {
         error = {path, file.errorString()};
-        file.cancelWriting();
         return false;
     }
     return true;
@@ -155,7 +150,7 @@ bool RecordFile::remove() {
         return true;
     if (refuseIrregular())
         return false;
-    QFile file(m_path);
+    DurableFile file(m_path);
     if (!file.remove())
         return fail(file.errorString());
     return true;
@@ -178,45 +173,20 @@ bool RecordFile::copyToOwnFile(const QString &target) {
 }
 
 bool RecordFile::moveOver(const QString &target) {
-    const QByteArray from = QFile::encodeName(m_path);
-    if (std::rename(from.constData(), QFile::encodeName(target).constData()) != 0) {
-        m_error = {target, qt_error_string(errno)};
+    DurableFile file(m_path);
+    if (!file.renameOver(target)) {
+        m_error = {target, file.errorString()};
         return false;
     }
     return true;
 }
 
-namespace {
-
-// The data file's name, when the name given is that name and six letters or digits.
-QStringView unfinishedSaveOf(QStringView name) {
-    constexpr int Letters = 6;
-    if (name.size() <= Letters + 1 || name.at(name.size() - Letters - 1) != QLatin1Char('.'))
-        return {};
-    for (const QChar c : name.last(Letters)) {
-        if (c.unicode() > 127 || !c.isLetterOrNumber())
-            return {};
-    }
-    return name.first(name.size() - Letters - 1);
-}
-
-} // namespace
-
-void RemoveUnfinishedSaves(const QStringList &paths) {
-    // Each folder is listed once: start-up asks about every page file and its copy.
-    QHash<QString, QSet<QString>> namesByFolder;
-    for (const QString &path : paths) {
-        const QFileInfo data(path);
-        namesByFolder[data.absolutePath()].insert(data.fileName());
-    }
-    for (auto it = namesByFolder.cbegin(); it != namesByFolder.cend(); ++it) {
-        const QDir folder(it.key());
-        const QStringList entries =
-            folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
-        for (const QString &name : entries) {
-            const QStringView data = unfinishedSaveOf(name);
-            if (!data.isEmpty() && it.value().contains(data.toString()))
-                QFile::remove(folder.filePath(name));
-        }
+void RemoveUnfinishedSaves(const QString &folder) {
+    const QDir dir(folder);
+    const QStringList entries =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
+    for (const QString &name : entries) {
+        if (OwnFiles::isSaveName(name))
+            QFile::remove(dir.filePath(name));
     }
 }

@@ -40,10 +40,12 @@ public:
     [[nodiscard]] bool readRecord(qint64 k, QByteArray &record);
     // Records 1 ... n, each cut short where the file ends; nothing after record n is read.
     [[nodiscard]] bool readRecords(qint64 n, QList<QByteArray> &records);
-    // Writes record k in place, extending the file when k lies beyond its end.
+    // Writes record k in place, extending the file when k lies beyond its end; synced, and
+    // leaving the file as it was when it fails (DurableFile::writeAt).
     [[nodiscard]] bool writeRecord(qint64 k, const QByteArray &record);
     // Afterwards the file holds exactly these records. A new file is written beside the old one
-    // and renamed over it, so the old whole file stays until the new whole file replaces it.
+    // and renamed over it, so the old whole file stays until the new whole file replaces it
+    // (DurableFile::replace).
     [[nodiscard]] bool replaceWhole(const QList<QByteArray> &records);
     // A missing file is no error.
     [[nodiscard]] bool remove();
@@ -61,7 +63,7 @@ public:
 
     const FileError &error() const { return m_error; }
 
-    static const QString NotARegularFile;
+    static const char *const NotARegularFile;
 
 private:
     bool fail(const QString &reason);
@@ -76,7 +78,8 @@ private:
     FileError m_error;
 };
 
-// A save stopped between giving its new file a temporary name beside the data file (the name and
-// six letters or digits) and renaming it over the data file leaves that name behind, and the data
-// file whole. Removes such files for the data files given.
-void RemoveUnfinishedSaves(const QStringList &paths);
+// A save stopped between writing its new file (a file of Linkfold's own beside the data file,
+// OwnFiles::saveNamePrefix and six letters or digits) and renaming it over the data file leaves
+// that file behind, and the data file whole. Removes such files, and nothing else, from the
+// folder: regular files only, never a link of such a name nor anything in a folder below.
+void RemoveUnfinishedSaves(const QString &folder);

@@ -19,6 +19,7 @@ constexpr TopicPage Pages[] = {
     {HelpTopics::Launching, "launching.html"}, {HelpTopics::Passwords, "passwords.html"},
     {HelpTopics::Addresses, "addresses.html"}, {HelpTopics::DataFiles, "datafiles.html"},
     {HelpTopics::Bookmarks, "bookmarks.html"}, {HelpTopics::Finding, "find.html"},
+    {HelpTopics::CheckingLinks, "links.html"},
 };
 
 const QHash<QString, int> &formContexts() {
@@ -41,6 +42,8 @@ const QHash<QString, int> &formContexts() {
         {QStringLiteral("Form18"), HelpTopics::MainWindow},
         {QStringLiteral("Form19"), HelpTopics::Launching},
         {QStringLiteral("Form20"), HelpTopics::Finding},
+        {QStringLiteral("Form22"), HelpTopics::CheckingLinks},
+        {QStringLiteral("Form23"), HelpTopics::CheckingLinks},
         {QStringLiteral("importfile"), HelpTopics::Bookmarks},
         {QStringLiteral("exportfile"), HelpTopics::Bookmarks},
     };

@@ -21,6 +21,7 @@ enum Topic {
     DataFiles,
     Bookmarks,
     Finding,
+    CheckingLinks,
 };
 
 QList<int> all();

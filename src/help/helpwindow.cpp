@@ -99,6 +99,5 @@ void HelpWindow::place() {
 
 void HelpWindow::updateTitle() {
     const QString topic = ui->browser->documentTitle();
-    setWindowTitle(topic.isEmpty() ? QStringLiteral("Linkfold Help")
-                                   : QStringLiteral("Linkfold Help - %1").arg(topic));
+    setWindowTitle(topic.isEmpty() ? tr("Linkfold Help") : tr("Linkfold Help - %1").arg(topic));
 }

@@ -5,6 +5,7 @@
 #include "data/records.h"
 #include "data/textutil.h"
 #include "help/appicon.h"
+#include "links/linkresults.h"
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
@@ -27,8 +28,9 @@ using namespace UrlTable;
 
 namespace {
 
-const QString ExitTitle = QStringLiteral("Exit Linkfold");
-const QString ExitQuestion = QStringLiteral("Are you sure you want to exit Linkfold?");
+const char *const ExitTitle = QT_TRANSLATE_NOOP("Form1", "Exit Linkfold");
+const char *const ExitQuestion =
+    QT_TRANSLATE_NOOP("Form1", "Are you sure you want to exit Linkfold?");
 
 QStringList rowOf(const UrlRecord &record) {
     return {record.Description, record.Url, record.AssociatedPassword, record.AssociatedEmail};
@@ -69,15 +71,16 @@ void Form1::connectTable() {
     m_table->setMouseMoveLeader(PasswordColumn, DescriptionColumn);
     connect(m_table, &ListTable::clicked, this, &Form1::UpdateRowButtons);
     m_table->setToolTips([this](int row) { return rowToolTip(row); });
+    connect(m_table, &ListTable::rowsChanged, &m_recovery, &RecoveryKeeper::noteChange);
     connect(m_table, &ListTable::doubleClicked, this, [this](int column) {
         if (column == PasswordColumn)
-            Messages::information(this, QStringLiteral("Passwords"),
-                                  QStringLiteral("If you want to copy the password to the "
-                                                 "clipboard, do it through the Passwords window."));
+            Messages::information(this, tr("Passwords"),
+                                  tr("If you want to copy the password to the "
+                                     "clipboard, do it through the Passwords window."));
         else if (column == EmailColumn)
-            Messages::information(this, QStringLiteral("E-Mail"),
-                                  QStringLiteral("If you want to send e-mail to this person, do "
-                                                 "it through the E-Mail Addresses window."));
+            Messages::information(this, tr("E-Mail"),
+                                  tr("If you want to send e-mail to this person, do "
+                                     "it through the E-Mail Addresses window."));
     });
 }
 
@@ -105,6 +108,7 @@ void Form1::connectCommands() {
     connectAddressCommands();
     connectUrlCommands();
     connectBookmarkCommands();
+    connectLinkCommands();
 }
 
 // ---- Start-up ----
@@ -122,7 +126,7 @@ QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
     removeUnfinishedSaves();
     reported(m_pages.finishInterruptedDeletion());
     // A file that cannot be read has been reported; the program starts with what it has.
-    (void)loadPageNames();
+    findRecoveredChanges(loadPageNames());
     m_state.CurrentPage = 1;
     QList<UrlRecord> firstPage;
     if (!reported(m_pages.readPage(1, firstPage)))
@@ -143,7 +147,7 @@ QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
 
 // What a save that was killed half-way left beside a data file; the file itself is whole.
 void Form1::removeUnfinishedSaves() {
-    RemoveUnfinishedSaves(ownFilePaths());
+    RemoveUnfinishedSaves(m_state.WorkingDirectory);
 }
 
 // Every file Linkfold writes in its data folder.
@@ -175,6 +179,11 @@ bool Form1::fillTableFromPage(int page) {
 }
 
 void Form1::showRows(const QList<UrlRecord> &records) {
+    fillRows(records);
+    trackPage();
+}
+
+void Form1::fillRows(const QList<UrlRecord> &records) {
     QList<QStringList> rows;
     rows.reserve(records.size());
     for (int k = 1; k <= records.size(); ++k) {
@@ -209,8 +218,7 @@ bool Form1::reported(bool done) {
 }
 
 void Form1::noteUnloadedRecords(const UnloadedRecords &unloaded) {
-    const QString what = unloaded.path == m_state.PageNameFilePath ? QStringLiteral("page names")
-                                                                   : QStringLiteral("URLs");
+    const QString what = unloaded.path == m_state.PageNameFilePath ? tr("page names") : tr("URLs");
     showOrKeepWarning(Messages::unloadedRecordsTitle(unloaded),
                       Messages::unloadedRecordsText(unloaded, what));
 }
@@ -224,12 +232,13 @@ void Form1::showOrKeepWarning(const QString &title, const QString &text) {
 }
 
 void Form1::warnFileError(const FileError &error) {
-    showOrKeepWarning(Messages::FileErrorTitle, Messages::fileErrorText(error));
+    showOrKeepWarning(Messages::fileErrorTitle(), Messages::fileErrorText(error));
 }
 
 void Form1::showStartUpWarnings() {
     for (const auto &[title, text] : std::exchange(m_startUpWarnings, {}))
         Messages::exclamation(this, title, text);
+    offerRecoveredChanges();
 }
 
 // ---- Page procedures ----
@@ -275,7 +284,10 @@ QList<UrlRecord> Form1::tableRecords() const {
 }
 
 bool Form1::SaveCurrentPage() {
-    return reported(m_pages.savePage(m_state.CurrentPage, tableRecords()));
+    if (!reported(m_pages.savePage(m_state.CurrentPage, tableRecords())))
+        return false;
+    m_recovery.saved();
+    return true;
 }
 
 bool Form1::LeavePage() {
@@ -301,7 +313,7 @@ void Form1::showEvent(QShowEvent *event) {
         return;
     m_shown = true;
     activate();
-    if (!m_startUpWarnings.isEmpty())
+    if (!m_startUpWarnings.isEmpty() || !m_recovered.isEmpty())
         QTimer::singleShot(0, this, &Form1::showStartUpWarnings);
 }
 
@@ -318,6 +330,8 @@ void Form1::activate() {
     if (m_state.UrlEditAccepted)
         applyUrlEdit();
     showPasswordsAsChosen();
+    // A comment changes no list when the row had one before.
+    m_recovery.noteChange();
     UpdateRowButtons();
 }
 
@@ -336,18 +350,24 @@ void Form1::applyUrlEdit() {
 
 void Form1::updateDatabase() {
     if (SaveCurrentPage())
-        Messages::information(this, QStringLiteral("Update Database"),
-                              QStringLiteral("The database has been updated."));
+        Messages::information(this, tr("Update Database"), tr("The database has been updated."));
 }
 
 void Form1::exitProgram() {
     m_state.ExitConfirmed = true;
-    if (Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes) &&
-        (SaveCurrentPage() || Messages::askCloseWithoutSaving(this, ExitTitle))) {
+    if (Messages::askYesNo(this, tr(ExitTitle), tr(ExitQuestion), QMessageBox::Yes) &&
+        (SaveCurrentPage() || closeWithoutSaving())) {
         close();
         return;
     }
     m_state.ExitConfirmed = false;
+}
+
+bool Form1::closeWithoutSaving() {
+    if (!Messages::askCloseWithoutSaving(this, tr(ExitTitle)))
+        return false;
+    m_recovery.discard();
+    return true;
 }
 
 bool Form1::saveForClosing() {
@@ -359,8 +379,8 @@ bool Form1::saveForClosing() {
 
 void Form1::closeEvent(QCloseEvent *event) {
     if (m_state.ExitConfirmed || m_ending ||
-        (Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes) &&
-         (saveForClosing() || Messages::askCloseWithoutSaving(this, ExitTitle)))) {
+        (Messages::askYesNo(this, tr(ExitTitle), tr(ExitQuestion), QMessageBox::Yes) &&
+         (saveForClosing() || closeWithoutSaving()))) {
         clearCopiedPassword();
         event->accept();
         return;
@@ -379,10 +399,15 @@ void Form1::endSession() {
     emit sessionEnded(end.exitStatus());
 }
 
-// What the answered close box saves, each file tried whatever became of the one before.
+// What the answered close box saves, each file tried whatever became of the one before. A page
+// that could not be saved stays in its recovery file for the next start.
 void Form1::saveForSessionEnd(SessionEnd &end) {
-    if (!m_pages.savePage(m_state.CurrentPage, tableRecords()))
+    if (m_pages.savePage(m_state.CurrentPage, tableRecords())) {
+        m_recovery.saved();
+    } else {
         end.fileError(m_pages.error());
+        m_recovery.flush();
+    }
     for (int k = 1; k <= m_state.PageCount; ++k) {
         if (!m_pages.writePageName(k)) {
             end.fileError(m_pages.error());
@@ -396,15 +421,14 @@ void Form1::commitData(QSessionManager &manager) {
         endSession();
         return;
     }
-    if (!Messages::askYesNo(this, ExitTitle, ExitQuestion, QMessageBox::Yes)) {
+    if (!Messages::askYesNo(this, tr(ExitTitle), tr(ExitQuestion), QMessageBox::Yes)) {
         manager.cancel();
         return;
     }
     // The open book says on the error stream what it could not save.
     SessionEnd end;
     emit sessionEnding(end);
-    if (!((saveForClosing() && !end.failed()) ||
-          Messages::askCloseWithoutSaving(this, ExitTitle))) {
+    if (!((saveForClosing() && !end.failed()) || closeWithoutSaving())) {
         manager.cancel();
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "data/appstate.h"
 #include "data/pagestore.h"
+#include "data/recoveryfile.h"
+#include "ui/recoverykeeper.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -21,12 +23,20 @@ struct FoundUrl;
 class Form2;
 class Form3;
 class Form20;
+class Form22;
+class Form23;
+class LinkChecker;
+class LinkResults;
+struct LinkEntry;
+struct LinkResult;
+struct LinkResultRow;
 class ListTable;
 class PasswordDialogs;
 class QDialog;
 class QSessionManager;
 class SessionEnd;
 struct FileError;
+enum class BookOpening;
 
 // The main window: one page of URL entries as a four-column table, the page buttons and the
 // commands that lead to every other window. Its construction is the program's start-up.
@@ -86,7 +96,9 @@ private:
     // Fills the table and RowComments from the page file of the given page; on a read failure
     // the table stays as it was.
     [[nodiscard]] bool fillTableFromPage(int page);
+    // Shows the rows of the current page's file.
     void showRows(const QList<UrlRecord> &records);
+    void fillRows(const QList<UrlRecord> &records);
     // Returns the records read.
     QList<QByteArray> loadChoices(const QString &path, int recordSize,
                                   Table<QString, AppState::MaxChoices> &choices, int &count,
@@ -108,6 +120,8 @@ private:
     void updateDatabase();
     void exitProgram();
     [[nodiscard]] bool saveForClosing();
+    // After a failed save: whether the user gives the unsaved changes up and closes.
+    bool closeWithoutSaving();
     void saveForSessionEnd(SessionEnd &end);
     QList<UrlRecord> tableRecords() const;
     void commitData(QSessionManager &manager);
@@ -130,6 +144,20 @@ private:
     bool m_painted = false;
     bool m_ending = false;
 
+    // Recovery files: the unsaved changes of the page on screen are kept in its recovery file,
+    // and start-up offers to restore what a crash left in one.
+    void trackPage();
+    QList<QByteArray> pageRecords() const;
+    void findRecoveredChanges(bool pageNamesRead);
+    void offerRecoveredChanges();
+    void restorePage(int n, RecoveryFile &copy);
+    struct RecoveredChanges {
+        RecoveryFile copy;
+        int page; // 0 for a book
+    };
+    QList<RecoveredChanges> m_recovered;
+    RecoveryKeeper m_recovery;
+
     // BACK, NEXT, the page picker, Add New Page, Rename Page, Delete Page and Clear Page.
     void connectPageCommands();
     void goBack();
@@ -149,7 +177,7 @@ private:
 
     // Command1 "Passwords" and passwords2 "My Passwords...": the password book.
     void connectPasswordCommands();
-    void openPasswords();
+    void openPasswords(BookOpening opening);
     // The Associated Password column and showpasswords follow PasswordsShown.
     void showPasswordsAsChosen();
     // A copied password does not outlive the program on the clipboard.
@@ -163,7 +191,7 @@ private:
 
     // E-Mail (Command2, email2): the Email Addresses window and its dialogs.
     void connectAddressCommands();
-    void openAddresses();
+    void openAddresses(BookOpening opening);
     AddressDialogs &addressDialogs();
     AddressDialogs *m_addressDialogs = nullptr;
 
@@ -182,7 +210,7 @@ private:
     void importBookmarks();
     [[nodiscard]] bool readBookmarkFile(const QString &path, QByteArray &bytes);
     bool reusesFreshPage() const;
-    int writeImportedPages(int first, const BookmarkImport &import);
+    [[nodiscard]] bool choosePages(BookmarkImport &import, int first, QList<NewPage> &pages);
     void exportBookmarks();
     bool isOwnDataFile(const QString &path) const;
     void openFind();
@@ -190,7 +218,35 @@ private:
     void showFoundUrl(const FoundUrl &found);
     Form20 *m_form20 = nullptr;
 
+    // Check Links: checklinks, its progress window Form22 and its results window Form23.
+    void connectLinkCommands();
+    void openCheckLinks();
+    LinkResults &linkResults();
+    void checkChosenLinks();
+    void startLinkCheck(const QStringList &urls);
+    void linkChecked(const QString &url, const LinkResult &result);
+    void linkCheckFinished();
+    void saveLinkResults();
+    void showLinkResults();
+    Form23 *linkResultsWindow();
+    QList<LinkEntry> linkEntries(bool allPages);
+    QList<LinkResultRow> linkResultRows();
+    [[nodiscard]] bool readPageOrTable(int n, QList<UrlRecord> &records);
+    int locateLinkEntry(const LinkEntry &entry, const QList<UrlRecord> &records) const;
+    void goToLinkEntry(const LinkEntry &entry);
+    void replaceLinkUrls(const QList<LinkResultRow> &rows);
+    [[nodiscard]] bool replaceLinkUrl(const LinkResultRow &row);
+    void deleteLinkEntry(const LinkEntry &entry);
+    int findLinkEntry(const LinkEntry &entry, QList<UrlRecord> &records);
+    LinkChecker *m_linkChecker = nullptr;
+    std::unique_ptr<LinkResults> m_linkResults;
+    bool m_linkCheckAllPages = false;
+    Form22 *m_form22 = nullptr;
+    Form23 *m_form23 = nullptr;
+
+    // Removes a row of the page on screen with its comment, as Delete URL does.
+    void removeTableRow(int row);
+
     // The one way in which the commands above read and write pages other than the one shown.
     [[nodiscard]] bool readPageRecords(int n, QList<UrlRecord> &records);
-    [[nodiscard]] bool writeImportedPage(int n, const QString &name, const QList<UrlRecord> &rows);
 };

@@ -5,8 +5,11 @@
 #include "addresses/form9.h"
 
 void Form1::connectAddressCommands() {
-    connect(ui->Command2, &QPushButton::clicked, this, &Form1::openAddresses);
-    connect(ui->email2, &QAction::triggered, this, &Form1::openAddresses);
+    const auto open = [this] {
+        openAddresses(BookOpening::FromFile);
+    };
+    connect(ui->Command2, &QPushButton::clicked, this, open);
+    connect(ui->email2, &QAction::triggered, this, open);
 }
 
 AddressDialogs &Form1::addressDialogs() {
@@ -16,9 +19,9 @@ AddressDialogs &Form1::addressDialogs() {
 }
 
 // The window is made for this opening only, so the book is always read from its file.
-void Form1::openAddresses() {
+void Form1::openAddresses(BookOpening opening) {
     Form9 form9(m_state, addressDialogs(), launcher(), this);
-    if (!form9.load())
+    if (!form9.load(opening))
         return;
     connect(this, &Form1::sessionEnding, &form9, &Form9::endSession);
     runModal(&form9);

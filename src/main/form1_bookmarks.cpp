@@ -2,16 +2,20 @@
 #include "ui_form1.h"
 
 #include "data/bookmarkfile.h"
+#include "data/durablefile.h"
+#include "data/ownfiles.h"
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "data/textutil.h"
 #include "main/form20.h"
+#include "main/form21.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
 #include "urls/bookmarkentries.h"
 #include "urls/urlsearch.h"
 #include "urls/urltable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -23,63 +27,99 @@ using namespace UrlTable;
 
 namespace {
 
-const QString ImportTitle = QStringLiteral("Import Bookmarks");
-const QString ExportTitle = QStringLiteral("Export Bookmarks");
+const char *const ImportTitle = QT_TRANSLATE_NOOP("Form1", "Import Bookmarks");
+const char *const ExportTitle = QT_TRANSLATE_NOOP("Form1", "Export Bookmarks");
 
 QString counted(int n, const QString &one, const QString &many) {
     return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
 }
 
 QString urls(int n) {
-    return counted(n, QStringLiteral("URL"), QStringLiteral("URLs"));
+    return counted(n, QCoreApplication::translate("Form1", "URL"),
+                   QCoreApplication::translate("Form1", "URLs"));
 }
 
-QString pages(int n) {
+QString pagesText(int n) {
     return counted(n, QStringLiteral("page"), QStringLiteral("pages"));
 }
 
-QString importSummary(const BookmarkImport &import, int pagesWritten) {
-    int rows = 0;
-    for (int k = 0; k < pagesWritten; ++k)
-        rows += int(import.pages.at(k).rows.size());
+void note(QStringList &lines, int n, const QString &text) {
+    if (n > 0)
+        lines.append(QStringLiteral("- ") + text);
+}
+
+QStringList leftOutLines(const BookmarkImport &import, int unwritten) {
     QStringList skipped;
-    const auto note = [&skipped](int n, const QString &text) {
-        if (n > 0)
-            skipped.append(QStringLiteral("- ") + text);
-    };
-    const int unwritten = int(import.pages.size()) - pagesWritten;
-    note(unwritten, QStringLiteral("%1 that could not be written").arg(pages(unwritten)));
-    note(import.rowsOverPageLimit, QStringLiteral("%1 beyond the %2 that a page holds")
-                                       .arg(urls(import.rowsOverPageLimit))
-                                       .arg(AppState::MaxRows));
-    note(import.foldersOverPageLimit,
-         QStringLiteral("%1 with %2 beyond the %3 pages that Linkfold holds")
-             .arg(counted(import.foldersOverPageLimit, QStringLiteral("folder"),
-                          QStringLiteral("folders")),
-                  urls(import.rowsOfFoldersOverPageLimit))
-             .arg(AppState::MaxPages));
-    note(import.urlsTooLong, QStringLiteral("%1 longer than %2 characters")
-                                 .arg(urls(import.urlsTooLong))
-                                 .arg(UrlRecord::UrlWidth));
-    note(import.rowsWithUnstorableText,
+    note(skipped, unwritten,
+         QStringLiteral("%1 that could not be written").arg(pagesText(unwritten)));
+    const QString folders =
+        counted(import.foldersLeftOut, QStringLiteral("folder"), QStringLiteral("folders"));
+    note(skipped, import.foldersLeftOut,
+         import.chosenByUser ? QStringLiteral("%1 with %2 that were not chosen")
+                                   .arg(folders, urls(import.rowsOfFoldersLeftOut))
+                             : QStringLiteral("%1 with %2 beyond the %3 pages that Linkfold holds")
+                                   .arg(folders, urls(import.rowsOfFoldersLeftOut))
+                                   .arg(AppState::MaxPages));
+    note(skipped, import.urlsTooLong,
+         QStringLiteral("%1 longer than %2 characters")
+             .arg(urls(import.urlsTooLong))
+             .arg(UrlRecord::UrlWidth));
+    note(skipped, import.rowsWithUnstorableText,
          QStringLiteral("%1 with characters that the data files cannot hold")
              .arg(urls(import.rowsWithUnstorableText)));
-    note(import.urlsOfOtherSchemes,
+    note(skipped, import.urlsOfOtherSchemes,
          QStringLiteral("%1 of a kind that Linkfold does not open (such as javascript:, data:, "
                         "place: or file:)")
              .arg(urls(import.urlsOfOtherSchemes)));
-    QString text = QStringLiteral("Imported %1 with %2.").arg(pages(pagesWritten), urls(rows));
+    note(skipped, import.damagedBookmarks,
+         QStringLiteral("%1 whose markup is damaged")
+             .arg(counted(import.damagedBookmarks, QStringLiteral("bookmark"),
+                          QStringLiteral("bookmarks"))));
+    note(skipped, import.damagedFolders,
+         QStringLiteral("%1 whose markup is damaged")
+             .arg(counted(import.damagedFolders, QStringLiteral("folder"),
+                          QStringLiteral("folders"))));
+    return skipped;
+}
+
+QStringList changedLines(const BookmarkImport &import) {
+    QStringList changed;
+    note(changed, import.titlesCut,
+         QStringLiteral("%1 cut to %2 characters")
+             .arg(counted(import.titlesCut, QStringLiteral("title"), QStringLiteral("titles")))
+             .arg(UrlRecord::DescriptionWidth));
+    note(
+        changed, import.commentsCut,
+        QStringLiteral("%1 cut to %2 characters")
+            .arg(counted(import.commentsCut, QStringLiteral("comment"), QStringLiteral("comments")))
+            .arg(UrlRecord::CommentWidth));
+    note(changed, import.foldersRenamed,
+         QStringLiteral("%1 without the characters that the data files cannot hold")
+             .arg(counted(import.foldersRenamed, QStringLiteral("folder name"),
+                          QStringLiteral("folder names"))));
+    return changed;
+}
+
+QString importSummary(const BookmarkImport &import, const QList<NewPage> &pages, int written) {
+    int rows = 0;
+    for (int k = 0; k < written; ++k)
+        rows += int(pages.at(k).rows.size());
+    const QStringList skipped = leftOutLines(import, int(pages.size()) - written);
+    const QStringList changed = changedLines(import);
+    QString text = QStringLiteral("Imported %1 with %2.").arg(pagesText(written), urls(rows));
     if (!skipped.isEmpty())
         text += QStringLiteral("\n\nNot imported:\n") + skipped.join(u'\n');
+    if (!changed.isEmpty())
+        text += QStringLiteral("\n\nChanged:\n") + changed.join(u'\n');
     return text;
 }
 
-bool holdsBookmarks(const QList<BookmarkFile::Folder> &folders) {
-    for (const BookmarkFile::Folder &folder : folders) {
+bool holdsBookmarks(const BookmarkFile::Contents &contents) {
+    for (const BookmarkFile::Folder &folder : contents.folders) {
         if (!folder.bookmarks.isEmpty())
             return true;
     }
-    return folders.size() > 1;
+    return contents.folders.size() > 1 || !contents.damaged.isEmpty();
 }
 
 } // namespace
@@ -91,8 +131,8 @@ void Form1::connectBookmarkCommands() {
 }
 
 QString Form1::chooseBookmarkFile(bool forSaving) {
-    QFileDialog dialog(this, forSaving ? ExportTitle : ImportTitle, QDir::homePath(),
-                       QStringLiteral("Bookmark files (*.html *.htm);;All files (*)"));
+    QFileDialog dialog(this, tr(forSaving ? ExportTitle : ImportTitle), QDir::homePath(),
+                       tr("Bookmark files (*.html *.htm);;All files (*)"));
     dialog.setObjectName(forSaving ? QStringLiteral("exportfile") : QStringLiteral("importfile"));
     if (forSaving) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -114,8 +154,8 @@ void Form1::importBookmarks() {
     QByteArray bytes;
     if (path.isEmpty() || !readBookmarkFile(path, bytes))
         return;
-    const QList<BookmarkFile::Folder> folders = BookmarkFile::parse(bytes);
-    if (!holdsBookmarks(folders)) {
+    const BookmarkFile::Contents contents = BookmarkFile::parse(bytes);
+    if (!holdsBookmarks(contents)) {
         Messages::exclamation(this, ImportTitle,
                               QStringLiteral("The file \"%1\" holds no bookmarks.")
                                   .arg(QDir::toNativeSeparators(path)));
@@ -124,18 +164,44 @@ void Form1::importBookmarks() {
     if (!LeavePage())
         return;
     const int first = reusesFreshPage() ? 1 : m_state.PageCount + 1;
-    const BookmarkImport import = ImportBookmarks(folders, AppState::MaxPages - first + 1);
-    const int written = writeImportedPages(first, import);
+    BookmarkImport import = ImportBookmarks(contents);
+    QList<NewPage> pages;
+    if (!choosePages(import, first, pages))
+        return;
+    int written = 0;
+    // A failure has been told; the summary counts what was written.
+    (void)reported(m_pages.writeImportedPages(first, pages, written));
     if (written > 0 && ShowPage(first))
         UpdateRowButtons();
-    Messages::information(this, ImportTitle, importSummary(import, written));
+    Messages::information(this, ImportTitle, importSummary(import, pages, written),
+                          import.details.join(u'\n'));
+}
+
+// The pages of the folders that fit in the free pages; when not all of them fit, the folders
+// that the user chooses. False when the user cancels.
+bool Form1::choosePages(BookmarkImport &import, int first, QList<NewPage> &pages) {
+    const int freePages = AppState::MaxPages - first + 1;
+    QList<bool> chosen = import.firstChoice(freePages);
+    const bool asked = import.pagesNeeded() > freePages && freePages > 0;
+    if (asked) {
+        Form21 chooser(import, freePages, this);
+        runModal(&chooser);
+        if (chooser.result() != QDialog::Accepted)
+            return false;
+        chosen = chooser.chosen();
+    }
+    QStringList taken;
+    for (int k = 1; k < first; ++k)
+        taken.append(m_state.PageNames(k));
+    pages = import.pagesOf(chosen, taken, asked);
+    return true;
 }
 
 bool Form1::readBookmarkFile(const QString &path, QByteArray &bytes) {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        Messages::fileError(this, {path, QFileInfo(path).isFile() ? file.errorString()
-                                                                  : QStringLiteral("not a file")});
+        Messages::fileError(
+            this, {path, QFileInfo(path).isFile() ? file.errorString() : tr("not a file")});
         return false;
     }
     bytes = file.readAll();
@@ -153,20 +219,10 @@ bool Form1::reusesFreshPage() const {
            TrimTrailingBlanks(m_state.PageNames(1)) == QStringLiteral("Untitled");
 }
 
-// The number of pages written before the first failure, if any.
-int Form1::writeImportedPages(int first, const BookmarkImport &import) {
-    int written = 0;
-    for (const BookmarkImport::Page &page : import.pages) {
-        if (!writeImportedPage(first + written, page.name, page.rows))
-            break;
-        ++written;
-    }
-    return written;
-}
-
 // ---- Export ----
 
-// A data file, its backup or its journal, named directly or through a link.
+// A data file, its backup or its journal, or any file of Linkfold's own in the data folder,
+// named directly or through links, whether the file at the end of the links exists yet or not.
 bool Form1::isOwnDataFile(const QString &path) const {
     // A file that does not exist yet is told by its folder and name.
     const auto whereItIs = [](const QFileInfo &file) {
@@ -175,9 +231,14 @@ bool Form1::isOwnDataFile(const QString &path) const {
     QSet<QString> own;
     for (const QString &ownPath : ownFilePaths())
         own.insert(whereItIs(QFileInfo(ownPath)));
-    const QFileInfo chosen(path);
-    return own.contains(whereItIs(chosen)) ||
-           (chosen.exists() && own.contains(whereItIs(QFileInfo(chosen.canonicalFilePath()))));
+    const QString dataFolder = QFileInfo(m_state.WorkingDirectory).canonicalFilePath();
+    for (const QString &step : DurableFile::linkChain(path)) {
+        const QFileInfo where(whereItIs(QFileInfo(step)));
+        if (own.contains(where.filePath()) ||
+            (where.path() == dataFolder && OwnFiles::isOwnName(where.fileName())))
+            return true;
+    }
+    return false;
 }
 
 void Form1::exportBookmarks() {
@@ -185,32 +246,35 @@ void Form1::exportBookmarks() {
     if (path.isEmpty())
         return;
     if (isOwnDataFile(path)) {
-        Messages::exclamation(this, ExportTitle,
-                              QStringLiteral("\"%1\" is one of Linkfold's own data files. Please "
-                                             "choose another name for the bookmark file.")
+        Messages::exclamation(this, tr(ExportTitle),
+                              tr("\"%1\" is one of Linkfold's own data files. Please "
+                                 "choose another name for the bookmark file.")
                                   .arg(QDir::toNativeSeparators(path)));
         return;
     }
     if (!LeavePage())
         return;
-    QList<BookmarkFile::Folder> folders;
+    QStringList names;
+    QList<QList<UrlRecord>> pages;
     int rows = 0;
     for (int k = 1; k <= m_state.PageCount; ++k) {
         QList<UrlRecord> records;
         if (!readPageRecords(k, records))
             return;
-        folders.append(PageAsBookmarkFolder(m_state.PageNames(k), records));
         rows += int(records.size());
+        names.append(m_state.PageNames(k));
+        pages.append(records);
     }
     FileError error;
-    if (!RecordFile::replaceFile(path, BookmarkFile::write(folders), error)) {
+    if (!RecordFile::replaceFile(path, BookmarkFile::write(PagesAsBookmarkFolders(names, pages)),
+                                 error)) {
         Messages::fileError(this, error);
         return;
     }
     Messages::information(
         this, ExportTitle,
         QStringLiteral("Exported %1 with %2 to \"%3\".")
-            .arg(pages(int(folders.size())), urls(rows), QDir::toNativeSeparators(path)));
+            .arg(pagesText(m_state.PageCount), urls(rows), QDir::toNativeSeparators(path)));
 }
 
 // ---- Find ----
@@ -259,8 +323,4 @@ bool Form1::readPageRecords(int n, QList<UrlRecord> &records) {
     for (UrlRecord &record : records)
         record.Comment = TrimTrailingBlanks(record.Comment);
     return true;
-}
-
-bool Form1::writeImportedPage(int n, const QString &name, const QList<UrlRecord> &rows) {
-    return reported(m_pages.writeImportedPage(n, name, rows));
 }

@@ -11,20 +11,19 @@ using namespace UrlTable;
 
 namespace {
 
-const QString LaunchUrlTitle = QStringLiteral("Launch URL On Internet");
+const char *const LaunchUrlTitle = QT_TRANSLATE_NOOP("Form1", "Launch URL On Internet");
 
 } // namespace
 
 void Form1::connectLaunchCommands() {
     m_launcher = std::make_unique<BrowserLauncher>(m_state, this);
     connect(m_launcher.get(), &BrowserLauncher::locatorClosed, this, &Form1::activate);
-    connect(ui->launch, &QAction::triggered, this,
-            [this] { launchSelectedUrl(QStringLiteral("Launch!")); });
+    connect(ui->launch, &QAction::triggered, this, [this] { launchSelectedUrl(tr("Launch!")); });
     connect(ui->Command3, &QPushButton::clicked, this,
-            [this] { launchSelectedUrl(LaunchUrlTitle); });
+            [this] { launchSelectedUrl(tr(LaunchUrlTitle)); });
     connect(m_table, &ListTable::doubleClicked, this, [this](int column) {
         if (column == DescriptionColumn || column == UrlColumn)
-            launchSelectedUrl(LaunchUrlTitle);
+            launchSelectedUrl(tr(LaunchUrlTitle));
     });
     connect(ui->changebrowser4, &QAction::triggered, this, [this] { m_launcher->showLocator(); });
 }
@@ -33,8 +32,8 @@ void Form1::launchSelectedUrl(const QString &noSelectionTitle) {
     const int row = m_table->selectedRow();
     if (row < 0) {
         Messages::exclamation(this, noSelectionTitle,
-                              QStringLiteral("Please select a URL you would like to open on the "
-                                             "Internet."));
+                              tr("Please select a URL you would like to open on the "
+                                 "Internet."));
         return;
     }
     // The URL column keeps its own selection, in step with the description column.

@@ -63,9 +63,9 @@ void Form1::addNewPage() {
     if (!LeavePage())
         return;
     if (m_state.PageCount >= AppState::MaxPages) {
-        Messages::exclamation(this, QStringLiteral("Add New Page"),
-                              QStringLiteral("Linkfold holds at most %1 pages. Delete a page "
-                                             "before you add a new one.")
+        Messages::exclamation(this, tr("Add New Page"),
+                              tr("Linkfold holds at most %1 pages. Delete a page "
+                                 "before you add a new one.")
                                   .arg(AppState::MaxPages));
         return;
     }
@@ -83,6 +83,7 @@ void Form1::createPage(const QString &typedName) {
     setPageButtonCaption(m_state.CurrentPage);
     // The new page's file is created at its first save.
     m_table->clear();
+    trackPage();
     m_form16->accept();
 }
 
@@ -111,22 +112,27 @@ void Form1::renameCurrentPage(const QString &typedName) {
 
 void Form1::deletePage() {
     if (m_state.PageCount == 1) {
-        Messages::exclamation(this, QStringLiteral("Cannot Delete Page"),
-                              QStringLiteral("You need at least one page to work with!"));
+        Messages::exclamation(this, tr("Cannot Delete Page"),
+                              tr("You need at least one page to work with!"));
         return;
     }
-    if (Messages::askYesNo(this, QStringLiteral("Delete Page"),
-                           QStringLiteral("Are you sure you want to delete this page? If you do "
-                                          "so, all the URLs on this page will be lost."),
+    if (Messages::askYesNo(this, tr("Delete Page"),
+                           tr("Are you sure you want to delete this page? If you do "
+                              "so, all the URLs on this page will be lost."),
                            QMessageBox::No))
         removeCurrentPage();
 }
 
-// The rows on screen belong to the deleted page and are not saved.
+// The rows on screen belong to the deleted page and are not saved. Their recovery file goes
+// first: once the later pages have moved down, it would stand for the next page's changes.
 void Form1::removeCurrentPage() {
-    if (!reported(m_pages.deleteCurrentPage() == PageStore::Deletion::Deleted))
+    m_recovery.discard();
+    if (!reported(m_pages.deleteCurrentPage() == PageStore::Deletion::Deleted)) {
+        m_recovery.noteChange();
         return;
+    }
     m_table->clear();
+    trackPage();
     // On a read failure, already reported, the page shows empty.
     (void)fillTableFromPage(m_state.CurrentPage);
     setPageButtonCaption(m_state.CurrentPage);
@@ -135,9 +141,9 @@ void Form1::removeCurrentPage() {
 // ---- Clearing ----
 
 void Form1::clearPage() {
-    if (!Messages::askYesNo(this, QStringLiteral("Clear Page"),
-                            QStringLiteral("Are you sure you want to clear this page? If you do "
-                                           "so, all the URLs on this page will lost."),
+    if (!Messages::askYesNo(this, tr("Clear Page"),
+                            tr("Are you sure you want to clear this page? If you do "
+                               "so, all the URLs on this page will lost."),
                             QMessageBox::No))
         return;
     for (int k = 1; k <= m_table->rowCount(); ++k)

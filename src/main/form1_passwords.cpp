@@ -7,8 +7,11 @@
 #include "urls/urltable.h"
 
 void Form1::connectPasswordCommands() {
-    connect(ui->Command1, &QPushButton::clicked, this, &Form1::openPasswords);
-    connect(ui->passwords2, &QAction::triggered, this, &Form1::openPasswords);
+    const auto open = [this] {
+        openPasswords(BookOpening::FromFile);
+    };
+    connect(ui->Command1, &QPushButton::clicked, this, open);
+    connect(ui->passwords2, &QAction::triggered, this, open);
     connect(ui->showpasswords, &QAction::toggled, this, [this](bool shown) {
         m_state.PasswordsShown = shown;
         showPasswordsAsChosen();
@@ -23,11 +26,11 @@ void Form1::showPasswordsAsChosen() {
 }
 
 // The Passwords window is made for each opening, so it always shows the file as it stands.
-void Form1::openPasswords() {
+void Form1::openPasswords(BookOpening opening) {
     if (!m_passwordDialogs)
         m_passwordDialogs = new PasswordDialogs(this, m_state);
     Form6 form6(m_state, *m_passwordDialogs, this);
-    if (!form6.load())
+    if (!form6.load(opening))
         return;
     connect(this, &Form1::sessionEnding, &form6, &Form6::endSession);
     runModal(&form6);

@@ -36,9 +36,8 @@ void Form1::openAddUrl() {
 void Form1::openEditUrl() {
     const int row = m_table->selectedRow();
     if (row < 0) {
-        Messages::exclamation(
-            this, QStringLiteral("Edit URL"),
-            QStringLiteral("Please select a URL to which you would like to edit."));
+        Messages::exclamation(this, tr("Edit URL"),
+                              tr("Please select a URL to which you would like to edit."));
         return;
     }
     m_state.EditRowDescription = m_table->text(row, DescriptionColumn);
@@ -51,17 +50,19 @@ void Form1::openEditUrl() {
 }
 
 void Form1::deleteUrl() {
-    const QString title = QStringLiteral("Delete URL");
+    const QString title = tr("Delete URL");
     const int row = m_table->selectedRow();
     if (row < 0) {
-        Messages::exclamation(this, title,
-                              QStringLiteral("Please select a URL you would like to delete."));
+        Messages::exclamation(this, title, tr("Please select a URL you would like to delete."));
         return;
     }
-    if (!Messages::askYesNo(this, title,
-                            QStringLiteral("Are you sure you want to delete this URL?"),
+    if (!Messages::askYesNo(this, title, tr("Are you sure you want to delete this URL?"),
                             QMessageBox::No))
         return;
+    removeTableRow(row);
+}
+
+void Form1::removeTableRow(int row) {
     // The comments of the rows below move up one slot with their rows.
     const int rows = m_table->rowCount();
     for (int k = row + 1; k < rows; ++k)
@@ -75,8 +76,8 @@ void Form1::openCommentEditor() {
     const int row = m_table->selectedRow();
     if (row < 0) {
         Messages::exclamation(
-            this, QStringLiteral("Insert Comment"),
-            QStringLiteral("Please select a URL to which you would like to attach a comment."));
+            this, tr("Insert Comment"),
+            tr("Please select a URL to which you would like to attach a comment."));
         return;
     }
     m_state.CommentRowDescription = m_table->text(row, DescriptionColumn);

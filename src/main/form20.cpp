@@ -46,10 +46,9 @@ void Form20::find() {
         return;
     m_found = m_search(ui->Text1->text());
     showResults();
-    ui->Label2->setText(m_found.isEmpty() ? QStringLiteral("No URL holds this text.")
-                        : m_found.size() == 1
-                            ? QStringLiteral("1 URL found.")
-                            : QStringLiteral("%1 URLs found.").arg(m_found.size()));
+    ui->Label2->setText(m_found.isEmpty()     ? tr("No URL holds this text.")
+                        : m_found.size() == 1 ? tr("1 URL found.")
+                                              : tr("%1 URLs found.").arg(m_found.size()));
 }
 
 void Form20::showResults() {

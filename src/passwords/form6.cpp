@@ -17,12 +17,12 @@ using namespace PasswordTable;
 
 namespace {
 
-const QString CopyPasswordTitle = QStringLiteral("Copy Password To Clipboard");
+const char *const CopyPasswordTitle = QT_TRANSLATE_NOOP("Form6", "Copy Password To Clipboard");
 
 } // namespace
 
 Form6::Form6(AppState &state, PasswordDialogs &dialogs, QWidget *parent)
-    : BookWindow(QStringLiteral("Passwords"), parent)
+    : BookWindow(tr("Passwords"), parent)
     , ui(std::make_unique<Ui::Form6>())
     , m_state(state)
     , m_dialogs(dialogs) {
@@ -43,11 +43,10 @@ void Form6::connectCommands() {
     connect(&table(), &ListTable::clicked, this, &Form6::updateButtons);
     connect(&table(), &ListTable::doubleClicked, this, [this](int column) {
         if (column != LoginNameColumn)
-            copyPassword(QStringLiteral("The selected password has been copied to the clipboard."));
+            copyPassword(tr("The selected password has been copied to the clipboard."));
     });
-    connect(ui->Command1, &QPushButton::clicked, this, [this] {
-        copyPassword(QStringLiteral("The password has been copied to the clipboard."));
-    });
+    connect(ui->Command1, &QPushButton::clicked, this,
+            [this] { copyPassword(tr("The password has been copied to the clipboard.")); });
     connect(ui->Command2, &QPushButton::clicked, this, &Form6::copyLoginName);
     connect(ui->Command3, &QPushButton::clicked, this, &Form6::editPassword);
     connect(ui->Command4, &QPushButton::clicked, this, &Form6::deletePassword);
@@ -88,9 +87,10 @@ void Form6::setShortcuts() {
 
 // ---- Loading, saving and Activate ----
 
-bool Form6::load() {
+bool Form6::load(BookOpening opening) {
     m_state.PasswordEditAccepted = false;
-    return loadBook<PasswordRecord>(m_state, m_state.PasswordFilePath, QStringLiteral("passwords"));
+    return loadBook<PasswordRecord>(m_state, m_state.PasswordFilePath, tr("passwords"),
+                                    opening);
 }
 
 bool Form6::writeBook(FileError &error) const {
@@ -125,34 +125,33 @@ void Form6::updateButtons() {
 void Form6::copyPassword(const QString &copiedText) {
     const int row = table().selectedRow();
     if (row < 0) {
-        Messages::exclamation(this, CopyPasswordTitle,
-                              QStringLiteral("Please select the password you would like to copy "
-                                             "to the clipboard."));
+        Messages::exclamation(this, tr(CopyPasswordTitle),
+                              tr("Please select the password you would like to copy "
+                                 "to the clipboard."));
         return;
     }
     m_dialogs.clipboard().copyPassword(TrimTrailingBlanks(table().text(row, PasswordColumn)));
-    Messages::information(this, CopyPasswordTitle, copiedText);
+    Messages::information(this, tr(CopyPasswordTitle), copiedText);
 }
 
 void Form6::copyLoginName() {
-    const QString title = QStringLiteral("Copy Login Name To Clipboard");
+    const QString title = tr("Copy Login Name To Clipboard");
     const int row = table().selectedRow();
     if (row < 0) {
         Messages::exclamation(this, title,
-                              QStringLiteral("Please select the login name you would like to "
-                                             "copy to the clipboard."));
+                              tr("Please select the login name you would like to "
+                                 "copy to the clipboard."));
         return;
     }
     m_dialogs.clipboard().copyLoginName(TrimTrailingBlanks(table().text(row, LoginNameColumn)));
-    Messages::information(this, title,
-                          QStringLiteral("The login name has been copied to the clipboard."));
+    Messages::information(this, title, tr("The login name has been copied to the clipboard."));
 }
 
 void Form6::editPassword() {
     const int row = table().selectedRow();
     if (row < 0) {
-        Messages::exclamation(this, QStringLiteral("Edit Password"),
-                              QStringLiteral("Please select the password you would like to edit."));
+        Messages::exclamation(this, tr("Edit Password"),
+                              tr("Please select the password you would like to edit."));
         return;
     }
     m_state.PasswordEditLogin = table().text(row, LoginNameColumn);
@@ -171,15 +170,14 @@ void Form6::addPassword() {
 }
 
 void Form6::deletePassword() {
-    const QString title = QStringLiteral("Delete Password");
+    const QString title = tr("Delete Password");
     const int row = table().selectedRow();
     if (row < 0) {
-        Messages::exclamation(
-            this, title, QStringLiteral("Please select the password you would like to delete."));
+        Messages::exclamation(this, title,
+                              tr("Please select the password you would like to delete."));
         return;
     }
-    if (!Messages::askYesNo(this, title,
-                            QStringLiteral("Are you sure you want to delete this password?"),
+    if (!Messages::askYesNo(this, title, tr("Are you sure you want to delete this password?"),
                             QMessageBox::No))
         return;
     table().removeRow(row);

@@ -19,7 +19,7 @@ public:
     Form6(AppState &state, PasswordDialogs &dialogs, QWidget *parent = nullptr);
     ~Form6() override;
 
-    [[nodiscard]] bool load();
+    [[nodiscard]] bool load(BookOpening opening = BookOpening::FromFile);
 
 private:
     bool writeBook(FileError &error) const override;

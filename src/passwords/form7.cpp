@@ -41,9 +41,9 @@ void Form7::addPassword() {
     if (!TakeExpiryDate(this, ui->Text3, ui->Text4, ui->Text5, NoExpiryDatePadded, expiryDate))
         return;
     if (ui->Text1->text().isEmpty()) {
-        Messages::exclamation(this, QStringLiteral("Incomplete Entry"),
-                              QStringLiteral("Please fill in the login name and password you "
-                                             "would like to add."));
+        Messages::exclamation(this, tr("Incomplete Entry"),
+                              tr("Please fill in the login name and password you "
+                                 "would like to add."));
         ui->Text1->setFocus();
         return;
     }

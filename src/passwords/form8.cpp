@@ -51,10 +51,10 @@ void Form8::acceptEdit() {
     if (!TakeExpiryDate(this, ui->Text3, ui->Text4, ui->Text5, NoExpiryDate, expiryDate))
         return;
     if (ui->Text1->text().isEmpty()) {
-        Messages::exclamation(this, QStringLiteral("Incomplete Entry"),
-                              QStringLiteral("Please fill in BOTH the password name and the "
-                                             "description you would like to be associated with "
-                                             "it."));
+        Messages::exclamation(this, tr("Incomplete Entry"),
+                              tr("Please fill in BOTH the password name and the "
+                                 "description you would like to be associated with "
+                                 "it."));
         ui->Text1->setFocus();
         return;
     }

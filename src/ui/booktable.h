@@ -11,6 +11,29 @@
 // A book window's table is its file: row r is record r + 1, its columns the record's fields in
 // order. Record is PasswordRecord or AddressRecord.
 
+// The table holds these records, with no line current: the first Down selects the first row.
+template <typename Record>
+void ShowBookRecords(ListTable &table, const QList<QByteArray> &records) {
+    QList<QStringList> rows;
+    rows.reserve(records.size());
+    for (const QByteArray &bytes : records)
+        rows.append(Record::fromBytes(bytes).fields());
+    table.setRows(rows);
+}
+
+// The records of the table's rows, each field fitted to its width.
+template <typename Record> QList<QByteArray> BookRecords(const ListTable &table) {
+    QList<QByteArray> records;
+    records.reserve(table.rowCount());
+    for (int row = 0; row < table.rowCount(); ++row) {
+        QStringList texts;
+        for (int c = 0; c < table.columnCount(); ++c)
+            texts.append(table.text(row, c));
+        records.append(Record::fromFields(texts).toBytes());
+    }
+    return records;
+}
+
 // Fills the table with the file's whole records, at most AppState::MaxBookRows of them, creating
 // the file empty when missing; `unloaded` tells what was left out.
 template <typename Record>
@@ -25,9 +48,7 @@ template <typename Record>
         return false;
     }
     unloaded = UnloadedRecords::of(file, total, records.size());
-    table.clear();
-    for (const QByteArray &bytes : std::as_const(records))
-        table.appendRow(Record::fromBytes(bytes).fields());
+    ShowBookRecords<Record>(table, records);
     return true;
 }
 
@@ -49,16 +70,8 @@ template <typename Record>
                              FileError &error) {
     if (!BackUpUnloadedRecords(state, path, error))
         return false;
-    QList<QByteArray> records;
-    records.reserve(table.rowCount());
-    for (int row = 0; row < table.rowCount(); ++row) {
-        QStringList texts;
-        for (int c = 0; c < table.columnCount(); ++c)
-            texts.append(table.text(row, c));
-        records.append(Record::fromFields(texts).toBytes());
-    }
     RecordFile file(path, Record::Size);
-    if (file.replaceWhole(records))
+    if (file.replaceWhole(BookRecords<Record>(table)))
         return true;
     error = file.error();
     return false;

@@ -1,6 +1,7 @@
 #include "ui/bookwindow.h"
 
 #include "ui/dialogwindow.h"
+#include "ui/listtable.h"
 #include "ui/sessionend.h"
 
 #include <QShowEvent>
@@ -13,23 +14,34 @@ BookWindow::BookWindow(const QString &title, QWidget *parent)
 void BookWindow::setTable(ListTable *table) {
     m_table = table;
     m_table->setToolTips([table](int row) { return table->fieldsText(row); });
+    connect(m_table, &ListTable::rowsChanged, &m_recovery, &RecoveryKeeper::noteChange);
 }
 
 void BookWindow::done(int result) {
     FileError error;
-    if (!m_sessionEnded && !writeBook(error)) {
-        Messages::fileError(this, error);
-        if (!Messages::askCloseWithoutSaving(this, m_title))
-            return;
+    if (!m_sessionEnded) {
+        if (writeBook(error)) {
+            m_recovery.saved();
+        } else {
+            Messages::fileError(this, error);
+            if (!Messages::askCloseWithoutSaving(this, m_title))
+                return;
+            m_recovery.discard();
+        }
     }
     QDialog::done(result);
 }
 
-// Nobody is there to answer a message when the session ends.
+// Nobody is there to answer a message when the session ends; what could not be saved stays in
+// the recovery file for the next start.
 void BookWindow::endSession(SessionEnd &end) {
     FileError error;
-    if (!writeBook(error))
+    if (writeBook(error)) {
+        m_recovery.saved();
+    } else {
         end.fileError(error);
+        m_recovery.flush();
+    }
     m_sessionEnded = true;
     QDialog::done(Rejected);
 }

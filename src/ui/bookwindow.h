@@ -1,11 +1,17 @@
 #pragma once
 
+#include "data/recoveryfile.h"
 #include "ui/booktable.h"
+#include "ui/recoverykeeper.h"
 
 #include <QDialog>
 
 class ListTable;
 class SessionEnd;
+
+// A book opens with its file's rows, or with the unsaved changes that a crash left in its
+// recovery file, which its closing then saves.
+enum class BookOpening { FromFile, WithRecoveredChanges };
 
 // What the Passwords and Email Addresses windows share. Each is made afresh at every opening:
 // it reads its whole book from one file into its table, and writes the table back whole however
@@ -31,10 +37,11 @@ protected:
     void setTable(ListTable *table);
 
     // The window's Load: reads every whole record of the file into the table. False, after the
-    // data store's warning, when the file cannot be read; the window must then not be shown, so
-    // that the file is not replaced by an empty book.
+    // data store's warning, when the file (or the recovery file to open with) cannot be read;
+    // the window must then not be shown, so that the file is not replaced by an empty book.
     template <typename Record>
-    [[nodiscard]] bool loadBook(AppState &state, const QString &path, const QString &what);
+    [[nodiscard]] bool loadBook(AppState &state, const QString &path, const QString &what,
+                                BookOpening opening);
     // Replaces the file whole with the rows of the table.
     virtual bool writeBook(FileError &error) const = 0;
 
@@ -47,11 +54,13 @@ protected:
 private:
     QString m_title;
     ListTable *m_table = nullptr;
+    RecoveryKeeper m_recovery;
     bool m_sessionEnded = false;
 };
 
 template <typename Record>
-bool BookWindow::loadBook(AppState &state, const QString &path, const QString &what) {
+bool BookWindow::loadBook(AppState &state, const QString &path, const QString &what,
+                          BookOpening opening) {
     FileError error;
     UnloadedRecords unloaded;
     if (!ReadBook<Record>(path, table(), unloaded, error)) {
@@ -59,5 +68,15 @@ bool BookWindow::loadBook(AppState &state, const QString &path, const QString &w
         return false;
     }
     NoteUnloadedBookRecords(state, this, unloaded, what);
+    RecoveryFile copy(path, Record::Size);
+    m_recovery.track(copy, [this] { return BookRecords<Record>(table()); });
+    if (opening == BookOpening::FromFile)
+        return true;
+    QList<QByteArray> records;
+    if (!copy.read(AppState::MaxBookRows, records)) {
+        Messages::fileError(parentWidget(), copy.error());
+        return false;
+    }
+    ShowBookRecords<Record>(table(), records);
     return true;
 }

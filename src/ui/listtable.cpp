@@ -371,12 +371,14 @@ QStringList ListTable::columnTexts(int c) const {
 
 void ListTable::setText(int row, int c, const QString &text) {
     m_columns.at(c)->item(row)->setText(text);
+    emit rowsChanged();
 }
 
 void ListTable::appendRow(const QStringList &texts) {
     Q_ASSERT(texts.size() == columnCount());
     for (int c = 0; c < columnCount(); ++c)
         m_columns.at(c)->addItem(new Cell(texts.at(c)));
+    emit rowsChanged();
 }
 
 void ListTable::removeRow(int row) {
@@ -384,6 +386,7 @@ void ListTable::removeRow(int row) {
         delete list->takeItem(row);
         setSelectedRow(list, -1);
     }
+    emit rowsChanged();
 }
 
 void ListTable::reorderRows(const QList<int> &order) {
@@ -395,11 +398,13 @@ void ListTable::reorderRows(const QList<int> &order) {
                 setText(row, c, texts.at(order.at(row)));
         }
     }
+    emit rowsChanged();
 }
 
 void ListTable::clear() {
     for (QListWidget *list : std::as_const(m_columns))
         list->clear();
+    emit rowsChanged();
 }
 
 void ListTable::setRows(const QList<QStringList> &rows) {

@@ -74,6 +74,8 @@ signals:
     // A double-click in a column, on a line or on its empty space, or Return on its selected
     // line.
     void doubleClicked(int column);
+    // The program changed a text or the rows.
+    void rowsChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -3,6 +3,7 @@
 #include "data/appstate.h"
 #include "data/recordfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,9 +12,11 @@ namespace {
 
 QMessageBox::StandardButton show(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                  const QString &text, QMessageBox::StandardButtons buttons,
-                                 QMessageBox::StandardButton defaultButton) {
+                                 QMessageBox::StandardButton defaultButton,
+                                 const QString &details = {}) {
     QMessageBox box(icon, title, text, buttons, parent);
     box.setDefaultButton(defaultButton);
+    box.setDetailedText(details);
     return QMessageBox::StandardButton(box.exec());
 }
 
@@ -21,6 +24,11 @@ QMessageBox::StandardButton show(QWidget *parent, QMessageBox::Icon icon, const 
 
 void information(QWidget *parent, const QString &title, const QString &text) {
     show(parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void information(QWidget *parent, const QString &title, const QString &text,
+                 const QString &details) {
+    show(parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok, details);
 }
 
 void exclamation(QWidget *parent, const QString &title, const QString &text) {
@@ -33,51 +41,62 @@ bool askYesNo(QWidget *parent, const QString &title, const QString &text,
                 defaultButton) == QMessageBox::Yes;
 }
 
-const QString FileErrorTitle = QStringLiteral("File Error");
+const char *const FileErrorTitle = QT_TRANSLATE_NOOP("Messages", "File Error");
+
+QString fileErrorTitle() {
+    return QCoreApplication::translate("Messages", FileErrorTitle);
+}
 
 QString fileErrorText(const FileError &error) {
-    return QStringLiteral("The file \"%1\" could not be written or read.\n\n%2")
+    return QCoreApplication::translate("Messages",
+                                       "The file \"%1\" could not be written or read.\n\n%2")
         .arg(QDir::toNativeSeparators(error.path), error.reason);
 }
 
 void fileError(QWidget *parent, const FileError &error) {
-    exclamation(parent, FileErrorTitle, fileErrorText(error));
+    exclamation(parent, fileErrorTitle(), fileErrorText(error));
 }
 
 QString unloadedRecordsTitle(const UnloadedRecords &unloaded) {
-    return unloaded.loaded < unloaded.total ? QStringLiteral("Too Many Records")
-                                            : QStringLiteral("Incomplete Record");
+    return unloaded.loaded < unloaded.total
+               ? QCoreApplication::translate("Messages", "Too Many Records")
+               : QCoreApplication::translate("Messages", "Incomplete Record");
 }
 
 QString unloadedRecordsText(const UnloadedRecords &u, const QString &what) {
     const QString file = QDir::toNativeSeparators(u.path);
     QString text;
     if (u.loaded < u.total) {
-        text = QStringLiteral("The file \"%1\" holds %2 %3, more than Linkfold can show. The "
-                              "first %4 were loaded; %5 were not.")
+        text = QCoreApplication::translate(
+                   "Messages", "The file \"%1\" holds %2 %3, more than Linkfold can show. The "
+                               "first %4 were loaded; %5 were not.")
                    .arg(file)
                    .arg(u.total)
                    .arg(what)
                    .arg(u.loaded)
                    .arg(u.total - u.loaded);
         if (u.pieceBytes > 0)
-            text += QStringLiteral(" Its last %1 bytes, too short for a whole record, were not "
-                                   "loaded either.")
+            text += QCoreApplication::translate(
+                        "Messages", " Its last %1 bytes, too short for a whole record, were not "
+                                    "loaded either.")
                         .arg(u.pieceBytes);
     } else {
-        text = QStringLiteral("The file \"%1\" ends in %2 bytes that are too short for a whole "
-                              "record; they were not loaded.")
+        text = QCoreApplication::translate(
+                   "Messages", "The file \"%1\" ends in %2 bytes that are too short for a whole "
+                               "record; they were not loaded.")
                    .arg(file)
                    .arg(u.pieceBytes);
     }
-    return text + QStringLiteral(" Before the file is next written, a copy of it is kept as "
-                                 "\"%1.bak\".")
+    return text + QCoreApplication::translate(
+                      "Messages", " Before the file is next written, a copy of it is kept as "
+                                  "\"%1.bak\".")
                       .arg(QFileInfo(u.path).fileName());
 }
 
 bool askCloseWithoutSaving(QWidget *parent, const QString &title) {
     return askYesNo(parent, title,
-                    QStringLiteral("Your changes could not be saved. Close anyway and lose them?"),
+                    QCoreApplication::translate(
+                        "Messages", "Your changes could not be saved. Close anyway and lose them?"),
                     QMessageBox::No);
 }
 

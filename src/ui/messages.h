@@ -11,6 +11,9 @@ class QWidget;
 namespace Messages {
 
 void information(QWidget *parent, const QString &title, const QString &text);
+// With a list behind the box's Show Details button; without one when `details` is empty.
+void information(QWidget *parent, const QString &title, const QString &text,
+                 const QString &details);
 void exclamation(QWidget *parent, const QString &title, const QString &text);
 
 // An exclamation box with Yes and No; true for Yes. Return takes the default button, which is
@@ -20,7 +23,9 @@ bool askYesNo(QWidget *parent, const QString &title, const QString &text,
 
 // A data file that could not be created, opened, written, renamed or deleted.
 void fileError(QWidget *parent, const FileError &error);
-extern const QString FileErrorTitle;
+// The title in English, as the sources hold it, and as shown.
+extern const char *const FileErrorTitle;
+QString fileErrorTitle();
 QString fileErrorText(const FileError &error);
 
 // A file of which a load left records out, or a piece of a record at its end: what was not

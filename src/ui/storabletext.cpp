@@ -4,6 +4,7 @@
 #include "ui/messages.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -39,7 +40,8 @@ QString UnstorableCharacters(const QString &text) {
         names.append(nameOf(found.at(i)));
     QString list = names.join(QStringLiteral(", "));
     if (found.size() > MostNamed)
-        list += QStringLiteral(" and %1 more").arg(found.size() - MostNamed);
+        list += QCoreApplication::translate("StorableText", " and %1 more")
+                    .arg(found.size() - MostNamed);
     return list;
 }
 
@@ -54,10 +56,12 @@ bool TextCanBeStored(QWidget *parent, std::initializer_list<QWidget *> boxes) {
     }
     if (!firstRefused)
         return true;
-    Messages::exclamation(parent, QStringLiteral("Characters Not Allowed"),
-                          QStringLiteral("Sorry, these characters cannot be stored in Linkfold's "
-                                         "files: %1. Please use other characters in their place.")
-                              .arg(UnstorableCharacters(allText)));
+    Messages::exclamation(
+        parent, QCoreApplication::translate("StorableText", "Characters Not Allowed"),
+        QCoreApplication::translate("StorableText",
+                                    "Sorry, these characters cannot be stored in Linkfold's "
+                                    "files: %1. Please use other characters in their place.")
+            .arg(UnstorableCharacters(allText)));
     firstRefused->setFocus();
     return false;
 }

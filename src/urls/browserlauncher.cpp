@@ -6,6 +6,7 @@
 #include "ui/messages.h"
 #include "urls/form19.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -18,11 +19,13 @@ BrowserLauncher::~BrowserLauncher() = default;
 BrowserLauncher::Result BrowserLauncher::LaunchInBrowser(const QString &argument) {
     // A browser reads an argument that begins with "-" as one of its options, not as a URL.
     if (argument.startsWith(QLatin1Char('-'))) {
-        Messages::exclamation(m_dialogParent, QStringLiteral("URL Not Opened"),
-                              QStringLiteral("This URL begins with \"-\", so the browser would "
-                                             "take it for one of its own options. It has not "
-                                             "been opened. Please edit the URL so that it begins "
-                                             "with its scheme, such as \"http://\"."));
+        Messages::exclamation(
+            m_dialogParent, QCoreApplication::translate("BrowserLauncher", "URL Not Opened"),
+            QCoreApplication::translate("BrowserLauncher",
+                                        "This URL begins with \"-\", so the browser would "
+                                        "take it for one of its own options. It has not "
+                                        "been opened. Please edit the URL so that it begins "
+                                        "with its scheme, such as \"http://\"."));
         return Result::Failed;
     }
     // A browser file that cannot be created or opened is read as holding no browser, and the
@@ -42,11 +45,17 @@ BrowserLauncher::Result BrowserLauncher::LaunchInBrowser(const QString &argument
     // Started directly, never by a shell: the argument reaches the browser as it stands.
     const QStringList arguments = argument.isEmpty() ? QStringList() : QStringList{argument};
     if (path.isEmpty() || !QProcess::startDetached(path, arguments)) {
-        Messages::exclamation(m_dialogParent, QStringLiteral("Error"),
-                              QStringLiteral("Error loading file! Make sure the file you've "
-                                             "selected is your browser's EXE file.\n\n"
-                                             "The file that could not be started: %1")
-                                  .arg(path.isEmpty() ? QStringLiteral("none chosen") : path));
+        Messages::exclamation(
+            m_dialogParent, QCoreApplication::translate("BrowserLauncher", "Error"),
+            QCoreApplication::translate("BrowserLauncher",
+                                        "Error loading file! Make sure the file you've "
+                                        "selected is your browser's EXE file.") +
+                QStringLiteral("\n\n") +
+                QCoreApplication::translate("BrowserLauncher",
+                                            "The file that could not be started: %1")
+                    .arg(path.isEmpty()
+                             ? QCoreApplication::translate("BrowserLauncher", "none chosen")
+                             : path));
         return Result::Failed;
     }
     return Result::Started;

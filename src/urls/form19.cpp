@@ -20,8 +20,7 @@
 
 namespace {
 
-const QString LocateTitle = QStringLiteral("Locate Browser File");
-const QString NewBrowserTitle = QStringLiteral("New Default Browser Selected");
+const char *const LocateTitle = QT_TRANSLATE_NOOP("Form19", "Locate Browser File");
 
 QString cleanAbsolute(const QString &path) {
     return QDir::cleanPath(QDir(path).absolutePath());
@@ -77,11 +76,11 @@ Form19::Form19(AppState &state, QWidget *parent)
 
     connect(m_files, &ListTable::clicked, this, &Form19::fileClicked);
     connect(m_files, &ListTable::doubleClicked, this,
-            [this] { choose(QStringLiteral("Please locate the browser file.")); });
+            [this] { choose(tr("Please locate the browser file.")); });
     connect(ui->Dir1, &QTreeWidget::itemDoubleClicked, this, &Form19::openDirectoryItem);
     connect(ui->Drive1, &QComboBox::activated, this, &Form19::driveChosen);
     connect(ui->Command1, &QPushButton::clicked, this,
-            [this] { choose(QStringLiteral("Please locate the browser's file.")); });
+            [this] { choose(tr("Please locate the browser's file.")); });
     connect(ui->Command2, &QPushButton::clicked, this, &Form19::cancel);
     connect(ui->Command3, &QPushButton::clicked, this, &Form19::useDesktopDefault);
 
@@ -214,14 +213,14 @@ void Form19::choose(const QString &noSelectionText) {
     const QString path = ui->Text1->text();
     const QFileInfo program(path);
     if (path.isEmpty() || !program.isAbsolute() || !program.isFile() || !program.isExecutable()) {
-        Messages::exclamation(this, LocateTitle, noSelectionText);
+        Messages::exclamation(this, tr(LocateTitle), noSelectionText);
         return;
     }
     if (!storeBrowserPath(path))
         return;
-    Messages::information(this, NewBrowserTitle,
-                          QStringLiteral("You have just selected \"%1\" as your new default "
-                                         "browser.")
+    Messages::information(this, tr("New Default Browser Selected"),
+                          tr("You have just selected \"%1\" as your new default "
+                             "browser.")
                               .arg(program.fileName()));
     m_state.BrowserLocateCancelled = false;
     done(Chosen);
@@ -236,9 +235,9 @@ void Form19::useDesktopDefault() {
     }
     m_state.BrowserPath.clear();
     ui->Text1->clear();
-    Messages::information(this, NewBrowserTitle,
-                          QStringLiteral("Links and e-mail addresses will now open in the "
-                                         "desktop's default browser."));
+    Messages::information(this, tr("New Default Browser Selected"),
+                          tr("Links and e-mail addresses will now open in the desktop's default "
+                             "browser."));
     m_state.BrowserLocateCancelled = false;
     done(Chosen);
 }
@@ -246,18 +245,18 @@ void Form19::useDesktopDefault() {
 bool Form19::storeBrowserPath(const QString &path) {
     const QString unstorable = UnstorableCharacters(path);
     if (!unstorable.isEmpty()) {
-        Messages::exclamation(this, LocateTitle,
-                              QStringLiteral("The path of this file holds characters that "
-                                             "cannot be stored: %1. Please choose a browser file "
-                                             "whose path has none.")
+        Messages::exclamation(this, tr(LocateTitle),
+                              tr("The path of this file holds characters that "
+                                 "cannot be stored: %1. Please choose a browser file "
+                                 "whose path has none.")
                                   .arg(unstorable));
         return false;
     }
     if (!BrowserRecord::fits(path)) {
-        Messages::exclamation(this, LocateTitle,
-                              QStringLiteral("The path of this file is too long to be stored: "
-                                             "it may have at most %1 characters. Please choose "
-                                             "a browser file with a shorter path.")
+        Messages::exclamation(this, tr(LocateTitle),
+                              tr("The path of this file is too long to be stored: "
+                                 "it may have at most %1 characters. Please choose "
+                                 "a browser file with a shorter path.")
                                   .arg(BrowserRecord::MaxPathBytes));
         return false;
     }

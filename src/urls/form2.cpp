@@ -117,14 +117,14 @@ void Form2::addNow() {
 
 bool Form2::entryIsAcceptable() {
     if (ui->Text2->text().isEmpty()) {
-        Messages::exclamation(this, QStringLiteral("Incomplete Entry"),
-                              QStringLiteral("Please fill in the URL you would like to add."));
+        Messages::exclamation(this, tr("Incomplete Entry"),
+                              tr("Please fill in the URL you would like to add."));
         return false;
     }
     if (m_table.rowCount() >= AppState::MaxRows) {
-        Messages::exclamation(this, QStringLiteral("Add URL"),
-                              QStringLiteral("Sorry, a page can hold at most %1 URLs. Please add "
-                                             "this URL to another page.")
+        Messages::exclamation(this, tr("Add URL"),
+                              tr("Sorry, a page can hold at most %1 URLs. Please add "
+                                 "this URL to another page.")
                                   .arg(AppState::MaxRows));
         return false;
     }

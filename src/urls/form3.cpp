@@ -86,8 +86,7 @@ void Form3::ok() {
 bool Form3::urlIsGiven() {
     if (!ui->Text2->text().isEmpty())
         return true;
-    Messages::exclamation(this, QStringLiteral("URL Needed"),
-                          QStringLiteral("The URL box cannot be left empty."));
+    Messages::exclamation(this, tr("URL Needed"), tr("The URL box cannot be left empty."));
     return false;
 }
 

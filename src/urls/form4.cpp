@@ -74,7 +74,7 @@ void Form4::activate() {
     QString description = TrimTrailingBlanks(m_state.CommentRowDescription);
     if (description.endsWith(CommentMarker))
         description.chop(1);
-    setWindowTitle(QStringLiteral("Comment - ") + description);
+    setWindowTitle(tr("Comment - ") + description);
     m_opened = TrimTrailingBlanks(m_state.RowComments(m_state.CommentRowNumber));
     m_lineBreak = lineBreakOf(m_opened);
     ui->Text1->setPlainText(displayedComment(m_opened));

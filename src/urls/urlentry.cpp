@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStandardItemModel>
 
@@ -83,7 +84,8 @@ bool RefuseAsterisks(QWidget *parent, const QString &description) {
     if (!description.contains(CommentMarker))
         return false;
     Messages::exclamation(
-        parent, QStringLiteral("Asterisks Not Allowed"),
-        QStringLiteral("Sorry, asterisks are not allowed in the URL description box."));
+        parent, QCoreApplication::translate("UrlEntry", "Asterisks Not Allowed"),
+        QCoreApplication::translate(
+            "UrlEntry", "Sorry, asterisks are not allowed in the URL description box."));
     return true;
 }

@@ -229,13 +229,19 @@ void TestForm9::loadsWholeRecordsAndWritesThemBack() {
 
 void TestForm9::aClickSelectsTheRowInAllThreeLists_data() {
     QTest::addColumn<int>("listNumber");
-    QTest::newRow("List1") << 1;
-    QTest::newRow("List2") << 2;
-    QTest::newRow("List3") << 3;
+    QTest::addColumn<bool>("firstDown");
+    QTest::addColumn<int>("row");
+    for (int n = 1; n <= 3; ++n) {
+        QTest::addRow("List%d, a click", n) << n << false << 2;
+        // A list filled afresh has no line current: the first Down selects the first row.
+        QTest::addRow("List%d, the first Down", n) << n << true << 0;
+    }
 }
 
 void TestForm9::aClickSelectsTheRowInAllThreeLists() {
     QFETCH(int, listNumber);
+    QFETCH(bool, firstDown);
+    QFETCH(int, row);
     TempWorkDir dir;
     dir.write("email.lf", book({{"A", "a@x"}, {"B", "b@x"}, {"C", "c@x"}}));
     Form1 form;
@@ -244,14 +250,19 @@ void TestForm9::aClickSelectsTheRowInAllThreeLists() {
     QList<bool> enabled;
     ModalDriver driver;
     driver.window("Form9", [&](QWidget *w) {
-        clickRow(w, listNumber, 2);
+        if (firstDown) {
+            list(w, listNumber)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(list(w, listNumber), Qt::Key_Down);
+        } else {
+            clickRow(w, listNumber, row);
+        }
         selected = selections(w);
         enabled = selectionButtonsEnabled(w);
         w->close();
     });
     openBook(form, driver);
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
-    QCOMPARE(selected, QList<int>({2, 2, 2}));
+    QCOMPARE(selected, QList<int>(3, row));
     QCOMPARE(enabled, QList<bool>({true, true, true}));
 }
 

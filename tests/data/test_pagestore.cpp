@@ -1,4 +1,5 @@
 #include "data/appstate.h"
+#include "data/ownfiles.h"
 #include "data/pagestore.h"
 #include "data/records.h"
 #include "data/textutil.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -14,8 +16,6 @@ namespace {
 QByteArray pageBytes(const QString &name) {
     return UrlRecord{name + " row", "http://" + name, "", "NONE", "NONE"}.toBytes();
 }
-
-
 
 void makePages(const TempWorkDir &dir, const QStringList &names) {
     dir.write("pageno.lf", nameBytes(names));
@@ -48,7 +48,9 @@ struct Store {
 };
 
 QStringList filesIn(const TempWorkDir &dir) {
-    return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(dir.path())
+        .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Name);
 }
 
 } // namespace
@@ -67,7 +69,11 @@ private slots:
     void startUpFinishesAnInterruptedDeletion_data();
     void startUpFinishesAnInterruptedDeletion();
     void aJournalThatIsNotOneIsLeftAlone();
-    void theNamesOfUnfinishedSavesAreRemoved();
+    void onlyTheNamesOfUnfinishedSavesAreRemoved_data();
+    void onlyTheNamesOfUnfinishedSavesAreRemoved();
+    void importedPagesAreCountedOnceTheirNamesAreWritten_data();
+    void importedPagesAreCountedOnceTheirNamesAreWritten();
+    void addedPageNeverShowsAFileLeftBeyondThePages();
 };
 
 void TestPageStore::aFailedWriteLeavesTheStateAsItWas_data() {
@@ -194,36 +200,46 @@ void TestPageStore::deletionLeavesOnlyTheRenumberedPages() {
     QCOMPARE(dir.mode("pageno.lf"), 0600);
 }
 
-// A killed deletion of page 2 of 4 leaves one of these states; start-up finishes each.
+// A killed deletion of page 2 of 4 leaves one of these states; start-up finishes each. An
+// earlier version named the journal and the set-aside file after the data files.
 void TestPageStore::startUpFinishesAnInterruptedDeletion_data() {
     QTest::addColumn<bool>("namesWritten");
     QTest::addColumn<int>("stepsDone");
     QTest::addColumn<bool>("setAsideRemoved");
-    QTest::newRow("the journal alone") << false << 0 << false;
-    QTest::newRow("the names written") << true << 0 << false;
-    QTest::newRow("the page set aside") << true << 1 << false;
-    QTest::newRow("one page moved down") << true << 2 << false;
-    QTest::newRow("every page moved down") << true << 3 << false;
-    QTest::newRow("the set-aside page removed") << true << 3 << true;
+    QTest::addColumn<bool>("earlierNames");
+    for (bool earlier : {false, true}) {
+        const char *by = earlier ? ", by an earlier version" : "";
+        QTest::addRow("the journal alone%s", by) << false << 0 << false << earlier;
+        QTest::addRow("the names written%s", by) << true << 0 << false << earlier;
+        QTest::addRow("the page set aside%s", by) << true << 1 << false << earlier;
+        QTest::addRow("one page moved down%s", by) << true << 2 << false << earlier;
+        QTest::addRow("every page moved down%s", by) << true << 3 << false << earlier;
+        QTest::addRow("the set-aside page removed%s", by) << true << 3 << true << earlier;
+    }
 }
 
 void TestPageStore::startUpFinishesAnInterruptedDeletion() {
     QFETCH(bool, namesWritten);
     QFETCH(int, stepsDone);
     QFETCH(bool, setAsideRemoved);
+    QFETCH(bool, earlierNames);
     TempWorkDir dir;
     makePages(dir, {"A", "B", "C", "D"});
     const QStringList after{"A", "C", "D"};
+    const QString journalName =
+        earlierNames ? "pageno.lf.journal" : OwnFiles::journalName("pageno.lf");
+    const QString setAsideName =
+        earlierNames ? "urls 2.lf.deleted" : OwnFiles::setAsideName("urls 2.lf");
     QByteArray journal = QByteArray("Linkfold deletes page 2 of 4").leftJustified(50, ' ');
-    dir.write("pageno.lf.journal", journal + nameBytes(after));
+    dir.write(journalName, journal + nameBytes(after));
     if (namesWritten)
         dir.write("pageno.lf", nameBytes(after));
     for (int step = 0; step < stepsDone; ++step) {
-        const QString target = step == 0 ? "urls 2.lf.deleted" : pageFile(1 + step);
+        const QString target = step == 0 ? setAsideName : pageFile(1 + step);
         QVERIFY(QDir(dir.path()).rename(pageFile(2 + step), target));
     }
     if (setAsideRemoved)
-        QVERIFY(QFile::remove(dir.filePath("urls 2.lf.deleted")));
+        QVERIFY(QFile::remove(dir.filePath(setAsideName)));
 
     Store store(dir);
     QVERIFY(store.pages.finishInterruptedDeletion());
@@ -240,35 +256,127 @@ void TestPageStore::aJournalThatIsNotOneIsLeftAlone() {
     TempWorkDir dir;
     makePages(dir, {"A", "B"});
     const QByteArray foreign = QByteArray("Linkfold deletes page 3 of 2").leftJustified(50, ' ');
-    dir.write("pageno.lf.journal", foreign + nameBytes({"A"}));
+    const QString journal = OwnFiles::journalName("pageno.lf");
+    dir.write(journal, foreign + nameBytes({"A"}));
     Store store(dir);
 
     QVERIFY(!store.pages.finishInterruptedDeletion());
-    QCOMPARE(store.pages.error().path, dir.filePath("pageno.lf.journal"));
+    QCOMPARE(store.pages.error().path, dir.filePath(journal));
     QCOMPARE(dir.read("pageno.lf"), nameBytes({"A", "B"}));
     QCOMPARE(dir.read(pageFile(2)), pageBytes("B"));
-    QVERIFY(dir.exists("pageno.lf.journal"));
+    QVERIFY(dir.exists(journal));
 }
 
-// A save killed after its new file got a temporary name beside the old one, and before the
-// rename over it, leaves the old file whole and that name behind.
-void TestPageStore::theNamesOfUnfinishedSavesAreRemoved() {
+void TestPageStore::onlyTheNamesOfUnfinishedSavesAreRemoved_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("removed");
+    const QString save = OwnFiles::saveNamePrefix("urls 1.lf");
+    QTest::newRow("a save of a page") << save + "Ab12Cd"
+                                      << "file" << true;
+    QTest::newRow("a save of the password book")
+        << OwnFiles::saveNamePrefix("passwords.lf") + "x9Y8z7"
+        << "file" << true;
+    QTest::newRow("a save of the journal")
+        << OwnFiles::saveNamePrefix(OwnFiles::journalName("pageno.lf")) + "QWERTY"
+        << "file" << true;
+    // The user's own files, whatever they look like.
+    for (const char *name :
+         {"passwords.lf.backup", "urls 2.lf.backup", "email.lf.saved1", "pageno.lf.before",
+          "urls 1.lf.ABCDEF", "urls 1.lf.Ab12Cd", "pageno.lf.journal.x9Y8z7", "notes.txt",
+          "urls 1.lf.bak", "linkfold-save-urls 1.lf-Ab12Cd", ".linkfold-save-Ab12Cd",
+          ".linkfold-save--Ab12Cd", ".linkfold-save-urls 1.lf-Ab12C",
+          ".linkfold-save-urls 1.lf-Ab12C!", ".linkfold-save-urls 1.lf-Ab12Cdx",
+          ".linkfold-save-urls 1.lfAb12Cd", ".linkfold-save-urls 1.lf-Ab12Cd.txt",
+          ".linkfold-save-urls 1.lf-Äb12Cd"})
+        QTest::newRow(name) << QString(name) << "file" << false;
+    // Linkfold's own files that are no unfinished save.
+    for (const QString &name : {OwnFiles::lockName(), OwnFiles::recoveryName("urls 1.lf"),
+                                OwnFiles::journalName("pageno.lf")})
+        QTest::newRow(qPrintable(name)) << name << "file" << false;
+    QTest::newRow("a folder of a save's name") << save + "Qw12Er"
+                                               << "folder" << false;
+    QTest::newRow("a link of a save's name") << save + "Zx34Cv"
+                                             << "link" << false;
+    QTest::newRow("a save's name in a folder below") << "sub/" + save + "Ab12Cd"
+                                                     << "file" << false;
+}
+
+// Only what a save stopped half-way left in the data folder goes; nothing of the user's does,
+// however like such a name it looks, nor anything a link names.
+void TestPageStore::onlyTheNamesOfUnfinishedSavesAreRemoved() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
     TempWorkDir dir;
-    const QStringList kept{"notes.txt",       "urls 1.lf",         "urls 1.lf.bak",
-                           "urls 1.lf.abc",   "urls 1.lf.deleted", "urls 2.lf.Ab12C!",
-                           "urls 9.lf.Ab12Cd"};
-    for (const QString &name : kept + QStringList{"urls 1.lf.Ab12Cd", "pageno.lf.journal.x9Y8z7"})
+    QVERIFY(QDir(dir.path()).mkpath("sub"));
+    dir.write("linked", "the user's");
+    if (kind == "folder")
+        QVERIFY(QDir(dir.path()).mkpath(name + "/inside"));
+    else if (kind == "link")
+        QVERIFY(QFile::link(dir.filePath("linked"), dir.filePath(name)));
+    else
         dir.write(name, "bytes");
-    QVERIFY(QDir(dir.path()).mkdir("urls 2.lf.Qw12Er"));
 
-    RemoveUnfinishedSaves(
-        {dir.filePath("urls 1.lf"), dir.filePath("urls 2.lf"), dir.filePath("pageno.lf.journal")});
+    RemoveUnfinishedSaves(dir.path());
 
-    QStringList left = filesIn(dir);
-    QStringList expected = kept + QStringList{"urls 2.lf.Qw12Er"};
-    left.sort();
-    expected.sort();
-    QCOMPARE(left, expected);
+    QCOMPARE(QFileInfo::exists(dir.filePath(name)) || QFileInfo(dir.filePath(name)).isSymLink(),
+             !removed);
+    QCOMPARE(dir.read("linked"), QByteArray("the user's"));
+    if (kind == "file" && !removed)
+        QCOMPARE(dir.read(name), QByteArray("bytes"));
+}
+
+void TestPageStore::importedPagesAreCountedOnceTheirNamesAreWritten_data() {
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<int>("written");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("all written") << "" << true << 3 << QStringList{"First", "A", "B", "C"};
+    QTest::newRow("the second file cannot be written")
+        << pageFile(3) << false << 1 << QStringList{"First", "A"};
+    QTest::newRow("the names cannot be written")
+        << "pageno.lf" << false << 0 << QStringList{"First"};
+}
+
+// The files come first; the names, written last in one piece, make the pages count.
+void TestPageStore::importedPagesAreCountedOnceTheirNamesAreWritten() {
+    QFETCH(QString, obstacle);
+    QFETCH(bool, done);
+    QFETCH(int, written);
+    QFETCH(QStringList, names);
+    TempWorkDir dir;
+    makePages(dir, {"First"});
+    Store store(dir);
+    QVERIFY(store.pages.loadPageNames());
+    if (!obstacle.isEmpty())
+        obstruct(dir, obstacle);
+    const QList<NewPage> pages{{"A", {UrlRecord::fromBytes(pageBytes("A"))}},
+                               {"B", {UrlRecord::fromBytes(pageBytes("B"))}},
+                               {"C", {UrlRecord::fromBytes(pageBytes("C"))}}};
+    int count = -1;
+    QCOMPARE(store.pages.writeImportedPages(2, pages, count), done);
+    QCOMPARE(count, written);
+    QCOMPARE(store.names(), names);
+    if (obstacle != "pageno.lf")
+        QCOMPARE(dir.read("pageno.lf"), nameBytes(names));
+    if (!done)
+        QCOMPARE(store.pages.error().path, dir.filePath(obstacle));
+    QCOMPARE(dir.read(pageFile(2)), pageBytes("A"));
+}
+
+// A file left beyond the pages counted is emptied before a page added takes its number.
+void TestPageStore::addedPageNeverShowsAFileLeftBeyondThePages() {
+    TempWorkDir dir;
+    makePages(dir, {"First"});
+    dir.write(pageFile(2), pageBytes("Left over"));
+    Store store(dir);
+    QVERIFY(store.pages.loadPageNames());
+    QVERIFY(store.pages.addPage("New"));
+    QList<UrlRecord> rows{UrlRecord{}};
+    QVERIFY(store.pages.readPage(2, rows));
+    QVERIFY(rows.isEmpty());
+    QCOMPARE(dir.read(pageFile(2)), QByteArray());
 }
 
 QTEST_MAIN(TestPageStore)

@@ -1,16 +1,186 @@
 #include "data/appstate.h"
+#include "data/ownfiles.h"
 #include "data/recordfile.h"
+#include "data/records.h"
 #include "faultinjection.h"
+#include "smalldisk.h"
 #include "tempworkdir.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+QStringList entriesOf(const QString &folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size() && file.flush();
+}
+
+QByteArray readFile(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString sizes(const QByteArray &found, const QByteArray &expected) {
+    return QString("%1 bytes, %2 expected, %3")
+        .arg(found.size())
+        .arg(expected.size())
+        .arg(found == expected ? "equal" : "different");
+}
+
+// From `atLeast` records on, the first count after which one more record needs a page of the
+// disk that the file does not have yet, so that writing it on a full disk fails.
+qint64 countBeforeAPageEnd(qint64 atLeast, int recordSize) {
+    const qint64 page = ::sysconf(_SC_PAGESIZE);
+    qint64 n = atLeast;
+    while ((n * recordSize) % page != 0 && (n * recordSize) % page + recordSize <= page)
+        ++n;
+    return n;
+}
+
+// One write of a data file as Linkfold makes it: "replace" a file whole with its records,
+// "append" a record in place, "back up" the file to its .bak copy, "export" a file of bytes.
+struct Write {
+    QString how;
+    QString path;
+    int recordSize;
+    qint64 count;
+
+    // The file the write replaces or changes.
+    QString target() const { return how == "back up" ? path + ".bak" : path; }
+    QByteArray newRecord() const { return QByteArray(recordSize, 'n'); }
+    bool run(FileError &error) const {
+        RecordFile file(path, recordSize);
+        bool done = false;
+        if (how == "replace") {
+            done = file.replaceWhole(QList<QByteArray>(count + 1, newRecord()));
+        } else if (how == "append") {
+            done = file.writeRecord(count + 1, newRecord());
+        } else if (how == "back up") {
+            AppState state;
+            state.FilesWithUnloadedRecords.insert(path);
+            return BackUpUnloadedRecords(state, path, error);
+        } else if (how == "export") {
+            return RecordFile::replaceFile(path, newRecord().repeated(count + 1), error);
+        }
+        error = file.error();
+        return done;
+    }
+    // What the target holds after the write, given what it held before.
+    QByteArray after(const QByteArray &before) const {
+        if (how == "append")
+            return before + newRecord();
+        return how == "back up" ? readFile(path) : newRecord().repeated(count + 1);
+    }
+};
+
+// Environment of the traced step: the folder it writes in.
+const char *const TraceFolderVariable = "LINKFOLD_TRACE_FOLDER";
+
+void writeEveryWay(const QString &folder) {
+    const QDir dir(folder);
+    RecordFile page(dir.filePath("urls 1.lf"), 890);
+    QVERIFY(page.replaceWhole({QByteArray(890, 'a')}));
+    RecordFile names(dir.filePath("pageno.lf"), 50);
+    QVERIFY(names.writeRecord(1, QByteArray(50, 'n')));
+    QVERIFY(names.writeRecord(2, QByteArray(50, 'm')));
+    QVERIFY(page.copyToOwnFile(dir.filePath("urls 1.lf.bak")));
+    FileError error;
+    QVERIFY(RecordFile::replaceFile(dir.filePath("bookmarks.html"), "<html>", error));
+    RecordFile book(dir.filePath("passwords.lf"), 125);
+    QVERIFY(book.replaceWhole({QByteArray(125, 'p')}));
+    QVERIFY(page.moveOver(dir.filePath("urls 2.lf")));
+}
+
+// One line of strace -y: the call, the path behind its first descriptor or its two quoted paths.
+struct TracedCall {
+    QString name;
+    QString path;
+    QString target;
+};
+
+QList<TracedCall> tracedCalls(const QString &trace) {
+    static const QRegularExpression line(R"(^(?:\d+\s+)?(\w+)\((.*)\)\s+= 0$)");
+    static const QRegularExpression descriptor(R"(^\d+<([^>]*)>)");
+    static const QRegularExpression quoted(R"re("((?:[^"\\]|\\.)*)")re");
+    QList<TracedCall> calls;
+    for (const QString &text : trace.split('\n')) {
+        const QRegularExpressionMatch call = line.match(text);
+        if (!call.hasMatch())
+            continue;
+        TracedCall traced{call.captured(1), {}, {}};
+        const QString arguments = call.captured(2);
+        if (traced.name.startsWith("rename")) {
+            QStringList paths;
+            for (const QRegularExpressionMatch &path : quoted.globalMatch(arguments))
+                paths.append(path.captured(1));
+            if (paths.size() != 2)
+                continue;
+            traced.path = paths.at(0);
+            traced.target = paths.at(1);
+        } else {
+            traced.path = descriptor.match(arguments).captured(1);
+        }
+        calls.append(traced);
+    }
+    return calls;
+}
+
+bool isSync(const TracedCall &call) {
+    return call.name == "fsync" || call.name == "fdatasync";
+}
+
+// What is wrong with the order of the calls: a rename of a save's new file not after a sync of
+// that file, a rename not followed by a sync of the folder before anything else is synced, a
+// write in place not synced before the next rename.
+QString unsyncedRenames(const QList<TracedCall> &calls, const QString &folder, int &renames) {
+    renames = 0;
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        const TracedCall &call = calls.at(i);
+        if (call.name.startsWith("rename") && call.target.startsWith(folder + '/')) {
+            ++renames;
+            if (QFileInfo(call.path).fileName().startsWith(".linkfold-save-")) {
+                qsizetype last = i - 1;
+                while (last >= 0 && calls.at(last).path != call.path)
+                    --last;
+                if (last < 0 || !isSync(calls.at(last)))
+                    return QString("\"%1\" was renamed unsynced").arg(call.path);
+            }
+            qsizetype next = i + 1;
+            while (next < calls.size() && !isSync(calls.at(next)))
+                ++next;
+            if (next == calls.size() || calls.at(next).name != "fsync" ||
+                calls.at(next).path != folder)
+                return QString("the rename to \"%1\" is not followed by a sync of the folder")
+                    .arg(call.target);
+        } else if (call.name == "pwrite64" && call.path.startsWith(folder + '/')) {
+            qsizetype next = i + 1;
+            while (next < calls.size() && calls.at(next).path != call.path &&
+                   !calls.at(next).name.startsWith("rename"))
+                ++next;
+            if (next == calls.size() || !isSync(calls.at(next)))
+                return QString("a write to \"%1\" is not synced").arg(call.path);
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 class TestRecordFile : public QObject {
     Q_OBJECT
@@ -33,6 +203,10 @@ private slots:
     void backUpUnloadedRecordsOnce();
     void theBackupReplacesALinkOfItsName();
     void aKilledSaveLeavesOneWholeFile();
+    void aFullDiskLeavesTheOldFile_data();
+    void aFullDiskLeavesTheOldFile();
+    void savesOnANearlyFullDiskLoseNothing();
+    void everyRenameIsSyncedOnBothSides();
 };
 
 void TestRecordFile::openCreatesAnOwnerOnlyFileWhateverTheUmask() {
@@ -308,6 +482,168 @@ void TestRecordFile::aKilledSaveLeavesOneWholeFile() {
         QVERIFY2(bytes == first.join() || bytes == second.join(),
                  qPrintable(QString("round %1: %2 bytes").arg(round).arg(bytes.size())));
     }
+}
+
+void TestRecordFile::aFullDiskLeavesTheOldFile_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("recordSize");
+    QTest::addColumn<qint64>("count");
+    const struct {
+        const char *writer;
+        const char *how;
+        QString file;
+        int recordSize;
+    } writers[] = {
+        {"a page", "replace", "urls 1.lf", UrlRecord::Size},
+        {"the page names, whole", "replace", "pageno.lf", PageNameRecord::Size},
+        {"the Delete Page journal", "replace", OwnFiles::journalName("pageno.lf"),
+         PageNameRecord::Size},
+        {"the password book", "replace", "passwords.lf", PasswordRecord::Size},
+        {"the address book", "replace", "email.lf", AddressRecord::Size},
+        {"a page name added", "append", "pageno.lf", PageNameRecord::Size},
+        {"a .bak copy", "back up", "passwords.lf", PasswordRecord::Size},
+        {"an exported bookmark file", "export", "bookmarks.html", 100},
+    };
+    for (const auto &writer : writers) {
+        qint64 previous = 0;
+        for (qint64 count : {1, 3, 100, 10000}) {
+            const qint64 n = QString(writer.how) == "append"
+                                 ? countBeforeAPageEnd(count, writer.recordSize)
+                                 : count;
+            if (n != std::exchange(previous, n))
+                QTest::addRow("%s, %lld records", writer.writer, n)
+                    << writer.how << writer.file << writer.recordSize << n;
+        }
+    }
+    QTest::newRow("the browser file, new") << "append"
+                                           << "browser.lf" << BrowserRecord::Size << qint64(0);
+}
+
+// The write is refused with the disk's reason, the old file keeps every byte, and nothing of the
+// write is left behind; once there is room again, the same write goes through.
+void TestRecordFile::aFullDiskLeavesTheOldFile() {
+    QFETCH(QString, how);
+    QFETCH(QString, file);
+    QFETCH(int, recordSize);
+    QFETCH(qint64, count);
+    TempWorkDir dir;
+    const QByteArray old(count * recordSize, 'o');
+    // Room for the old file, the file a backup copies and the new copy while it is written.
+    SmallDisk disk(dir.filePath("disk"), 3 * old.size() + 64 * 1024);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    const Write write{how, disk.filePath(file), recordSize, count};
+    if (how == "back up")
+        QVERIFY(writeFile(write.path, QByteArray((count + 1) * recordSize, 'b')));
+    QVERIFY(writeFile(write.target(), old));
+    QVERIFY(disk.fill());
+    const QStringList entries = entriesOf(disk.path());
+
+    FileError error;
+    QVERIFY2(!write.run(error), "a write on a full disk was reported done");
+    QCOMPARE(error.path, write.target());
+    QCOMPARE(error.reason, qt_error_string(ENOSPC));
+    const QByteArray kept = readFile(write.target());
+    QVERIFY2(kept == old, qPrintable(sizes(kept, old)));
+    QCOMPARE(entriesOf(disk.path()), entries);
+
+    QVERIFY(disk.unfill());
+    QVERIFY2(write.run(error), qPrintable(error.reason));
+    const QByteArray written = readFile(write.target());
+    QVERIFY2(written == write.after(old), qPrintable(sizes(written, write.after(old))));
+}
+
+// Saves of every kind on a disk left with a random amount of room, from none to more than the
+// save needs: each either writes the new file whole or keeps the old one, and leaves nothing
+// behind. LINKFOLD_FULL_DISK_SAVES sets the number of saves.
+void TestRecordFile::savesOnANearlyFullDiskLoseNothing() {
+    const int trials = qEnvironmentVariableIsSet("LINKFOLD_FULL_DISK_SAVES")
+                           ? qEnvironmentVariableIntValue("LINKFOLD_FULL_DISK_SAVES")
+                           : 20;
+    TempWorkDir dir;
+    SmallDisk disk(dir.filePath("disk"), 1024 * 1024);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    qInfo("seed %u", seed);
+    const QStringList ways{"replace", "append", "back up", "export"};
+    const int recordSizes[] = {PageNameRecord::Size, PasswordRecord::Size, AddressRecord::Size,
+                               UrlRecord::Size};
+    int saved = 0;
+    int refused = 0;
+    int lost = 0;
+    int stray = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        const int recordSize = recordSizes[random.bounded(4)];
+        const Write write{ways.at(trial % ways.size()), disk.filePath("data.lf"), recordSize,
+                          random.bounded(200)};
+        const QByteArray old(write.count * recordSize, char('a' + trial % 26));
+        if (write.how == "back up")
+            QVERIFY(writeFile(write.path, QByteArray(write.count * recordSize, 'b')));
+        QVERIFY(writeFile(write.target(), old));
+        const qint64 room = random.bounded(qint64(write.after(old).size()) + 16384);
+        QVERIFY(disk.fill(room));
+        const QStringList entries = entriesOf(disk.path());
+
+        FileError error;
+        const bool done = write.run(error);
+        const QByteArray found = readFile(write.target());
+        if (found != (done ? write.after(old) : old)) {
+            ++lost;
+            qWarning("save %d (%s, %lld bytes free): %s", trial, qPrintable(write.how), room,
+                     qPrintable(sizes(found, done ? write.after(old) : old)));
+        }
+        if (entriesOf(disk.path()) != entries) {
+            ++stray;
+            qWarning("save %d: %s", trial, qPrintable(entriesOf(disk.path()).join(", ")));
+        }
+        ++(done ? saved : refused);
+        for (const QString &name : entriesOf(disk.path()))
+            QVERIFY(QFile::remove(disk.filePath(name)));
+    }
+    qInfo("full-disk saves: %d, saved: %d, refused for want of room: %d, lost: %d, stray "
+          "temporary files: %d",
+          trials, saved, refused, lost, stray);
+    QCOMPARE(lost, 0);
+    QCOMPARE(stray, 0);
+}
+
+// Each replace syncs its new file before renaming it into place and the folder after; each write
+// in place is synced. The writes run in a child process under strace.
+void TestRecordFile::everyRenameIsSyncedOnBothSides() {
+    const QString stepFolder = qEnvironmentVariable(TraceFolderVariable);
+    if (!stepFolder.isEmpty()) {
+        writeEveryWay(stepFolder);
+        return;
+    }
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (strace.isEmpty())
+        QSKIP("strace is not installed (scripts/packages.sh lists it among the test packages)");
+    TempWorkDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("data"));
+    const QString folder = QDir(dir.filePath("data")).canonicalPath();
+    QProcess step;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(TraceFolderVariable, folder);
+    step.setProcessEnvironment(environment);
+    step.start(strace, {"-f", "-qq", "-y", "-e", "signal=none", "-e",
+                        "trace=fsync,fdatasync,rename,renameat,renameat2,pwrite64", "-o",
+                        dir.filePath("trace"), QCoreApplication::applicationFilePath(),
+                        "everyRenameIsSyncedOnBothSides"});
+    QVERIFY(step.waitForStarted());
+    QVERIFY(step.waitForFinished(60000));
+    const QString trace = QString::fromLocal8Bit(readFile(dir.filePath("trace")));
+    if (step.exitCode() != 0 && trace.isEmpty())
+        QSKIP(qPrintable("strace cannot trace here: " + step.readAllStandardError()));
+    QVERIFY2(step.exitCode() == 0, step.readAllStandardOutput().constData());
+
+    int renames = 0;
+    const QString wrong = unsyncedRenames(tracedCalls(trace), folder, renames);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong + "\n" + trace));
+    // Four replaces and one move.
+    QCOMPARE(renames, 5);
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)

@@ -382,6 +382,10 @@ void TestHelp::helpKeyOpensTheTopicOfEachWindow_data() {
                                      << "Launching URLs and choosing the browser";
     QTest::newRow("Find") << "Form20"
                           << "Finding a URL";
+    QTest::newRow("Check Links") << "Form22"
+                                 << "Checking links";
+    QTest::newRow("Link Check Results") << "Form23"
+                                        << "Checking links";
     const QString bookmarks = "Importing and exporting bookmarks";
     QTest::newRow("bookmark file to import") << "importfile" << bookmarks;
     QTest::newRow("bookmark file to export") << "exportfile" << bookmarks;

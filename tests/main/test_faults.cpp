@@ -1,8 +1,11 @@
+#include "data/ownfiles.h"
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "faultinjection.h"
 #include "main/form1.h"
+#include "main/sessionwatcher.h"
 #include "modaldriver.h"
+#include "smalldisk.h"
 #include "tempworkdir.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
@@ -15,8 +18,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <csignal>
 #include <pwd.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,7 +32,10 @@ private slots:
     void aFileThatIsNoFileIsNeverOpened_data();
     void aFileThatIsNoFileIsNeverOpened();
     void aReadOnlyFolderIsReported();
+    void aFullDiskIsReported_data();
     void aFullDiskIsReported();
+    void theUsersFilesSurviveAStart_data();
+    void theUsersFilesSurviveAStart();
 };
 
 namespace {
@@ -40,6 +46,8 @@ using Files = QMap<QString, QByteArray>;
 const char *const StepFolderVariable = "LINKFOLD_FAULT_STEP_FOLDER";
 
 Files fullFolder(int rows = 3) {
+    const QByteArray second =
+        UrlRecord{"other", "http://other.example/", {}, "NONE", "NONE"}.toBytes();
     QByteArray page;
     for (int i = 1; i <= rows; ++i)
         page +=
@@ -47,7 +55,8 @@ Files fullFolder(int rows = 3) {
                 QString("site %1").arg(i), QString("http://%1.example/").arg(i), {}, "NONE", "NONE"}
                 .toBytes();
     return {{"urls 1.lf", page},
-            {"pageno.lf", PageNameRecord{"Home"}.toBytes()},
+            {"urls 2.lf", second},
+            {"pageno.lf", PageNameRecord{"Home"}.toBytes() + PageNameRecord{"Second"}.toBytes()},
             {"passwords.lf", PasswordRecord{"ann", "secret", "       NONE"}.toBytes()},
             {"email.lf", AddressRecord{"Ann", "ann@example.org", "         NONE"}.toBytes()}};
 }
@@ -268,27 +277,32 @@ void TestFaults::aReadOnlyFolderIsReported() {
              QStringList(files.keys()));
 }
 
-// A disk with no room left: a small file system of its own, filled to the last block.
+void TestFaults::aFullDiskIsReported_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("Update Database and Exit, 3 rows") << "update" << 3;
+    QTest::newRow("Update Database and Exit, 60 rows") << "update" << 60;
+    QTest::newRow("Done in the password book") << "done" << 3;
+    QTest::newRow("Delete Page") << "delete page" << 3;
+    QTest::newRow("SIGTERM with the password book open") << "SIGTERM" << 3;
+}
+
+// A disk with no room left: a small file system of its own, filled to the last block. Every save
+// is refused with its file's name, and every file keeps its bytes.
 void TestFaults::aFullDiskIsReported() {
-    if (::geteuid() != 0)
-        QSKIP("mounting a small file system to fill needs root");
+    QFETCH(QString, action);
+    QFETCH(int, rows);
     TempWorkDir dir;
-    const QString folder = dir.filePath("disk");
-    QVERIFY(QDir().mkdir(folder));
-    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=100k") != 0)
-        QSKIP(qPrintable(QString("no tmpfs could be mounted: %1").arg(qt_error_string(errno))));
-    struct Unmount {
-        QString folder;
-        ~Unmount() { ::umount(QFile::encodeName(folder).constData()); }
-    } unmount{folder};
-    const Files files = fullFolder(60);
+    SmallDisk disk(dir.filePath("disk"), 128 * 1024);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    const QString folder = disk.path();
+    const Files files = fullFolder(rows);
     QVERIFY(writeFiles(folder, files));
-    {
-        QFile filler(QDir(folder).filePath("filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        while (filler.write(QByteArray(4096, 'f')) == 4096 && filler.flush()) {
-        }
-    }
+    QVERIFY(disk.fill());
+    const auto fullDiskError = [&](const QString &name) {
+        return fileErrorText(disk.filePath(name), qt_error_string(ENOSPC));
+    };
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder));
     {
@@ -296,11 +310,79 @@ void TestFaults::aFullDiskIsReported() {
         form.show();
         form.table().appendRow({"new", "http://new.example/", "NONE", "NONE"});
         ModalDriver driver;
-        saveAndExitFailing(form, folder, driver);
+        if (action == "update") {
+            saveAndExitFailing(form, folder, driver);
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(driver.messages().first().text, fullDiskError("urls 1.lf"));
+        } else if (action == "done") {
+            driver.window("Form6", [](QWidget *w) { press(w, "Command7"); })
+                .message(Messages::FileErrorTitle, fullDiskError("passwords.lf"))
+                .message("Passwords", {}, QMessageBox::Yes)
+                .start();
+            press(&form, "Command1");
+        } else if (action == "delete page") {
+            driver.message("Delete Page", {}, QMessageBox::Yes)
+                .message(Messages::FileErrorTitle,
+                         fullDiskError(OwnFiles::journalName("pageno.lf")))
+                .start();
+            trigger(form, "deletepage");
+            QCOMPARE(form.state().PageCount, 2);
+        } else if (action == "SIGTERM") {
+            SessionWatcher watcher;
+            connect(&watcher, &SessionWatcher::sessionEnding, &form, &Form1::endSession);
+            QList<int> exitStatuses;
+            connect(&form, &Form1::sessionEnded, this,
+                    [&](int status) { exitStatuses.append(status); });
+            driver.window("Form6", [](QWidget *) { ::raise(SIGTERM); }).start();
+            press(&form, "Command1");
+            QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+            QCOMPARE(exitStatuses, QList<int>{1});
+        }
+        QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+        for (const ModalDriver::SeenMessage &seen : driver.messages())
+            QVERIFY2(seen.title != "Update Database", "a save that failed was reported as done");
     }
     QVERIFY(QDir::setCurrent(previous));
     for (auto it = files.begin(); it != files.end(); ++it)
         QCOMPARE(bytesOf(QDir(folder).filePath(it.key())), it.value());
+    QStringList expected = QStringList(files.keys()) << SmallDisk::FillerName;
+    expected.sort();
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             expected);
+}
+
+void TestFaults::theUsersFilesSurviveAStart_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("removed");
+    for (const char *name : {"passwords.lf.backup", "urls 2.lf.backup", "email.lf.saved1",
+                             "pageno.lf.before", "urls 1.lf.ABCDEF", "urls 1.lf.bak1",
+                             ".linkfold-save-urls 1.lf", "linkfold-save-urls 1.lf-Ab3xYz"})
+        QTest::newRow(name) << QString(name) << false;
+    QTest::newRow("a save of a page left by a kill")
+        << OwnFiles::saveNamePrefix("urls 1.lf") + "Ab3xYz" << true;
+    QTest::newRow("a save of the password book left by a kill")
+        << OwnFiles::saveNamePrefix("passwords.lf") + "x9Y8z7" << true;
+}
+
+// What a killed save left is removed at the next start; a file of the user's, however like
+// such a name it looks, stays as it was.
+void TestFaults::theUsersFilesSurviveAStart() {
+    QFETCH(QString, name);
+    QFETCH(bool, removed);
+    TempWorkDir dir;
+    const Files files = fullFolder();
+    QVERIFY(writeFiles(dir.path(), files));
+    QVERIFY(writeFiles(dir.path(), {{name, "the user's own"}}));
+    {
+        Form1 form;
+        form.show();
+    }
+    QCOMPARE(dir.exists(name), !removed);
+    if (!removed)
+        QCOMPARE(dir.read(name), QByteArray("the user's own"));
+    for (auto it = files.begin(); it != files.end(); ++it)
+        QCOMPARE(dir.read(it.key()), it.value());
 }
 
 QTEST_MAIN(TestFaults)

@@ -1,3 +1,4 @@
+#include "data/ownfiles.h"
 #include "data/records.h"
 #include "data/textutil.h"
 #include "faultinjection.h"
@@ -33,8 +34,6 @@ QByteArray bigPageBytes(int rows) {
             UrlRecord{QString("Row %1").arg(k), "http://row.example", "", "NONE", "NONE"}.toBytes();
     return bytes;
 }
-
-
 
 void makePages(const TempWorkDir &dir, const QStringList &names) {
     dir.write("pageno.lf", nameBytes(names));
@@ -91,7 +90,8 @@ DiskState diskState(const TempWorkDir &dir, bool age = false) {
     DiskState state;
     const QDateTime past(QDate(2001, 2, 3), QTime(4, 5, 6));
     for (const QFileInfo &info :
-         QDir(dir.path()).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+         QDir(dir.path())
+             .entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
         QFile file(info.filePath());
         if (age && info.isFile() && file.open(QIODevice::ReadWrite))
             file.setFileTime(past, QFileDevice::FileModificationTime);
@@ -713,7 +713,8 @@ void TestForm1Pages::aFailedDeletionChangesNothing_data() {
     QTest::newRow("a later page's file is a folder")
         << QStringList{"First", "Second", "Third", "Fourth"} << 2 << pageFile(4);
     // The names have been written when the deleted page's file cannot be set aside.
-    QTest::newRow("the deleted page cannot be set aside") << three << 2 << pageFile(2) + ".deleted";
+    QTest::newRow("the deleted page cannot be set aside")
+        << three << 2 << OwnFiles::setAsideName(pageFile(2));
     // A page added and never saved has no file to read, so its place can be blocked.
     QTest::newRow("a new page's place is taken")
         << QStringList{"First", "Second"} << 3 << pageFile(3);

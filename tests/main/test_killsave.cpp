@@ -1,9 +1,12 @@
+#include "data/appstate.h"
 #include "data/records.h"
 #include "main/form1.h"
+#include "modaldriver.h"
 #include "tempworkdir.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
@@ -130,6 +133,37 @@ bool isDataFile(const QString &name) {
            name == "pageno.lf" || name == "passwords.lf" || name == "email.lf";
 }
 
+// A book as the kill after an edit finds it.
+struct KilledBook {
+    QString title;
+    QString opener;
+    QString deleteTitle;
+    QString file;
+    int recordSize;
+};
+
+const QList<KilledBook> KilledBooks{
+    {"Passwords", "Command1", "Delete Password", "passwords.lf", PasswordRecord::Size},
+    {"Email Addresses", "Command2", "Delete E-Mail Address", "email.lf", AddressRecord::Size}};
+
+Folder smallFolder() {
+    Folder folder;
+    folder.insert("pageno.lf", nameBytes(1, 2));
+    QByteArray page;
+    for (const char *description : {"bravo", "alpha", "charlie"})
+        page += UrlRecord{description, QString("http://%1.example/").arg(description),
+                          QString("about ") + description, "NONE", "NONE"}
+                    .toBytes();
+    folder.insert(pageFile(1), page);
+    folder.insert(pageFile(2), pageBytes(2).left(UrlRecord::Size));
+    folder.insert("passwords.lf", PasswordRecord{"ann", "first", "       NONE"}.toBytes() +
+                                      PasswordRecord{"bob", "second", "       NONE"}.toBytes());
+    folder.insert("email.lf",
+                  AddressRecord{"Ann", "ann@example.org", "         NONE"}.toBytes() +
+                      AddressRecord{"Bob", "bob@example.org", "         NONE"}.toBytes());
+    return folder;
+}
+
 enum class Save { DeletePage, UpdateDatabase, NextPage, SessionEnd };
 
 const char *saveName(Save save) {
@@ -146,6 +180,72 @@ const char *saveName(Save save) {
     return "";
 }
 
+// An import of 27 folders of 100 bookmarks each into a folder of 3 pages: the pages and names
+// as they are before it and after it.
+constexpr int PagesBeforeImport = 3;
+constexpr int ImportedPages = AppState::MaxPages - PagesBeforeImport;
+
+UrlRecord importedRow(int page, int row) {
+    const QString id = QString("f%1b%2").arg(page).arg(row);
+    return {"Bookmark " + id, "http://" + id + ".example/", "", "NONE", "NONE"};
+}
+
+QByteArray importedFile() {
+    QByteArray html = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n";
+    for (int page = 1; page <= ImportedPages; ++page) {
+        html += QString("<DT><H3>Folder %1</H3>\n<DL><p>\n").arg(page).toUtf8();
+        for (int row = 1; row <= Rows; ++row) {
+            const UrlRecord record = importedRow(page, row);
+            html +=
+                QString("<DT><A HREF=\"%1\">%2</A>\n").arg(record.Url, record.Description).toUtf8();
+        }
+        html += "</DL><p>\n";
+    }
+    return html + "</DL><p>\n";
+}
+
+QByteArray importedPageBytes(int page) {
+    QByteArray bytes;
+    for (int row = 1; row <= Rows; ++row)
+        bytes += importedRow(page, row).toBytes();
+    return bytes;
+}
+
+Folder folderBeforeImport() {
+    Folder folder;
+    for (int page = 1; page <= PagesBeforeImport; ++page)
+        folder.insert(pageFile(page), pageBytes(page));
+    folder.insert("pageno.lf", nameBytes(1, PagesBeforeImport));
+    folder.insert("passwords.lf", {});
+    folder.insert("email.lf", {});
+    return folder;
+}
+
+Folder folderAfterImport(const Folder &before) {
+    Folder after = before;
+    QByteArray names = before.value("pageno.lf");
+    for (int page = 1; page <= ImportedPages; ++page) {
+        after.insert(pageFile(PagesBeforeImport + page), importedPageBytes(page));
+        names += PageNameRecord{QString("Folder %1").arg(page)}.toBytes();
+    }
+    after.insert("pageno.lf", names);
+    return after;
+}
+
+// The files of pages that the names do not count, each whole as the import wrote it; the rest
+// of the folder must then be as before the import.
+int pageFilesBeyondTheNames(Folder &data) {
+    int beyond = 0;
+    for (int page = 1; page <= ImportedPages; ++page) {
+        const QString name = pageFile(PagesBeforeImport + page);
+        if (data.contains(name) && data.value(name) == importedPageBytes(page)) {
+            data.remove(name);
+            ++beyond;
+        }
+    }
+    return beyond;
+}
+
 } // namespace
 
 class TestKillSave : public QObject {
@@ -155,6 +255,9 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void everyKillLeavesTheFilesBeforeOrAfterTheSave();
+    void editsKilledAreOfferedAtTheNextStart_data();
+    void editsKilledAreOfferedAtTheNextStart();
+    void everyKillDuringAnImportLeavesNoPageOrAllOfThem();
 
 private:
     bool xdotool(const QStringList &arguments, QByteArray *output = nullptr);
@@ -162,11 +265,22 @@ private:
     bool waitUntilGone(const QString &title);
     bool focusAndType(const QString &title, const QString &keys);
     bool clickButton(const QString &button);
+    bool clickAt(const QString &title, QPoint at);
     bool startSave(QProcess &program, Save save);
+    QProcessEnvironment programEnvironment() const;
+    [[nodiscard]] bool startProgram(QProcess &program, const QString &folder);
+    void notePositions(const QString &title, QWidget *window);
+    void findPositions(const QString &folder);
+    bool deleteFirstLine(const QString &title, int line, const QString &deleteButton,
+                         const QString &question);
+    bool startImport(const QString &path);
+    static void startAgain(const QString &folder);
 
     QProcess m_display;
     QString m_displayName;
     QMap<QString, QPoint> m_buttons;
+    // The lines of List1 and the buttons of each window, by its title: "Passwords row 0".
+    QMap<QString, QPoint> m_positions;
 };
 
 void TestKillSave::initTestCase() {
@@ -254,8 +368,11 @@ bool TestKillSave::focusAndType(const QString &title, const QString &keys) {
 }
 
 bool TestKillSave::clickButton(const QString &button) {
-    const QString window = findWindow("Linkfold");
-    const QPoint at = m_buttons.value(button);
+    return clickAt("Linkfold", m_buttons.value(button));
+}
+
+bool TestKillSave::clickAt(const QString &title, QPoint at) {
+    const QString window = findWindow(title);
     return !window.isEmpty() && xdotool({"mousemove", "--window", window, QString::number(at.x()),
                                          QString::number(at.y()), "click", "1"});
 }
@@ -283,13 +400,7 @@ bool TestKillSave::startSave(QProcess &program, Save save) {
     return false;
 }
 
-void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
-    const int trials = qEnvironmentVariableIsSet("LINKFOLD_KILL_TRIALS")
-                           ? qEnvironmentVariableIntValue("LINKFOLD_KILL_TRIALS")
-                           : 100;
-    const Folder before = fullFolder();
-    const Folder deleted = afterDeletingPageOne(before);
-    const Folder saved = afterSavingPageOneEmpty(before);
+QProcessEnvironment TestKillSave::programEnvironment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", m_displayName);
     environment.insert("QT_QPA_PLATFORM", "xcb");
@@ -298,6 +409,100 @@ void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
     if (environment.contains("ASAN_OPTIONS"))
         environment.insert("ASAN_OPTIONS",
                            environment.value("ASAN_OPTIONS") + ":strict_string_checks=0");
+    return environment;
+}
+
+// The real program on the folder, on the test's display, its output dropped.
+bool TestKillSave::startProgram(QProcess &program, const QString &folder) {
+    program.setProcessEnvironment(programEnvironment());
+    program.setWorkingDirectory(folder);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.setStandardErrorFile(QProcess::nullDevice());
+    program.start(LINKFOLD_BINARY);
+    return program.waitForStarted();
+}
+
+// The next start, as the program makes it.
+void TestKillSave::startAgain(const QString &folder) {
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder);
+    Form1 next;
+    QDir::setCurrent(previous);
+}
+
+// File > Import Bookmarks…, the path typed into the file dialog and Return.
+bool TestKillSave::startImport(const QString &path) {
+    return focusAndType("Linkfold", "alt+f i") && focusAndType("Import Bookmarks", "ctrl+a") &&
+           xdotool({"type", "--delay", "0", path}) && xdotool({"key", "Return"});
+}
+
+void TestKillSave::everyKillDuringAnImportLeavesNoPageOrAllOfThem() {
+    const int trials = qEnvironmentVariableIsSet("LINKFOLD_IMPORT_KILL_TRIALS")
+                           ? qEnvironmentVariableIntValue("LINKFOLD_IMPORT_KILL_TRIALS")
+                           : 20;
+    QTemporaryDir files;
+    QVERIFY(files.isValid());
+    const QString path = files.filePath("bookmarks.html");
+    writeFolder(files.path(), {{"bookmarks.html", importedFile()}});
+    const Folder before = folderBeforeImport();
+    const Folder after = folderAfterImport(before);
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    qInfo("seed %u", seed);
+
+    int inconsistent = 0;
+    int stray = 0;
+    int whole = 0;
+    int none = 0;
+    int beyond = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        writeFolder(dir.path(), before);
+        QProcess program;
+        QVERIFY(startProgram(program, dir.path()));
+        const bool started = startImport(path);
+        if (started)
+            ::usleep(random.bounded(150000u));
+        ::kill(pid_t(program.processId()), SIGKILL);
+        program.waitForFinished(10000);
+        QVERIFY2(started, qPrintable(QString("trial %1: the import did not start").arg(trial)));
+        startAgain(dir.path());
+        Folder data = readFolder(dir.path());
+        if (data.removeIf([](const auto &entry) { return !isDataFile(entry.key()); }) > 0) {
+            ++stray;
+            qWarning("trial %d: files other than data files are left behind", trial);
+        }
+        if (data == after) {
+            ++whole;
+            continue;
+        }
+        const int left = pageFilesBeyondTheNames(data);
+        if (data == before) {
+            ++none;
+            beyond += left > 0 ? 1 : 0;
+            continue;
+        }
+        ++inconsistent;
+        qWarning("trial %d: the folder holds neither no new page nor all of them: %s", trial,
+                 qPrintable(QStringList(data.keys()).join(", ")));
+    }
+    qInfo("import kills: %d, inconsistent: %d, stray files: %d, all pages imported: %d, none: %d "
+          "(with page files beyond the names: %d)",
+          trials, inconsistent, stray, whole, none, beyond);
+    QCOMPARE(inconsistent, 0);
+    QCOMPARE(stray, 0);
+    if (trials >= 10)
+        QVERIFY2(whole > 0 && none > 0, "the kills never fell before or never after the import");
+}
+
+void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
+    const int trials = qEnvironmentVariableIsSet("LINKFOLD_KILL_TRIALS")
+                           ? qEnvironmentVariableIntValue("LINKFOLD_KILL_TRIALS")
+                           : 100;
+    const Folder before = fullFolder();
+    const Folder deleted = afterDeletingPageOne(before);
+    const Folder saved = afterSavingPageOneEmpty(before);
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
     qInfo("seed %u", seed);
@@ -314,12 +519,7 @@ void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
         writeFolder(dir.path(), before);
 
         QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(dir.path());
-        program.setStandardOutputFile(QProcess::nullDevice());
-        program.setStandardErrorFile(QProcess::nullDevice());
-        program.start(LINKFOLD_BINARY);
-        QVERIFY(program.waitForStarted());
+        QVERIFY(startProgram(program, dir.path()));
         const bool started = startSave(program, save);
         if (started)
             ::usleep(random.bounded(12000u));
@@ -331,18 +531,15 @@ void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
 
         if (QFileInfo::exists(dir.filePath("pageno.lf.journal")))
             ++interrupted;
-        {
-            // The next start, as the program makes it.
-            const QString previous = QDir::currentPath();
-            QDir::setCurrent(dir.path());
-            Form1 next;
-            QDir::setCurrent(previous);
-        }
+        startAgain(dir.path());
         const Folder found = readFolder(dir.path());
         const Folder &after = save == Save::DeletePage ? deleted : saved;
         bool whole = true;
         bool temporary = false;
         for (auto it = found.cbegin(); it != found.cend(); ++it) {
+            // The cleared page, kept for the next start when the kill came before its save.
+            if (it.key() == ".linkfold-recovery-urls 1.lf" && it.value().isEmpty())
+                continue;
             if (!isDataFile(it.key())) {
                 temporary = true;
                 qWarning("trial %d (%s): \"%s\" is left behind", trial, saveName(save),
@@ -373,6 +570,112 @@ void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
         if (it.value().first >= 10)
             QVERIFY2(it.value().second > 0, saveName(Save(it.key())));
     }
+}
+
+void TestKillSave::notePositions(const QString &title, QWidget *window) {
+    const auto *lines = control<QListWidget>(window, "List1");
+    for (int row = 0; row < lines->count(); ++row)
+        m_positions.insert(
+            QString("%1 row %2").arg(title).arg(row),
+            lines->viewport()->mapTo(window, lines->visualItemRect(lines->item(row)).center()));
+    for (const QPushButton *button : window->findChildren<QPushButton *>())
+        m_positions.insert(title + " " + button->objectName(),
+                           button->mapTo(window, button->rect().center()));
+}
+
+// Laid out here as the program lays them out on the display.
+void TestKillSave::findPositions(const QString &folder) {
+    Form1 form(folder);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    notePositions("Linkfold", &form);
+    for (const KilledBook &book : KilledBooks) {
+        ModalDriver driver;
+        driver
+            .window(book.title,
+                    [&](QWidget *w) {
+                        notePositions(book.title, w);
+                        w->close();
+                    })
+            .start();
+        control<QPushButton>(&form, book.opener)->click();
+        QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    }
+}
+
+// Selects a line with the mouse, presses the window's delete button and answers Yes.
+bool TestKillSave::deleteFirstLine(const QString &title, int line, const QString &deleteButton,
+                                   const QString &question) {
+    // The question has the focus on No; Tab takes it to Yes.
+    return clickAt(title, m_positions.value(QString("%1 row %2").arg(title).arg(line))) &&
+           clickAt(title, m_positions.value(title + " " + deleteButton)) &&
+           focusAndType(question, "Tab Return") && waitUntilGone(question);
+}
+
+void TestKillSave::editsKilledAreOfferedAtTheNextStart_data() {
+    QTest::addColumn<int>("book"); // -1: the page
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("the page, Yes") << -1 << true;
+    QTest::newRow("the page, No") << -1 << false;
+    QTest::newRow("the password book, Yes") << 0 << true;
+    QTest::newRow("the password book, No") << 0 << false;
+    QTest::newRow("the address book, Yes") << 1 << true;
+}
+
+// Edits made with the mouse and killed a while after are in the recovery file alone; the next
+// start asks, and Yes brings them back unsaved for the save that follows.
+void TestKillSave::editsKilledAreOfferedAtTheNextStart() {
+    QFETCH(int, book);
+    QFETCH(bool, restore);
+    const Folder before = smallFolder();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    writeFolder(dir.path(), before);
+    findPositions(dir.path());
+    writeFolder(dir.path(), before);
+
+    Folder edited = before;
+    QString copyName;
+    QProcess program;
+    QVERIFY(startProgram(program, dir.path()));
+    if (book < 0) {
+        QVERIFY(deleteFirstLine("Linkfold", 1, "Command6", "Delete URL"));
+        QVERIFY(deleteFirstLine("Linkfold", 0, "Command6", "Delete URL"));
+        edited.insert(pageFile(1), before.value(pageFile(1)).mid(2 * UrlRecord::Size));
+        copyName = ".linkfold-recovery-" + pageFile(1);
+    } else {
+        const KilledBook &killed = KilledBooks.at(book);
+        QVERIFY(clickAt("Linkfold", m_positions.value("Linkfold " + killed.opener)));
+        QVERIFY(deleteFirstLine(killed.title, 0, "Command4", killed.deleteTitle));
+        edited.insert(killed.file, before.value(killed.file).mid(killed.recordSize));
+        copyName = ".linkfold-recovery-" + killed.file;
+    }
+    Folder kept = before;
+    kept.insert(copyName, edited.value(book < 0 ? pageFile(1) : KilledBooks.at(book).file));
+    QElapsedTimer waited;
+    waited.start();
+    while (readFolder(dir.path()) != kept && waited.elapsed() < 10000)
+        QTest::qWait(20);
+    ::kill(pid_t(program.processId()), SIGKILL);
+    program.waitForFinished(10000);
+    QCOMPARE(readFolder(dir.path()), kept);
+
+    QProcess next;
+    QVERIFY(startProgram(next, dir.path()));
+    // The question has the focus on Yes; Tab takes it to No.
+    QVERIFY(focusAndType("Restore Unsaved Changes", restore ? "Return" : "Tab Return"));
+    QVERIFY(waitUntilGone("Restore Unsaved Changes"));
+    if (restore && book < 0)
+        QVERIFY(focusAndType("Linkfold", "ctrl+u") && focusAndType("Update Database", "Return") &&
+                waitUntilGone("Update Database"));
+    else if (restore)
+        QVERIFY(focusAndType(KilledBooks.at(book).title, "alt+o") &&
+                waitUntilGone(KilledBooks.at(book).title));
+    QVERIFY(focusAndType("Linkfold", "ctrl+q") && focusAndType("Exit Linkfold", "Return"));
+    QVERIFY(next.waitForFinished(10000));
+    QCOMPARE(next.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(next.exitCode(), 0);
+    QCOMPARE(readFolder(dir.path()), restore ? edited : before);
 }
 
 QTEST_MAIN(TestKillSave)

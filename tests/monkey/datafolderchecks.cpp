@@ -1,6 +1,7 @@
 #include "datafolderchecks.h"
 
 #include "data/appstate.h"
+#include "data/ownfiles.h"
 #include "data/records.h"
 #include "data/textutil.h"
 
@@ -75,14 +76,18 @@ QString checkDataFolder(const QString &folder, const QString &browserPath,
 
     const QStringList entries =
         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QString recoveryPrefix = OwnFiles::recoveryName(QString());
     for (const QString &name : entries) {
         const QByteArray bytes = contents(dir.filePath(name));
-        const QRegularExpressionMatch page = pageFileName.match(name);
+        // A recovery file holds what its page or book will hold once saved.
+        const bool recovery = name.startsWith(recoveryPrefix);
+        const QString dataName = recovery ? name.mid(recoveryPrefix.size()) : name;
+        const QRegularExpressionMatch page = pageFileName.match(dataName);
         if (page.hasMatch())
             error = checkPageFile(name, page.captured(1).toInt(), bytes, pages);
-        else if (name == QLatin1String("passwords.lf"))
+        else if (dataName == QLatin1String("passwords.lf"))
             error = wholeRecords(name, bytes, PasswordRecord::Size, -1);
-        else if (name == QLatin1String("email.lf"))
+        else if (dataName == QLatin1String("email.lf"))
             error = wholeRecords(name, bytes, AddressRecord::Size, -1);
         else if (name == QLatin1String("browser.lf"))
             error = checkBrowserFile(bytes, browserPath);

@@ -8,6 +8,7 @@
 //
 // Every data file holds whole records (page names at most 30, rows of a page at most 100), no
 // page file lies beyond the last page named, no description holds a "*" except as its comment
-// marker, the browser file holds no path but the one given, and nothing else is in the folder.
+// marker, the browser file holds no path but the one given, a recovery file of a page or a book
+// holds what that file may hold, and nothing else is in the folder.
 QString checkDataFolder(const QString &folder, const QString &browserPath,
                         const QStringList &otherFiles);

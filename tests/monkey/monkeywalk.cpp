@@ -370,6 +370,9 @@ void MonkeyWalk::addMenuActions(QList<Action> &actions, QMenuBar *bar) {
         for (QAction *item : menus.last()->actions()) {
             if (item->isSeparator() || !item->isVisible() || !item->isEnabled())
                 continue;
+            // A link check would ask the hosts the walk's URLs name, off this machine.
+            if (item->objectName() == QLatin1String("checklinks"))
+                continue;
             if (QMenu *submenu = item->menu()) {
                 addItems(menus + QList<QMenu *>{submenu});
                 continue;

@@ -114,7 +114,18 @@ void TestMonkey::theFolderCheckFindsWhatIsWrong_data() {
     QTest::newRow("another browser") << "browser.lf" << BrowserRecord{"/usr/bin/true"}.toBytes()
                                      << "\"browser.lf\" names \"/usr/bin/true\"";
     QTest::newRow("a stray temporary file")
-        << "urls 1.lf.aB3xYz" << row << "\"urls 1.lf.aB3xYz\" should not be there";
+        << ".linkfold-save-urls 1.lf-aB3xYz" << row
+        << "\".linkfold-save-urls 1.lf-aB3xYz\" should not be there";
+    QTest::newRow("a recovery file of a page") << ".linkfold-recovery-urls 1.lf" << row << "";
+    QTest::newRow("a cut-short recovery file")
+        << ".linkfold-recovery-passwords.lf" << QByteArray(126, ' ')
+        << "\".linkfold-recovery-passwords.lf\" is 126 bytes, not whole records of 125";
+    QTest::newRow("a recovery file of a page that is gone")
+        << ".linkfold-recovery-urls 4.lf" << row
+        << "\".linkfold-recovery-urls 4.lf\" lies beyond the 3 pages named";
+    QTest::newRow("a recovery file of the page names")
+        << ".linkfold-recovery-pageno.lf" << QByteArray()
+        << "\".linkfold-recovery-pageno.lf\" should not be there";
 }
 
 void TestMonkey::theFolderCheckFindsWhatIsWrong() {

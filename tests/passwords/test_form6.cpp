@@ -81,6 +81,8 @@ private slots:
     void loadsWholeRecordsAsTheyStand();
     void clickInAnyColumnSelectsTheRow_data();
     void clickInAnyColumnSelectsTheRow();
+    void theFirstDownSelectsTheFirstRow_data();
+    void theFirstDownSelectsTheFirstRow();
     void copies_data();
     void copies();
     void commandsWithoutASelectionAsk_data();
@@ -141,6 +143,22 @@ void TestForm6::clickInAnyColumnSelectsTheRow_data() {
     QTest::newRow("login names") << "List1";
     QTest::newRow("passwords") << "List2";
     QTest::newRow("expiry dates") << "List4";
+}
+
+void TestForm6::theFirstDownSelectsTheFirstRow_data() {
+    clickInAnyColumnSelectsTheRow_data();
+}
+
+void TestForm6::theFirstDownSelectsTheFirstRow() {
+    QFETCH(QString, list);
+    Book book(Alice + Nobody + Blank);
+    book.open();
+    QVERIFY(QTest::qWaitForWindowActive(book.form.get()));
+    book.list(qPrintable(list))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(book.list(qPrintable(list)), Qt::Key_Down);
+    for (const char *name : {"List1", "List2", "List4"})
+        QCOMPARE(ListTable::selectedRow(book.list(name)), 0);
+    QCOMPARE(book.rowButtonsEnabled(), AllOn);
 }
 
 void TestForm6::clickInAnyColumnSelectsTheRow() {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "data/recoveryfile.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+// Keeps the recovery file of the data file a window shows in step with what the window holds
+// and its file does not. Changes are written a second after the first of them, together with
+// every change made meanwhile, so that typing costs no write; the copy goes once the window
+// holds what its file holds again.
+class RecoveryKeeper : public QObject {
+    Q_OBJECT
+
+public:
+    using Records = QList<QByteArray>;
+
+    static constexpr int DelayMs = 1000;
+
+    explicit RecoveryKeeper(QObject *parent = nullptr);
+
+    // The window shows the data file of `file`, which holds what `current` gives now. Nothing is
+    // written or removed: a copy already there belongs to whoever restores it.
+    void track(const RecoveryFile &file, std::function<Records()> current);
+    // What the window holds may have changed.
+    void noteChange();
+    // The data file was written with what the window holds: the copy goes.
+    void saved();
+    // The changes are given up: the copy goes.
+    void discard();
+    // Brings the copy in step at once, where nothing runs later to do it.
+    void flush();
+    // Whether the window holds what its file does not.
+    bool hasChanges() const;
+
+private:
+    void bringInStep();
+    void removeCopy();
+
+    std::optional<RecoveryFile> m_file;
+    std::function<Records()> m_current;
+    Records m_saved;
+    QTimer m_timer;
+};

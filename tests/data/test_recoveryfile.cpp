@@ -1,0 +1,96 @@
+#include "data/records.h"
+#include "data/recoveryfile.h"
+#include "tempworkdir.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QByteArray One = PageNameRecord{"one"}.toBytes();
+const QByteArray Two = PageNameRecord{"two"}.toBytes();
+
+void setModified(const TempWorkDir &dir, const QString &name, const QDateTime &when) {
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+class TestRecoveryFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void liesBesideItsDataFileUnderItsOwnName();
+    void standsByTheTimeOfTheLastSave_data();
+    void standsByTheTimeOfTheLastSave();
+    void readsBackWhatWasWritten();
+    void aMissingCopyIsNotCreatedByReading();
+};
+
+void TestRecoveryFile::liesBesideItsDataFileUnderItsOwnName() {
+    TempWorkDir dir;
+    const RecoveryFile copy(dir.filePath("urls 3.lf"), UrlRecord::Size);
+    QCOMPARE(copy.path(), dir.filePath(".linkfold-recovery-urls 3.lf"));
+    QCOMPARE(copy.dataFilePath(), dir.filePath("urls 3.lf"));
+}
+
+void TestRecoveryFile::standsByTheTimeOfTheLastSave_data() {
+    QTest::addColumn<bool>("copyThere");
+    QTest::addColumn<bool>("dataThere");
+    QTest::addColumn<int>("copyLaterBySeconds");
+    QTest::addColumn<RecoveryFile::Standing>("standing");
+    QTest::newRow("no copy") << false << true << 0 << RecoveryFile::Standing::Missing;
+    QTest::newRow("written after the save") << true << true << 5 << RecoveryFile::Standing::Fresh;
+    QTest::newRow("of a page never saved") << true << false << 0 << RecoveryFile::Standing::Fresh;
+    QTest::newRow("saved after it") << true << true << -5 << RecoveryFile::Standing::Stale;
+    QTest::newRow("at the same time") << true << true << 0 << RecoveryFile::Standing::Stale;
+}
+
+void TestRecoveryFile::standsByTheTimeOfTheLastSave() {
+    QFETCH(bool, copyThere);
+    QFETCH(bool, dataThere);
+    QFETCH(int, copyLaterBySeconds);
+    QFETCH(RecoveryFile::Standing, standing);
+    TempWorkDir dir;
+    const QDateTime saved = QDateTime::currentDateTime().addSecs(-60);
+    if (dataThere) {
+        dir.write("pageno.lf", One);
+        setModified(dir, "pageno.lf", saved);
+    }
+    if (copyThere) {
+        dir.write(".linkfold-recovery-pageno.lf", Two);
+        setModified(dir, ".linkfold-recovery-pageno.lf", saved.addSecs(copyLaterBySeconds));
+    }
+    QCOMPARE(RecoveryFile(dir.filePath("pageno.lf"), PageNameRecord::Size).standing(), standing);
+}
+
+void TestRecoveryFile::readsBackWhatWasWritten() {
+    TempWorkDir dir;
+    dir.write("pageno.lf", One);
+    RecoveryFile copy(dir.filePath("pageno.lf"), PageNameRecord::Size);
+    QVERIFY(copy.write({Two, One, Two}));
+    QCOMPARE(dir.read(".linkfold-recovery-pageno.lf"), Two + One + Two);
+    QCOMPARE(dir.read("pageno.lf"), One);
+    QCOMPARE(dir.mode(".linkfold-recovery-pageno.lf"), 0600);
+    QList<QByteArray> records;
+    QVERIFY(copy.read(2, records));
+    QCOMPARE(records, QList<QByteArray>({Two, One}));
+    QVERIFY(copy.remove());
+    QVERIFY(!dir.exists(".linkfold-recovery-pageno.lf"));
+    QCOMPARE(copy.standing(), RecoveryFile::Standing::Missing);
+}
+
+void TestRecoveryFile::aMissingCopyIsNotCreatedByReading() {
+    TempWorkDir dir;
+    RecoveryFile copy(dir.filePath("passwords.lf"), PasswordRecord::Size);
+    QList<QByteArray> records;
+    QVERIFY(!copy.read(10, records));
+    QCOMPARE(copy.error().path, copy.path());
+    QVERIFY(!dir.exists(".linkfold-recovery-passwords.lf"));
+}
+
+QTEST_MAIN(TestRecoveryFile)
+#include "test_recoveryfile.moc"
