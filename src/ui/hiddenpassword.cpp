@@ -1,6 +1,7 @@
 #include "ui/hiddenpassword.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -42,14 +43,19 @@ QAction *revealAction(const QLineEdit *box) {
 void showText(QLineEdit *box, bool shown) {
     box->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
     if (QAction *action = revealAction(box))
-        action->setToolTip(shown ? QStringLiteral("Hide Password")
-                                 : QStringLiteral("Show Password"));
+        action->setToolTip(shown ? QCoreApplication::translate("HiddenPassword", "Hide Password")
+                                 : QCoreApplication::translate("HiddenPassword", "Show Password"));
 }
 
 } // namespace
 
+QString HiddenPasswordName() {
+    return QCoreApplication::translate("HiddenPassword", "hidden password");
+}
+
 void AddRevealButton(QLineEdit *box, bool shown) {
-    auto *action = new QAction(eyeIcon(box), QStringLiteral("Show Password"), box);
+    auto *action = new QAction(eyeIcon(box),
+                               QCoreApplication::translate("HiddenPassword", "Show Password"), box);
     action->setObjectName(RevealActionName);
     action->setCheckable(true);
     box->addAction(action, QLineEdit::TrailingPosition);

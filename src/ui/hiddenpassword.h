@@ -7,7 +7,7 @@ class QLineEdit;
 // A password on screen is read over a shoulder: while passwords are not shown, each stands as
 // the same row of bullets, whatever its length, and a screen reader says so.
 inline const QString HiddenPasswordText = QString(8, QChar(0x2022));
-inline const QString HiddenPasswordName = QStringLiteral("hidden password");
+QString HiddenPasswordName();
 
 // Gives a password box a checkable eye button (objectName "showpassword") that shows or hides
 // what the box holds; the box starts shown or hidden as the button says.

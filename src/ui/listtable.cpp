@@ -267,7 +267,7 @@ public:
                     ? dynamic_cast<const VisibleTextDelegate *>(listWidget()->itemDelegate())
                     : nullptr;
             if (delegate && delegate->hides(text()))
-                return HiddenPasswordName;
+                return HiddenPasswordName();
             return text().trimmed();
         }
         return QListWidgetItem::data(role);

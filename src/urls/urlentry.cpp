@@ -32,7 +32,7 @@ public:
         const QString login = QStandardItemModel::data(index, LoginRole).toString();
         const QString shown = m_shown                   ? password
                               : role == Qt::DisplayRole ? HiddenPasswordText
-                                                        : HiddenPasswordName;
+                                                        : HiddenPasswordName();
         if (login.isEmpty() || login == EmptyMarker)
             return shown;
         return QStringLiteral("%1 (%2)").arg(shown, login);
