@@ -24,6 +24,18 @@ void giveUpDesignedMinimums(QWidget *window) {
     }
 }
 
+// The designed size where it fits the room of the screen; otherwise the room, down to what the
+// controls need once they give up their designed minimums.
+QSize sizeOnScreen(QWidget *window, const QSize &designed) {
+    const QSize room = ScreenRoom(window);
+    if (designed.width() <= room.width() && designed.height() <= room.height())
+        return designed;
+    giveUpDesignedMinimums(window);
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    return designed.boundedTo(room).expandedTo(window->minimumSizeHint());
+}
+
 } // namespace
 
 QSize ScreenRoom(const QWidget *window) {
@@ -33,15 +45,11 @@ QSize ScreenRoom(const QWidget *window) {
 }
 
 void FixSizeToScreen(QWidget *window, const QSize &designed) {
-    const QSize room = ScreenRoom(window);
-    if (designed.width() <= room.width() && designed.height() <= room.height()) {
-        window->setFixedSize(designed);
-        return;
-    }
-    giveUpDesignedMinimums(window);
-    if (QLayout *layout = window->layout())
-        layout->activate();
-    window->setFixedSize(designed.boundedTo(room).expandedTo(window->minimumSizeHint()));
+    window->setFixedSize(sizeOnScreen(window, designed));
+}
+
+void FitToScreen(QWidget *window) {
+    window->resize(sizeOnScreen(window, window->sizeHint()));
 }
 
 void CentreOnScreen(QWidget *window) {

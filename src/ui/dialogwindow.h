@@ -16,6 +16,10 @@ constexpr Qt::WindowFlags DialogWindowFlags =
 // screen, with room for a window frame. On a smaller screen it takes the room there is: its
 // lists and wide buttons give up their designed sizes, down to what their contents need.
 void FixSizeToScreen(QWidget *window, const QSize &designed);
+// A window the user may resize starts within the room of its screen: on a small screen its
+// lists and wide buttons give up their designed minimum sizes.
+void FitToScreen(QWidget *window);
+
 // The room the available area of the window's screen leaves for the window within its frame.
 QSize ScreenRoom(const QWidget *window);
 

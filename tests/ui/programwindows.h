@@ -21,6 +21,8 @@
 #include "tempworkdir.h"
 #include "urls/form19.h"
 #include "urls/form2.h"
+#include "urls/form22.h"
+#include "urls/form23.h"
 #include "urls/form3.h"
 #include "urls/form4.h"
 
@@ -98,6 +100,10 @@ private:
             return std::make_unique<Form18>(parent);
         if (name == QLatin1String("Form19"))
             return std::make_unique<Form19>(state, parent);
+        if (name == QLatin1String("Form22"))
+            return std::make_unique<Form22>(parent);
+        if (name == QLatin1String("Form23"))
+            return std::make_unique<Form23>(parent);
         if (name == QLatin1String("HelpWindow"))
             return std::make_unique<HelpWindow>(parent);
         qFatal("no window %s", qPrintable(name));

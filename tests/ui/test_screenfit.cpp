@@ -37,7 +37,7 @@ private slots:
 
 void TestScreenFit::everyControlIsOnTheScreen_data() {
     QTest::addColumn<QString>("window");
-    for (const QString &window : AllWindows)
+    for (const QString &window : AllWindows + QStringList{"Form22", "Form23"})
         QTest::newRow(qPrintable(window)) << window;
 }
 
