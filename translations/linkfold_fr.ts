@@ -30,6 +30,14 @@
         <source>Error loading file! Make sure the file you&apos;ve selected is your browser&apos;s EXE file.</source>
         <translation>Erreur au chargement du fichier ! Vérifiez que le fichier choisi est bien le programme de votre navigateur.</translation>
     </message>
+    <message>
+        <source>The file that could not be started: %1</source>
+        <translation>Le fichier qui n&apos;a pas pu être lancé : %1</translation>
+    </message>
+    <message>
+        <source>none chosen</source>
+        <translation>aucun choisi</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -372,66 +380,8 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
         <translation>Exporter des signets</translation>
     </message>
     <message>
-        <source>page</source>
-        <translation>page</translation>
-    </message>
-    <message>
-        <source>pages</source>
-        <translation>pages</translation>
-    </message>
-    <message>
-        <source>%1 that could not be written</source>
-        <translation>%1 qui n&apos;ont pas pu être écrites</translation>
-    </message>
-    <message>
-        <source>%1 beyond the %2 that a page holds</source>
-        <translation>%1 au-delà des %2 que contient une page</translation>
-    </message>
-    <message>
-        <source>%1 with %2 beyond the %3 pages that Linkfold holds</source>
-        <translation>%1 avec %2 au-delà des %3 pages que contient Linkfold</translation>
-    </message>
-    <message>
-        <source>folder</source>
-        <translation>dossier</translation>
-    </message>
-    <message>
-        <source>folders</source>
-        <translation>dossiers</translation>
-    </message>
-    <message>
-        <source>%1 longer than %2 characters</source>
-        <translation>%1 de plus de %2 caractères</translation>
-    </message>
-    <message>
-        <source>%1 with characters that the data files cannot hold</source>
-        <translation>%1 avec des caractères que les fichiers de données ne peuvent pas contenir</translation>
-    </message>
-    <message>
-        <source>%1 of a kind that Linkfold does not open (such as javascript:, data:, place: or file:)</source>
-        <translation>%1 d&apos;un type que Linkfold n&apos;ouvre pas (comme javascript:, data:, place: ou file:)</translation>
-    </message>
-    <message>
-        <source>Imported %1 with %2.</source>
-        <translation>%1 importée(s) avec %2.</translation>
-    </message>
-    <message>
-        <source>
-
-Not imported:
-</source>
-        <translation>
-
-Non importé :
-</translation>
-    </message>
-    <message>
         <source>Bookmark files (*.html *.htm);;All files (*)</source>
         <translation>Fichiers de signets (*.html *.htm);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; holds no bookmarks.</source>
-        <translation>Le fichier « %1 » ne contient aucun signet.</translation>
     </message>
     <message>
         <source>not a file</source>
@@ -440,10 +390,6 @@ Non importé :
     <message>
         <source>&quot;%1&quot; is one of Linkfold&apos;s own data files. Please choose another name for the bookmark file.</source>
         <translation>« %1 » est l&apos;un des fichiers de données de Linkfold. Veuillez choisir un autre nom pour le fichier de signets.</translation>
-    </message>
-    <message>
-        <source>Exported %1 with %2 to &quot;%3&quot;.</source>
-        <translation>%1 exportée(s) avec %2 vers « %3 ».</translation>
     </message>
     <message>
         <source>Launch URL On Internet</source>
@@ -526,6 +472,10 @@ Non importé :
 %2</source>
         <translation>La nouvelle URL dépasse les %1 caractères que contient une entrée :
 %2</translation>
+    </message>
+    <message>
+        <source>Show &amp;Passwords</source>
+        <translation>Afficher les mots de &amp;passe</translation>
     </message>
 </context>
 <context>
@@ -774,6 +724,14 @@ Non importé :
         <source>The path of this file is too long to be stored: it may have at most %1 characters. Please choose a browser file with a shorter path.</source>
         <translation>Le chemin de ce fichier est trop long pour être enregistré : il peut compter au plus %1 caractères. Veuillez choisir un fichier de navigateur au chemin plus court.</translation>
     </message>
+    <message>
+        <source>Use the Desktop&apos;s Default</source>
+        <translation>Utiliser celui du bureau</translation>
+    </message>
+    <message>
+        <source>Links and e-mail addresses will now open in the desktop&apos;s default browser.</source>
+        <translation>Les liens et les adresses e-mail s&apos;ouvriront désormais dans le navigateur par défaut du bureau.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -792,10 +750,6 @@ Non importé :
     <message>
         <source>None</source>
         <translation>Aucun</translation>
-    </message>
-    <message>
-        <source>World Wide Web</source>
-        <translation>World Wide Web</translation>
     </message>
     <message>
         <source>Telnet Session</source>
@@ -844,6 +798,14 @@ Non importé :
     <message>
         <source>Sorry, a page can hold at most %1 URLs. Please add this URL to another page.</source>
         <translation>Désolé, une page peut contenir au plus %1 URL. Veuillez ajouter cette URL à une autre page.</translation>
+    </message>
+    <message>
+        <source>World Wide Web (http://)</source>
+        <translation>World Wide Web (http://)</translation>
+    </message>
+    <message>
+        <source>Secure Web (https://)</source>
+        <translation>Web sécurisé (https://)</translation>
     </message>
 </context>
 <context>
@@ -895,6 +857,37 @@ Non importé :
     <message>
         <source>%1 URLs found.</source>
         <translation>%1 URL trouvées.</translation>
+    </message>
+</context>
+<context>
+    <name>Form21</name>
+    <message>
+        <source>Choose Folders to Import</source>
+        <translation>Choisir les dossiers à importer</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>URLs</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1176,10 @@ Non importé :
         <source>Are you sure you want to delete this password?</source>
         <translation>Voulez-vous vraiment supprimer ce mot de passe ?</translation>
     </message>
+    <message>
+        <source>Sho&amp;w Passwords</source>
+        <translation>Affic&amp;her les mots de passe</translation>
+    </message>
 </context>
 <context>
     <name>Form7</name>
@@ -1394,6 +1391,21 @@ Non importé :
     <message>
         <source>Linkfold Help - %1</source>
         <translation>Aide de Linkfold - %1</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenPassword</name>
+    <message>
+        <source>Hide Password</source>
+        <translation>Masquer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>hidden password</source>
+        <translation>mot de passe masqué</translation>
     </message>
 </context>
 <context>
