@@ -30,6 +30,14 @@
         <source>Error loading file! Make sure the file you&apos;ve selected is your browser&apos;s EXE file.</source>
         <translation>Fehler beim Laden der Datei! Vergewissern Sie sich, dass die gewählte Datei die Programmdatei Ihres Browsers ist.</translation>
     </message>
+    <message>
+        <source>The file that could not be started: %1</source>
+        <translation>Die Datei, die nicht gestartet werden konnte: %1</translation>
+    </message>
+    <message>
+        <source>none chosen</source>
+        <translation>keine gewählt</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -470,6 +478,10 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
 %2</translation>
     </message>
     <message>
+        <source>Show &amp;Passwords</source>
+        <translation>&amp;Passwörter zeigen</translation>
+    </message>
+    <message>
         <source>Linkfold is already running on the data folder &quot;%1&quot; (process %2 on %3). Only one Linkfold at a time can work on a folder: use the one that is running.</source>
         <translation>Linkfold läuft bereits mit dem Datenordner „%1“ (Prozess %2 auf %3). Nur ein Linkfold zur Zeit kann mit einem Ordner arbeiten: Benutzen Sie das laufende.</translation>
     </message>
@@ -732,6 +744,14 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <source>The path of this file is too long to be stored: it may have at most %1 characters. Please choose a browser file with a shorter path.</source>
         <translation>Der Pfad dieser Datei ist zu lang, um gespeichert zu werden: Er darf höchstens %1 Zeichen haben. Bitte wählen Sie eine Browserdatei mit einem kürzeren Pfad.</translation>
     </message>
+    <message>
+        <source>Use the Desktop&apos;s Default</source>
+        <translation>Standard des Desktops verwenden</translation>
+    </message>
+    <message>
+        <source>Links and e-mail addresses will now open in the desktop&apos;s default browser.</source>
+        <translation>Links und E-Mail-Adressen öffnen sich jetzt im Standardbrowser des Desktops.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -750,10 +770,6 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>None</source>
         <translation>Keins</translation>
-    </message>
-    <message>
-        <source>World Wide Web</source>
-        <translation>World Wide Web</translation>
     </message>
     <message>
         <source>Telnet Session</source>
@@ -802,6 +818,14 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>Sorry, a page can hold at most %1 URLs. Please add this URL to another page.</source>
         <translation>Eine Seite kann leider höchstens %1 URLs fassen. Bitte fügen Sie diese URL einer anderen Seite hinzu.</translation>
+    </message>
+    <message>
+        <source>World Wide Web (http://)</source>
+        <translation>World Wide Web (http://)</translation>
+    </message>
+    <message>
+        <source>Secure Web (https://)</source>
+        <translation>Sicheres Web (https://)</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1196,10 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <source>Are you sure you want to delete this password?</source>
         <translation>Möchten Sie dieses Passwort wirklich löschen?</translation>
     </message>
+    <message>
+        <source>Sho&amp;w Passwords</source>
+        <translation>Passwörter &amp;zeigen</translation>
+    </message>
 </context>
 <context>
     <name>Form7</name>
@@ -1383,6 +1411,21 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>Linkfold Help - %1</source>
         <translation>Linkfold-Hilfe - %1</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenPassword</name>
+    <message>
+        <source>Hide Password</source>
+        <translation>Passwort verbergen</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Passwort zeigen</translation>
+    </message>
+    <message>
+        <source>hidden password</source>
+        <translation>verborgenes Passwort</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,14 @@
         <source>Error loading file! Make sure the file you&apos;ve selected is your browser&apos;s EXE file.</source>
         <translation>Erreur au chargement du fichier ! Vérifiez que le fichier choisi est bien le programme de votre navigateur.</translation>
     </message>
+    <message>
+        <source>The file that could not be started: %1</source>
+        <translation>Le fichier qui n&apos;a pas pu être lancé : %1</translation>
+    </message>
+    <message>
+        <source>none chosen</source>
+        <translation>aucun choisi</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -470,6 +478,10 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
 %2</translation>
     </message>
     <message>
+        <source>Show &amp;Passwords</source>
+        <translation>Afficher les mots de &amp;passe</translation>
+    </message>
+    <message>
         <source>Linkfold is already running on the data folder &quot;%1&quot; (process %2 on %3). Only one Linkfold at a time can work on a folder: use the one that is running.</source>
         <translation>Linkfold est déjà lancé sur le dossier de données « %1 » (processus %2 sur %3). Un seul Linkfold à la fois peut travailler sur un dossier : utilisez celui qui est lancé.</translation>
     </message>
@@ -732,6 +744,14 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
         <source>The path of this file is too long to be stored: it may have at most %1 characters. Please choose a browser file with a shorter path.</source>
         <translation>Le chemin de ce fichier est trop long pour être enregistré : il peut compter au plus %1 caractères. Veuillez choisir un fichier de navigateur au chemin plus court.</translation>
     </message>
+    <message>
+        <source>Use the Desktop&apos;s Default</source>
+        <translation>Utiliser celui du bureau</translation>
+    </message>
+    <message>
+        <source>Links and e-mail addresses will now open in the desktop&apos;s default browser.</source>
+        <translation>Les liens et les adresses e-mail s&apos;ouvriront désormais dans le navigateur par défaut du bureau.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -750,10 +770,6 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>None</source>
         <translation>Aucun</translation>
-    </message>
-    <message>
-        <source>World Wide Web</source>
-        <translation>World Wide Web</translation>
     </message>
     <message>
         <source>Telnet Session</source>
@@ -802,6 +818,14 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>Sorry, a page can hold at most %1 URLs. Please add this URL to another page.</source>
         <translation>Désolé, une page peut contenir au plus %1 URL. Veuillez ajouter cette URL à une autre page.</translation>
+    </message>
+    <message>
+        <source>World Wide Web (http://)</source>
+        <translation>World Wide Web (http://)</translation>
+    </message>
+    <message>
+        <source>Secure Web (https://)</source>
+        <translation>Web sécurisé (https://)</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1196,10 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
         <source>Are you sure you want to delete this password?</source>
         <translation>Voulez-vous vraiment supprimer ce mot de passe ?</translation>
     </message>
+    <message>
+        <source>Sho&amp;w Passwords</source>
+        <translation>Affic&amp;her les mots de passe</translation>
+    </message>
 </context>
 <context>
     <name>Form7</name>
@@ -1383,6 +1411,21 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>Linkfold Help - %1</source>
         <translation>Aide de Linkfold - %1</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenPassword</name>
+    <message>
+        <source>Hide Password</source>
+        <translation>Masquer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>hidden password</source>
+        <translation>mot de passe masqué</translation>
     </message>
 </context>
 <context>

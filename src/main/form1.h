@@ -131,9 +131,10 @@ private:
     // Shows the rows of the current page's file.
     void showRows(const QList<UrlRecord> &records);
     void fillRows(const QList<UrlRecord> &records);
-    void loadChoices(const QString &path, int recordSize,
-                     Table<QString, AppState::MaxChoices> &choices, int &count,
-                     QString (*value)(const QByteArray &));
+    // Returns the records read.
+    QList<QByteArray> loadChoices(const QString &path, int recordSize,
+                                  Table<QString, AppState::MaxChoices> &choices, int &count,
+                                  QString (*value)(const QByteArray &));
     // Tells what the page store found: the records it left unloaded, and its error when `done`
     // is false. Returns `done`.
     bool reported(bool done);
@@ -145,6 +146,7 @@ private:
     void activate();
     void applyUrlEdit();
     void connectTable();
+    QString rowToolTip(int row) const;
     void connectCommands();
 
     void updateDatabase();
@@ -209,6 +211,8 @@ private:
     // Command1 "Passwords" and passwords2 "My Passwords...": the password book.
     void connectPasswordCommands();
     void openPasswords(BookOpening opening);
+    // The Associated Password column and showpasswords follow PasswordsShown.
+    void showPasswordsAsChosen();
     // A copied password does not outlive the program on the clipboard.
     void clearCopiedPassword();
     PasswordDialogs *m_passwordDialogs = nullptr;

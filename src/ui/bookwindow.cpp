@@ -20,6 +20,7 @@ bool BookWindow::refusesChange() {
 
 void BookWindow::setTable(ListTable *table) {
     m_table = table;
+    m_table->setToolTips([table](int row) { return table->fieldsText(row); });
     connect(m_table, &ListTable::rowsChanged, &m_recovery, &RecoveryKeeper::noteChange);
 }
 

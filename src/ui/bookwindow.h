@@ -44,6 +44,7 @@ protected:
         };
     }
 
+    // Hovering a line shows the row's fields.
     void setTable(ListTable *table);
 
     // The window's Load: reads every whole record of the file into the table. False, after the
