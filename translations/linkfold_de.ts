@@ -497,6 +497,10 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <source>Linkfold Is Already Running</source>
         <translation>Linkfold läuft bereits</translation>
     </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (schreibgeschützt)</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>

@@ -497,6 +497,10 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
         <source>Linkfold Is Already Running</source>
         <translation>Linkfold est déjà lancé</translation>
     </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (lecture seule)</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>

@@ -68,7 +68,7 @@ Form1::Form1(const QString &dataFolder, QWidget *parent)
     UpdateRowButtons();
     FixSizeToScreen(this, QSize(900, 540));
     if (m_state.FolderReadOnly)
-        setWindowTitle(windowTitle() + QStringLiteral(" (read-only)"));
+        setWindowTitle(tr("%1 (read-only)").arg(windowTitle()));
     connect(m_lock.get(), &FolderLock::showRequested, this, &Form1::comeToFront);
 }
 

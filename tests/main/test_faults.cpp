@@ -160,6 +160,16 @@ void runReadOnlyStep(const QString &folder, bool readable) {
         driver.message(Messages::readOnlyFolderTitle(), readOnly).start();
         press(&form, "Command5");
         QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+        // Every other command that would change a file is refused the same way, before any
+        // dialog of its own.
+        const QStringList changing = {"newpage",   "deletepage",      "renamepage",
+                                      "clearpage", "changebrowser4",  "sortbydescription",
+                                      "comment",   "importbookmarks", "checklinks"};
+        for (const QString &action : changing) {
+            driver.message(Messages::readOnlyFolderTitle(), readOnly).start();
+            trigger(form, qPrintable(action));
+            QVERIFY2(driver.finish(), qPrintable(action + ": " + driver.failure()));
+        }
         driver.window("Form9", [](QWidget *w) { press(w, "Command2"); })
             .message(Messages::readOnlyFolderTitle(), readOnly)
             .window("Form9", [](QWidget *w) { press(w, "Command5"); })
@@ -174,7 +184,7 @@ void runReadOnlyStep(const QString &folder, bool readable) {
         trigger(form, "exit5");
         QVERIFY2(driver.finish(), qPrintable(driver.failure()));
         QVERIFY(!form.isVisible());
-        QCOMPARE(driver.messages().size(), 5);
+        QCOMPARE(driver.messages().size(), 5 + changing.size());
     }
 }
 
