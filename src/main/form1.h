@@ -24,6 +24,10 @@ class Form2;
 class Form3;
 class Form20;
 class FolderLock;
+class DataFolderWatcher;
+namespace ConflictCopies {
+struct Copy;
+}
 class Form22;
 class Form23;
 class LinkChecker;
@@ -190,6 +194,27 @@ private:
     };
     QList<RecoveredChanges> m_recovered;
     RecoveryKeeper m_recovery;
+
+    // Changes from outside: a file-sync service bringing another machine's files, and the
+    // conflict copies it makes.
+    [[nodiscard]] bool openBesideOtherHost();
+    // Tells the failure; false.
+    bool failed(const FileError &error);
+    void watchDataFolder();
+    void checkOutsideChanges();
+    void reloadPageNamesChangedOutside();
+    void settlePageChangedOutside(bool canAsk);
+    void showRowsKeepingSelection(const QList<UrlRecord> &records);
+    void fillRowsKeepingSelection(const QList<UrlRecord> &records);
+    void offerConflictCopies();
+    QString mergeTarget(const ConflictCopies::Copy &copy) const;
+    int pageOfFile(const QString &fileName) const;
+    [[nodiscard]] bool mergeConflictCopy(const ConflictCopies::Copy &copy);
+    [[nodiscard]] bool mergeIntoPage(int page, const QList<QByteArray> &theirs);
+    [[nodiscard]] bool mergePageNames(const QString &copyPath);
+    std::unique_ptr<DataFolderWatcher> m_watcher;
+    QStringList m_declinedCopies;
+    bool m_checkingOutside = false;
 
     // BACK, NEXT, the page picker, Add New Page, Rename Page, Delete Page and Clear Page.
     void connectPageCommands();

@@ -1,3 +1,4 @@
+#include "data/ownfiles.h"
 #include "data/records.h"
 #include "datafolderchecks.h"
 #include "monkeywalk.h"
@@ -116,16 +117,17 @@ void TestMonkey::theFolderCheckFindsWhatIsWrong_data() {
     QTest::newRow("a stray temporary file")
         << ".linkfold-save-urls 1.lf-aB3xYz" << row
         << "\".linkfold-save-urls 1.lf-aB3xYz\" should not be there";
-    QTest::newRow("a recovery file of a page") << ".linkfold-recovery-urls 1.lf" << row << "";
+    QTest::newRow("a recovery file of a page") << OwnFiles::recoveryName("urls 1.lf") << row << "";
     QTest::newRow("a cut-short recovery file")
-        << ".linkfold-recovery-passwords.lf" << QByteArray(126, ' ')
-        << "\".linkfold-recovery-passwords.lf\" is 126 bytes, not whole records of 125";
+        << OwnFiles::recoveryName("passwords.lf") << QByteArray(126, ' ')
+        << "\"" + OwnFiles::recoveryName("passwords.lf") +
+               "\" is 126 bytes, not whole records of 125";
     QTest::newRow("a recovery file of a page that is gone")
-        << ".linkfold-recovery-urls 4.lf" << row
-        << "\".linkfold-recovery-urls 4.lf\" lies beyond the 3 pages named";
+        << OwnFiles::recoveryName("urls 4.lf") << row
+        << "\"" + OwnFiles::recoveryName("urls 4.lf") + "\" lies beyond the 3 pages named";
     QTest::newRow("a recovery file of the page names")
-        << ".linkfold-recovery-pageno.lf" << QByteArray()
-        << "\".linkfold-recovery-pageno.lf\" should not be there";
+        << OwnFiles::recoveryName("pageno.lf") << QByteArray()
+        << "\"" + OwnFiles::recoveryName("pageno.lf") + "\" should not be there";
 }
 
 void TestMonkey::theFolderCheckFindsWhatIsWrong() {
