@@ -73,6 +73,7 @@ void Form1::watchDataFolder() {
     m_watcher->note(m_state.PageNameFilePath);
     m_watcher->note(m_state.PageFilePaths(m_state.CurrentPage));
     connect(m_watcher.get(), &DataFolderWatcher::changed, this, &Form1::checkOutsideChanges);
+    m_pages.setPageNamesWritten([this] { m_watcher->note(m_state.PageNameFilePath); });
 }
 
 // The page on screen, the page names and the conflict copies; an open book looks at its own
@@ -94,7 +95,8 @@ void Form1::checkOutsideChanges() {
 }
 
 // Page names are written as soon as they change, so the file holds nothing unsaved of this
-// window's: a file that differs from them was changed elsewhere.
+// window's: a file changed since this program last wrote it, and that differs from the names,
+// was changed elsewhere.
 void Form1::reloadPageNamesChangedOutside() {
     const QString path = m_state.PageNameFilePath;
     if (!m_watcher->changedSinceNoted(path))
@@ -129,8 +131,9 @@ void Form1::settlePageChangedOutside(bool canAsk) {
     const QString path = m_state.PageFilePaths(m_state.CurrentPage);
     if (m_state.FolderReadOnly || !m_watcher || !m_watcher->changedSinceNoted(path))
         return;
+    // A file that cannot be read is told by the save that follows, or by the next look.
     QList<UrlRecord> stored;
-    if (!reported(m_pages.readPage(m_state.CurrentPage, stored)))
+    if (!m_pages.readPage(m_state.CurrentPage, stored))
         return;
     m_watcher->note(path);
     const QList<QByteArray> theirs = bytesOf(stored);
