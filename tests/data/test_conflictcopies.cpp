@@ -44,13 +44,17 @@ void TestConflictCopies::tellsTheOriginalByTheName_data() {
                                       << "email.lf";
     QTest::newRow("a numbered .conflict name") << "urls 2.lf.conflict-1"
                                                << "urls 2.lf";
-    QTest::newRow("a data file") << "urls 3.lf" << "";
-    QTest::newRow("a copy the user made") << "urls 3 (copy).lf" << "";
+    QTest::newRow("a data file") << "urls 3.lf"
+                                 << "";
+    QTest::newRow("a copy the user made") << "urls 3 (copy).lf"
+                                          << "";
     QTest::newRow("a device id of the wrong length")
         << "urls 3.sync-conflict-20261225-101500-ABCDEF.lf"
         << "";
-    QTest::newRow("no date") << "passwords (conflicted copy).lf" << "";
-    QTest::newRow("a conflict word inside") << "conflict.lf" << "";
+    QTest::newRow("no date") << "passwords (conflicted copy).lf"
+                             << "";
+    QTest::newRow("a conflict word inside") << "conflict.lf"
+                                            << "";
 }
 
 void TestConflictCopies::tellsTheOriginalByTheName() {
@@ -63,7 +67,8 @@ void TestConflictCopies::findsOnlyCopiesOfTheDataFilesNamed() {
     TempWorkDir dir;
     for (const char *name :
          {"urls 1.lf", "urls 1.sync-conflict-20261225-101500-ABCDEFG.lf",
-          "email (Someone's conflicted copy 2026-12-25).lf", "notes (conflicted copy 2026-12-25).txt",
+          "email (Someone's conflicted copy 2026-12-25).lf",
+          "notes (conflicted copy 2026-12-25).txt",
           ".linkfold-recovery-host-urls 1.sync-conflict-20261225-101500-ABCDEFG.lf"})
         dir.write(name, "x");
     const QList<ConflictCopies::Copy> copies =
@@ -90,8 +95,8 @@ void TestConflictCopies::mergeAddsWhatIsMissingUpToTheLimit_data() {
     QTest::addColumn<QList<QByteArray>>("leftOut");
     const QByteArray a = url("A", "http://a/"), b = url("B", "http://b/"),
                      c = url("C", "http://c/"), renamedA = url("A renamed", "http://a/   ");
-    QTest::newRow("new entries appended") << QList{a} << QList{b, c} << 100 << QList{a, b, c}
-                                          << QList<QByteArray>{};
+    QTest::newRow("new entries appended")
+        << QList{a} << QList{b, c} << 100 << QList{a, b, c} << QList<QByteArray>{};
     QTest::newRow("a URL already there, however described")
         << QList{a, b} << QList{renamedA, c} << 100 << QList{a, b, c} << QList<QByteArray>{};
     QTest::newRow("the same URL twice in the copy")
@@ -119,7 +124,8 @@ void TestConflictCopies::mergedCopiesAreMovedAsideWithoutReplacingOne() {
     const QString name = "email (Someone's conflicted copy 2026-12-25).lf";
     const QString merged = OwnFiles::mergedFolderName() + '/';
     FileError error;
-    for (const QByteArray &bytes : {QByteArray("first"), QByteArray("second"), QByteArray("third")}) {
+    for (const QByteArray &bytes :
+         {QByteArray("first"), QByteArray("second"), QByteArray("third")}) {
         dir.write(name, bytes);
         QVERIFY(ConflictCopies::moveToMerged(dir.filePath(name), error));
         QVERIFY(!dir.exists(name));

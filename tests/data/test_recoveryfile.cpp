@@ -31,11 +31,25 @@ private slots:
     void aMissingCopyIsNotCreatedByReading();
 };
 
+// The name carries this machine's, so that the copies of machines sharing a synced folder
+// never meet; a copy of an earlier version, without it, is read until it goes.
 void TestRecoveryFile::liesBesideItsDataFileUnderItsOwnName() {
     TempWorkDir dir;
-    const RecoveryFile copy(dir.filePath("urls 3.lf"), UrlRecord::Size);
-    QCOMPARE(copy.path(), dir.filePath(OwnFiles::recoveryName("urls 3.lf")));
-    QCOMPARE(copy.dataFilePath(), dir.filePath("urls 3.lf"));
+    const QString name = OwnFiles::recoveryName("urls 3.lf");
+    QCOMPARE(name, ".linkfold-recovery-" + OwnFiles::hostName() + "-urls 3.lf");
+    QCOMPARE(RecoveryFile(dir.filePath("urls 3.lf"), UrlRecord::Size).path(), dir.filePath(name));
+    QCOMPARE(RecoveryFile(dir.filePath("urls 3.lf"), UrlRecord::Size).dataFilePath(),
+             dir.filePath("urls 3.lf"));
+
+    dir.write(".linkfold-recovery-urls 3.lf", One);
+    dir.write(OwnFiles::recoveryName("urls 3.lf", "elsewhere"), Two);
+    RecoveryFile legacy(dir.filePath("urls 3.lf"), PageNameRecord::Size);
+    QCOMPARE(legacy.path(), dir.filePath(".linkfold-recovery-urls 3.lf"));
+    QList<QByteArray> records;
+    QVERIFY(legacy.read(1, records));
+    QCOMPARE(records, QList<QByteArray>{One});
+    dir.write(name, Two);
+    QCOMPARE(RecoveryFile(dir.filePath("urls 3.lf"), UrlRecord::Size).path(), dir.filePath(name));
 }
 
 void TestRecoveryFile::standsByTheTimeOfTheLastSave_data() {
