@@ -161,6 +161,11 @@ QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
     if (!reported(m_pages.readPage(1, firstPage)))
         firstPage.clear();
 
+    loadBookChoices();
+    return firstPage;
+}
+
+void Form1::loadBookChoices() {
     const QList<QByteArray> passwords =
         loadChoices(m_state.PasswordFilePath, PasswordRecord::Size, m_state.PasswordChoices,
                     m_state.PasswordChoiceCount,
@@ -171,7 +176,6 @@ QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
     loadChoices(m_state.AddressFilePath, AddressRecord::Size, m_state.EmailChoices,
                 m_state.EmailChoiceCount,
                 [](const QByteArray &r) { return AddressRecord::fromBytes(r).Name; });
-    return firstPage;
 }
 
 // A folder in which no lock file can be made is read-only to this user: a read-only medium, or

@@ -38,6 +38,7 @@ struct LinkResultRow;
 class ListTable;
 class PasswordDialogs;
 class QDialog;
+class QTimer;
 class QSessionManager;
 class SessionEnd;
 struct FileError;
@@ -135,6 +136,8 @@ private:
     // Shows the rows of the current page's file.
     void showRows(const QList<UrlRecord> &records);
     void fillRows(const QList<UrlRecord> &records);
+    // PasswordChoices and EmailChoices from the books' files.
+    void loadBookChoices();
     // Returns the records read.
     QList<QByteArray> loadChoices(const QString &path, int recordSize,
                                   Table<QString, AppState::MaxChoices> &choices, int &count,
@@ -203,6 +206,7 @@ private:
     void watchDataFolder();
     void checkOutsideChanges();
     void reloadPageNamesChangedOutside();
+    void reloadChoicesChangedOutside();
     void settlePageChangedOutside(bool canAsk);
     void showRowsKeepingSelection(const QList<UrlRecord> &records);
     void fillRowsKeepingSelection(const QList<UrlRecord> &records);
@@ -213,6 +217,8 @@ private:
     [[nodiscard]] bool mergeIntoPage(int page, const QList<QByteArray> &theirs);
     [[nodiscard]] bool mergePageNames(const QString &copyPath);
     std::unique_ptr<DataFolderWatcher> m_watcher;
+    // Looks again while a dialog is open, however many changes came meanwhile.
+    QTimer *m_outsideRetry = nullptr;
     QStringList m_declinedCopies;
     bool m_checkingOutside = false;
 

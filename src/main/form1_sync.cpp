@@ -70,9 +70,15 @@ void Form1::watchDataFolder() {
     for (int k = 1; k <= AppState::MaxPages; ++k)
         files.append(m_state.dataFilePath(AppState::pageFileName(k)));
     m_watcher = std::make_unique<DataFolderWatcher>(m_state.WorkingDirectory, files);
-    m_watcher->note(m_state.PageNameFilePath);
-    m_watcher->note(m_state.PageFilePaths(m_state.CurrentPage));
+    for (const QString &path :
+         {m_state.PageNameFilePath, m_state.PasswordFilePath, m_state.AddressFilePath,
+          m_state.PageFilePaths(m_state.CurrentPage)})
+        m_watcher->note(path);
     connect(m_watcher.get(), &DataFolderWatcher::changed, this, &Form1::checkOutsideChanges);
+    m_outsideRetry = new QTimer(this);
+    m_outsideRetry->setSingleShot(true);
+    m_outsideRetry->setInterval(ModalRetryMs);
+    connect(m_outsideRetry, &QTimer::timeout, this, &Form1::checkOutsideChanges);
     m_pages.setPageNamesWritten([this] { m_watcher->note(m_state.PageNameFilePath); });
 }
 
@@ -84,11 +90,12 @@ void Form1::checkOutsideChanges() {
     if (QWidget *modal = QApplication::activeModalWidget()) {
         if (auto *book = qobject_cast<BookWindow *>(modal))
             book->checkOutsideChange();
-        QTimer::singleShot(ModalRetryMs, this, &Form1::checkOutsideChanges);
+        m_outsideRetry->start();
         return;
     }
     m_checkingOutside = true;
     reloadPageNamesChangedOutside();
+    reloadChoicesChangedOutside();
     settlePageChangedOutside(true);
     offerConflictCopies();
     m_checkingOutside = false;
@@ -122,6 +129,17 @@ void Form1::reloadPageNamesChangedOutside() {
     }
     m_state.CurrentPage = current;
     setPageButtonCaption(current);
+}
+
+// The Add URL and Edit URL dialogs offer the books' entries as they are now; a book that cannot
+// be read is told as at start-up.
+void Form1::reloadChoicesChangedOutside() {
+    if (!m_watcher->changedSinceNoted(m_state.PasswordFilePath) &&
+        !m_watcher->changedSinceNoted(m_state.AddressFilePath))
+        return;
+    m_watcher->note(m_state.PasswordFilePath);
+    m_watcher->note(m_state.AddressFilePath);
+    loadBookChoices();
 }
 
 // With nothing unsaved the new version is shown; otherwise the user says which version the

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -174,6 +175,7 @@ private slots:
     void conflictCopiesAreMergedAndMovedAside();
     void aDeclinedCopyStays();
     void aBookOpenWhenItsFileChanges();
+    void theAssociationsFollowTheBooksBrought();
     void aLockOfAnotherHostAsks_data();
     void aLockOfAnotherHostAsks();
     void anotherHostsRecoveryCopyIsLeftAlone();
@@ -422,6 +424,37 @@ void TestSync::aBookOpenWhenItsFileChanges() {
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     // The new version, with the entry the window had that it lacks.
     QCOMPARE(dir.read("passwords.lf"), password("ann") + password("eve") + password("dora"));
+    closeForm(form);
+}
+
+// The Add URL dialog offers the passwords and names of the books as the sync brought them.
+void TestSync::theAssociationsFollowTheBooksBrought() {
+    TempWorkDir dir;
+    writeFolder(dir.path());
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    bring(dir.path(), "passwords.lf", password("cleo"));
+    bring(dir.path(), "email.lf", address("Ann") + address("Dan"));
+    QTRY_COMPARE_WITH_TIMEOUT(form.state().EmailChoiceCount, 2, SeenTimeoutMs);
+    QStringList offered;
+    ModalDriver driver;
+    driver
+        .window("Form2",
+                [&](QWidget *w) {
+                    for (const char *name : {"Combo1", "Combo2"}) {
+                        auto *combo = control<QComboBox>(w, name);
+                        for (int i = 0; i < combo->count(); ++i)
+                            offered.append(combo->itemText(i).trimmed());
+                    }
+                    press(w, "Command2");
+                })
+        .start();
+    press(&form, "Command5");
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QVERIFY2(offered.contains("secret-cleo") && !offered.contains("secret-ann") &&
+                 offered.contains("Dan"),
+             qPrintable(offered.join(", ")));
     closeForm(form);
 }
 
