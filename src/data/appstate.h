@@ -38,9 +38,6 @@ struct AppState {
     int PageCount = 0;
     int CurrentPage = 0;
 
-    // The comment of each row of the page on screen.
-    Table<QString, MaxRows> RowComments;
-
     // Values offered for association with a URL entry.
     Table<QString, MaxChoices> PasswordChoices;
     int PasswordChoiceCount = 0;
@@ -57,22 +54,6 @@ struct AppState {
     bool BrowserLocateCancelled = false;
 
     bool ExitConfirmed = false;
-
-    // Main window and Edit URL dialog.
-    QString EditRowDescription;
-    QString EditRowUrl;
-    QString EditRowPassword;
-    QString EditRowEmail;
-    bool EditRowHasComment = false;
-    QString EditedDescription;
-    QString EditedUrl;
-    QString EditedPassword;
-    QString EditedEmail;
-    bool UrlEditAccepted = false;
-
-    // Main window and comment editor.
-    QString CommentRowDescription;
-    int CommentRowNumber = 0;
 
     // Passwords window and Edit Password dialog.
     QString PasswordEditLogin;

@@ -10,7 +10,6 @@
 #include "ui/messages.h"
 #include "ui/sessionend.h"
 #include "urls/browserlauncher.h"
-#include "urls/urlentry.h"
 #include "urls/urltable.h"
 
 #include <QApplication>
@@ -31,10 +30,6 @@ const char *const ExitTitle = QT_TRANSLATE_NOOP("Form1", "Exit Linkfold");
 const char *const ExitQuestion =
     QT_TRANSLATE_NOOP("Form1", "Are you sure you want to exit Linkfold?");
 
-QStringList rowOf(const UrlRecord &record) {
-    return {record.Description, record.Url, record.AssociatedPassword, record.AssociatedEmail};
-}
-
 } // namespace
 
 Form1::Form1(QWidget *parent)
@@ -50,7 +45,7 @@ Form1::Form1(const QString &dataFolder, QWidget *parent)
     ui->setupUi(this);
     // "delete" is a C++ keyword, so the form file cannot use it as the member's name.
     ui->delete_->setObjectName(QStringLiteral("delete"));
-    m_table = new ListTable({ui->List1, ui->List2, ui->List3, ui->List4}, this);
+    m_table = new ListTable({ui->List1, ui->List2, ui->List3, ui->List4}, &m_page, this);
     for (int c = 0; c < m_table->columnCount(); ++c)
         m_table->column(c)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     ui->Command9->setMinimumWidth(300);
@@ -86,6 +81,7 @@ void Form1::connectCommands() {
     connect(ui->update, &QAction::triggered, this, &Form1::updateDatabase);
     connect(ui->exit5, &QAction::triggered, this, &Form1::exitProgram);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::commitData);
+    connectEditCommands();
     connectPageCommands();
     connectHelpCommands();
     connectPasswordCommands();
@@ -165,14 +161,7 @@ void Form1::showRows(const QList<UrlRecord> &records) {
 }
 
 void Form1::fillRows(const QList<UrlRecord> &records) {
-    QList<QStringList> rows;
-    rows.reserve(records.size());
-    for (int k = 1; k <= records.size(); ++k) {
-        const UrlRecord &record = records.at(k - 1);
-        rows.append(rowOf(record));
-        m_state.RowComments(k) = TrimTrailingBlanks(record.Comment);
-    }
-    m_table->setRows(rows);
+    m_page.setShownRecords(records);
 }
 
 void Form1::loadChoices(const QString &path, int recordSize,
@@ -250,21 +239,11 @@ bool Form1::ShowPage(int n) {
 }
 
 QList<UrlRecord> Form1::tableRecords() const {
-    QList<UrlRecord> records;
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        UrlRecord record;
-        record.Description = m_table->text(row, DescriptionColumn);
-        record.Url = m_table->text(row, UrlColumn);
-        record.Comment = m_state.RowComments(row + 1);
-        record.AssociatedPassword = m_table->text(row, PasswordColumn);
-        record.AssociatedEmail = m_table->text(row, EmailColumn);
-        records.append(record);
-    }
-    return records;
+    return m_page.records();
 }
 
 bool Form1::SaveCurrentPage() {
-    if (!reported(m_pages.savePage(m_state.CurrentPage, tableRecords())))
+    if (!reported(m_page.save(m_pages, m_state.CurrentPage)))
         return false;
     m_recovery.saved();
     return true;
@@ -307,22 +286,8 @@ void Form1::paintEvent(QPaintEvent *event) {
 }
 
 void Form1::activate() {
-    if (m_state.UrlEditAccepted)
-        applyUrlEdit();
-    // A comment changes no list when the row had one before.
     m_recovery.noteChange();
     UpdateRowButtons();
-}
-
-void Form1::applyUrlEdit() {
-    const int row = m_table->selectedRow();
-    if (row >= 0) {
-        m_table->setText(row, DescriptionColumn, m_state.EditedDescription);
-        m_table->setText(row, UrlColumn, m_state.EditedUrl);
-        m_table->setText(row, PasswordColumn, NoneIfEmpty(m_state.EditedPassword));
-        m_table->setText(row, EmailColumn, NoneIfEmpty(m_state.EditedEmail));
-    }
-    m_state.UrlEditAccepted = false;
 }
 
 // ---- Saving and exit ----
@@ -381,7 +346,7 @@ void Form1::endSession() {
 // What the answered close box saves, each file tried whatever became of the one before. A page
 // that could not be saved stays in its recovery file for the next start.
 void Form1::saveForSessionEnd(SessionEnd &end) {
-    if (m_pages.savePage(m_state.CurrentPage, tableRecords())) {
+    if (m_page.save(m_pages, m_state.CurrentPage)) {
         m_recovery.saved();
     } else {
         end.fileError(m_pages.error());

@@ -11,6 +11,7 @@
 #include "main/form21.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "ui/undostep.h"
 #include "urls/bookmarkentries.h"
 #include "urls/urlsearch.h"
 #include "urls/urltable.h"
@@ -22,6 +23,8 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QSet>
+
+#include <utility>
 
 using namespace UrlTable;
 
@@ -170,9 +173,18 @@ void Form1::importBookmarks() {
         return;
     int written = 0;
     // A failure has been told; the summary counts what was written.
-    (void)reported(m_pages.writeImportedPages(first, pages, written));
-    if (written > 0 && ShowPage(first))
-        UpdateRowButtons();
+    (void)writeImport(first, pages, written);
+    if (written > 0) {
+        const QList<NewPage> imported = pages.mid(0, written);
+        (void)PerformStep(m_undo,
+                          new FunctionStep(
+                              tr(ImportTitle), [this, first] { return removeImport(first); },
+                              [this, first, imported, again = false]() mutable {
+                                  int done = 0;
+                                  return !std::exchange(again, true) ||
+                                         (LeavePage() && writeImport(first, imported, done));
+                              }));
+    }
     Messages::information(this, ImportTitle, importSummary(import, pages, written),
                           import.details.join(u'\n'));
 }
@@ -214,6 +226,23 @@ bool Form1::readBookmarkFile(const QString &path, QByteArray &bytes) {
 
 // A program that has never been used has one empty page named "Untitled": the first imported
 // page takes its place rather than leave it empty in front of the imported ones.
+// Writes the pages and shows the first of them.
+bool Form1::writeImport(int first, const QList<NewPage> &pages, int &written) {
+    const bool done = reported(m_pages.writeImportedPages(first, pages, written));
+    if (written > 0 && ShowPage(first))
+        UpdateRowButtons();
+    return done;
+}
+
+// Takes the pages of an import away again; the page on screen is left first.
+bool Form1::removeImport(int first) {
+    if (!LeavePage() || !reported(m_pages.removePagesFrom(first)))
+        return false;
+    // On a read failure, already reported, the page on screen stays.
+    (void)ShowPage(m_state.CurrentPage);
+    return true;
+}
+
 bool Form1::reusesFreshPage() const {
     return m_state.PageCount == 1 && m_table->rowCount() == 0 &&
            TrimTrailingBlanks(m_state.PageNames(1)) == QStringLiteral("Untitled");

@@ -2,19 +2,19 @@
 #include "ui_form2.h"
 
 #include "data/appstate.h"
+#include "data/rowmodel.h"
 #include "ui/dialogwindow.h"
-#include "ui/listtable.h"
 #include "ui/messages.h"
 #include "ui/storabletext.h"
 #include "urls/urlentry.h"
 
 #include <QShowEvent>
 
-Form2::Form2(AppState &state, ListTable &table, QWidget *parent)
+Form2::Form2(const AppState &state, const RowModel &page, QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form2>())
     , m_state(state)
-    , m_table(table) {
+    , m_page(page) {
     ui->setupUi(this);
     ui->Frame1->setMinimumWidth(460);
     KeepTypedText(ui->Combo1);
@@ -97,7 +97,7 @@ bool Form2::entryIsAcceptable() {
                               tr("Please fill in the URL you would like to add."));
         return false;
     }
-    if (m_table.rowCount() >= AppState::MaxRows) {
+    if (m_page.rows() >= AppState::MaxRows) {
         Messages::exclamation(this, tr("Add URL"),
                               tr("Sorry, a page can hold at most %1 URLs. Please add "
                                  "this URL to another page.")
@@ -108,8 +108,10 @@ bool Form2::entryIsAcceptable() {
 }
 
 void Form2::appendEntry() {
-    m_table.appendRow({NoneIfEmpty(ui->Text1->text()), ui->Text2->text(),
-                       NoneIfEmpty(ui->Combo1->currentText()),
-                       NoneIfEmpty(ui->Combo2->currentText())});
-    m_state.RowComments(m_table.rowCount()).clear();
+    UrlRecord entry;
+    entry.Description = NoneIfEmpty(ui->Text1->text());
+    entry.Url = ui->Text2->text();
+    entry.AssociatedPassword = NoneIfEmpty(ui->Combo1->currentText());
+    entry.AssociatedEmail = NoneIfEmpty(ui->Combo2->currentText());
+    emit entryAdded(entry);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -7,18 +9,21 @@
 namespace Ui {
 class Form2;
 }
-class ListTable;
 class QRadioButton;
+class RowModel;
 struct AppState;
 
-// The Add URL dialog: each accepted entry is appended to the main window's table at once, and
-// the dialog stays open for the next one.
+// The Add URL dialog: each accepted entry is handed on at once by entryAdded(), and the dialog
+// stays open for the next one. It refuses an entry when the page's rows fill the page.
 class Form2 : public QDialog {
     Q_OBJECT
 
 public:
-    Form2(AppState &state, ListTable &table, QWidget *parent);
+    Form2(const AppState &state, const RowModel &page, QWidget *parent);
     ~Form2() override;
+
+signals:
+    void entryAdded(const UrlRecord &entry);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -34,6 +39,6 @@ private:
     void appendEntry();
 
     std::unique_ptr<Ui::Form2> ui;
-    AppState &m_state;
-    ListTable &m_table;
+    const AppState &m_state;
+    const RowModel &m_page;
 };

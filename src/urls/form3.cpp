@@ -20,7 +20,7 @@ QString associationShown(const QString &text) {
 
 } // namespace
 
-Form3::Form3(AppState &state, QWidget *parent)
+Form3::Form3(const AppState &state, QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form3>())
     , m_state(state) {
@@ -35,6 +35,10 @@ Form3::Form3(AppState &state, QWidget *parent)
 
 Form3::~Form3() = default;
 
+void Form3::setEntry(const UrlRecord &entry) {
+    m_entry = entry;
+}
+
 void Form3::showEvent(QShowEvent *event) {
     // A window restored by the system is not opened anew.
     if (!event->spontaneous()) {
@@ -46,30 +50,28 @@ void Form3::showEvent(QShowEvent *event) {
 
 void Form3::activate() {
     takeDescription();
-    m_state.EditRowUrl = TrimTrailingBlanks(m_state.EditRowUrl);
-    ui->Text1->setText(m_state.EditRowDescription);
-    ui->Text2->setText(m_state.EditRowUrl);
+    ui->Text2->setText(TrimTrailingBlanks(m_entry.Url));
     ui->Text1->setFocus();
     fillAssociations();
 }
 
 void Form3::takeDescription() {
-    QString description = TrimTrailingBlanks(m_state.EditRowDescription);
-    m_state.EditRowHasComment = false;
+    QString description = TrimTrailingBlanks(m_entry.Description);
+    m_hasComment = false;
     if (description == EmptyMarker) {
         description.clear();
     } else if (description.endsWith(CommentMarker)) {
         description.chop(1);
-        m_state.EditRowHasComment = true;
+        m_hasComment = true;
     }
-    m_state.EditRowDescription = description;
+    ui->Text1->setText(description);
 }
 
 void Form3::fillAssociations() {
     FillComboList(ui->Combo1, m_state.PasswordChoices, m_state.PasswordChoiceCount);
     FillComboList(ui->Combo2, m_state.EmailChoices, m_state.EmailChoiceCount);
-    ui->Combo1->setEditText(associationShown(m_state.EditRowPassword));
-    ui->Combo2->setEditText(associationShown(m_state.EditRowEmail));
+    ui->Combo1->setEditText(associationShown(m_entry.AssociatedPassword));
+    ui->Combo2->setEditText(associationShown(m_entry.AssociatedEmail));
 }
 
 void Form3::ok() {
@@ -91,11 +93,10 @@ bool Form3::urlIsGiven() {
 }
 
 void Form3::handBack() {
-    m_state.EditedPassword = ui->Combo1->currentText();
-    m_state.EditedEmail = ui->Combo2->currentText();
-    m_state.EditedDescription = NoneIfEmpty(ui->Text1->text());
-    if (m_state.EditRowHasComment)
-        m_state.EditedDescription += CommentMarker;
-    m_state.EditedUrl = ui->Text2->text();
-    m_state.UrlEditAccepted = true;
+    m_entry.AssociatedPassword = NoneIfEmpty(ui->Combo1->currentText());
+    m_entry.AssociatedEmail = NoneIfEmpty(ui->Combo2->currentText());
+    m_entry.Description = NoneIfEmpty(ui->Text1->text());
+    if (m_hasComment)
+        m_entry.Description += CommentMarker;
+    m_entry.Url = ui->Text2->text();
 }

@@ -1,14 +1,11 @@
 #include "urls/form4.h"
 #include "ui_form4.h"
 
-#include "data/appstate.h"
 #include "data/records.h"
 #include "data/textutil.h"
 #include "ui/dialogwindow.h"
-#include "ui/listtable.h"
 #include "ui/storabletext.h"
 #include "urls/urlentry.h"
-#include "urls/urltable.h"
 
 #include <QShowEvent>
 #include <QTextCursor>
@@ -24,11 +21,12 @@ bool isLineBreak(QChar c) {
 
 } // namespace
 
-Form4::Form4(AppState &state, ListTable &table, QWidget *parent)
+Form4::Form4(const QString &description, const QString &comment, QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form4>())
-    , m_state(state)
-    , m_table(table) {
+    , m_description(description)
+    , m_opened(TrimTrailingBlanks(comment))
+    , m_comment(m_opened) {
     ui->setupUi(this);
     ui->Text1->setMinimumSize(440, 220);
     connect(ui->Text1->document(), &QTextDocument::contentsChange, this, &Form4::noteChange);
@@ -71,11 +69,10 @@ void Form4::showEvent(QShowEvent *event) {
 }
 
 void Form4::activate() {
-    QString description = TrimTrailingBlanks(m_state.CommentRowDescription);
+    QString description = TrimTrailingBlanks(m_description);
     if (description.endsWith(CommentMarker))
         description.chop(1);
     setWindowTitle(tr("Comment - ") + description);
-    m_opened = TrimTrailingBlanks(m_state.RowComments(m_state.CommentRowNumber));
     m_lineBreak = lineBreakOf(m_opened);
     ui->Text1->setPlainText(displayedComment(m_opened));
     ui->Text1->setFocus();
@@ -127,29 +124,6 @@ void Form4::acceptComment() {
         return;
     // Unchanged, a comment keeps its bytes, whatever mixture of line breaks it holds.
     const QString text = editorText();
-    m_state.RowComments(m_state.CommentRowNumber) =
-        text == displayedComment(m_opened) ? m_opened : storedComment(text, m_lineBreak);
+    m_comment = text == displayedComment(m_opened) ? m_opened : storedComment(text, m_lineBreak);
     accept();
-    updateCommentMarkers();
-}
-
-// Every row with a comment ends its description with the marker, and no other row does.
-void Form4::updateCommentMarkers() {
-    const int rows = m_table.rowCount();
-    for (int k = 1; k <= rows; ++k) {
-        QString &comment = m_state.RowComments(k);
-        comment = TrimTrailingBlanks(comment);
-        const QString description =
-            TrimTrailingBlanks(m_table.text(k - 1, UrlTable::DescriptionColumn));
-        if (comment.isEmpty() && description.endsWith(CommentMarker))
-            m_table.setText(k - 1, UrlTable::DescriptionColumn, description.chopped(1));
-    }
-    for (int k = 1; k <= rows; ++k) {
-        if (m_state.RowComments(k).isEmpty())
-            continue;
-        QString description = TrimTrailingBlanks(m_table.text(k - 1, UrlTable::DescriptionColumn));
-        if (!description.endsWith(CommentMarker))
-            description += CommentMarker;
-        m_table.setText(k - 1, UrlTable::DescriptionColumn, description);
-    }
 }

@@ -112,7 +112,7 @@ private slots:
     void sortOrdersTheRows_data();
     void sortOrdersTheRows();
     void sortCancelledChangesNothing();
-    void sortKeepsTheSelectedPositionAndItsOption();
+    void sortKeepsTheSelectedEntryAndItsOption();
     void aFailedSaveAsksBeforeClosing_data();
     void aFailedSaveAsksBeforeClosing();
     void anUnreadableBookIsNotOpened();
@@ -788,8 +788,9 @@ void TestForm9::sortCancelledChangesNothing() {
 }
 
 // A row added since opening sorts before a file row of the same name, whose name carries the
-// blanks of its field. The selected position stays selected; the option chosen stays chosen.
-void TestForm9::sortKeepsTheSelectedPositionAndItsOption() {
+// blanks of its field. The selected entry stays selected where it went; the option chosen stays
+// chosen.
+void TestForm9::sortKeepsTheSelectedEntryAndItsOption() {
     TempWorkDir dir;
     dir.write("email.lf", book({{"Sam", "file@x"}, {"Al", "al@x"}}));
     Form1 form;
@@ -834,7 +835,7 @@ void TestForm9::sortKeepsTheSelectedPositionAndItsOption() {
     QCOMPARE(after, Rows({padded({{"Al", "al@x"}}).first(),
                           {"Sam", "added@x", NoMailingDate},
                           padded({{"Sam", "file@x"}}).first()}));
-    QCOMPARE(selected, QList<int>({0, 0, 0}));
+    QCOMPARE(selected, QList<int>({2, 2, 2}));
     QCOMPARE(enabled, QList<bool>({true, true, true}));
 
     ModalDriver again;

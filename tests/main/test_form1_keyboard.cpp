@@ -136,12 +136,12 @@ struct Program {
         if (name == "Form1") {
             window = form.get();
         } else if (name == "Form2") {
-            owned.reset(new Form2(state, form->table(), form.get()));
+            owned.reset(new Form2(state, form->page(), form.get()));
         } else if (name == "Form3") {
             owned.reset(new Form3(state, form.get()));
         } else if (name == "Form4") {
-            state.CommentRowNumber = 1;
-            owned.reset(new Form4(state, form->table(), form.get()));
+            owned.reset(
+                new Form4(form->page().record(0).Description, form->page().comment(0), form.get()));
         } else if (name == "Form6") {
             auto *book = new Form6(state, *passwordDialogs, form.get());
             if (!book->load())

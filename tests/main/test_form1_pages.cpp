@@ -235,7 +235,7 @@ void TestForm1Pages::nextSavesThePageAndShowsTheNext() {
     QCOMPARE(form.state().CurrentPage, 2);
     QCOMPARE(pageButton(form), QString("Page 2 - Second"));
     QCOMPARE(descriptions(form), pageRows("Second"));
-    QCOMPARE(form.state().RowComments(1), QString("about Second"));
+    QCOMPARE(form.page().comment(0), QString("about Second"));
     QCOMPARE(form.table().selectedRow(), -1);
     QVERIFY(!rowButtonsEnabled(form));
     QCOMPARE(dir.read(pageFile(2)), pageBytes("Second"));
@@ -248,7 +248,7 @@ void TestForm1Pages::backKeepsARowAddedOnTheLaterPage() {
     form.show();
     click(form, "Command10");
     form.table().appendRow({"Added", "http://added.example", "NONE", "NONE"});
-    form.state().RowComments(3) = "a new comment";
+    form.page().setText(2, PageColumns::Comment, "a new comment");
 
     click(form, "Command8");
     QCOMPARE(pageButton(form), QString("Page 1 - First"));
@@ -257,7 +257,7 @@ void TestForm1Pages::backKeepsARowAddedOnTheLaterPage() {
 
     click(form, "Command10");
     QCOMPARE(descriptions(form), pageRows("Second") << "Added");
-    QCOMPARE(form.state().RowComments(3), QString("a new comment"));
+    QCOMPARE(form.page().comment(2), QString("a new comment"));
 }
 
 void TestForm1Pages::aFailedLeaveOrShowStaysOnThePage_data() {
@@ -372,7 +372,7 @@ void TestForm1Pages::pickerReadsTheCurrentPageBackWhenChosen() {
     form.show();
     const QString longDescription(130, 'd');
     form.table().appendRow({longDescription, "http://long.example", "NONE", "NONE"});
-    form.state().RowComments(3) = "";
+    form.page().setText(2, PageColumns::Comment, "");
     selectFirstRow(form);
 
     ModalDriver driver;
@@ -674,7 +674,7 @@ void TestForm1Pages::deletePageRenumbersTheLaterPages() {
     QCOMPARE(pageButton(form), caption);
     const QString shownName = form.state().CurrentPage == 1 ? remaining.at(0) : remaining.at(1);
     QCOMPARE(descriptions(form), pageRows(shownName));
-    QCOMPARE(form.state().RowComments(1), "about " + shownName);
+    QCOMPARE(form.page().comment(0), "about " + shownName);
     // The row buttons keep their state, although no row is selected.
     QCOMPARE(form.table().selectedRow(), -1);
     QVERIFY(rowButtonsEnabled(form));
@@ -818,7 +818,8 @@ void TestForm1Pages::clearPageEmptiesOnlyTheTable() {
     QCOMPARE(driver.messages().first().buttons, QMessageBox::Yes | QMessageBox::No);
     QVERIFY(diskState(dir) == before);
     QCOMPARE(descriptions(form), rows);
-    QCOMPARE(form.state().RowComments(1), rows.isEmpty() ? QString() : "about First");
+    if (!rows.isEmpty())
+        QCOMPARE(form.page().comment(0), "about First");
     QVERIFY(rowButtonsEnabled(form));
 }
 

@@ -69,8 +69,6 @@ public:
         dir.write("email.lf", AddressRecord{"Ann", "ann@example.org", "       NONE"}.toBytes());
         main = std::make_unique<Form1>();
         main->show();
-        // The comment editor is handed its row by the main window.
-        main->state().CommentRowNumber = 1;
     }
 
     QWidget *show(const QString &name) {
@@ -102,11 +100,11 @@ private:
             return form9;
         }
         if (name == QLatin1String("Form2"))
-            return std::make_unique<Form2>(state, main->table(), parent);
+            return std::make_unique<Form2>(state, main->page(), parent);
         if (name == QLatin1String("Form3"))
             return std::make_unique<Form3>(state, parent);
         if (name == QLatin1String("Form4"))
-            return std::make_unique<Form4>(state, main->table(), parent);
+            return std::make_unique<Form4>(QString(), QString(), parent);
         if (name == QLatin1String("Form7"))
             return std::make_unique<Form7>(parent);
         if (name == QLatin1String("Form8"))

@@ -24,7 +24,7 @@ QMap<QString, QStringList> rowsByUrl(Form1 &form) {
     const QList<QStringList> table = tableRows(form);
     for (int k = 0; k < table.size(); ++k)
         rows.insert(TrimTrailingBlanks(table.at(k).at(UrlTable::UrlColumn)),
-                    table.at(k) + QStringList{form.state().RowComments(k + 1)});
+                    table.at(k) + QStringList{form.page().comment(k + 1 - 1)});
     return rows;
 }
 
@@ -87,9 +87,11 @@ void TestUrlSort::sortsWholeRows() {
 
     QCOMPARE(column(form, UrlTable::UrlColumn), urls);
     QCOMPARE(rowsByUrl(form), before);
-    QCOMPARE(form.table().selectedRow(), 1);
+    // The entry selected before, "alpha", stays selected where the sort put it.
+    const int alpha = int(urls.indexOf("http://a"));
+    QCOMPARE(form.table().selectedRow(), alpha);
     for (int c = 0; c < form.table().columnCount(); ++c)
-        QCOMPARE(ListTable::selectedRow(form.table().column(c)), 1);
+        QCOMPARE(ListTable::selectedRow(form.table().column(c)), alpha);
 }
 
 void TestUrlSort::comparesTheCodesThePageFileHolds() {
