@@ -17,7 +17,7 @@ Form10 &AddressDialogs::addDialog() {
 
 Form11 &AddressDialogs::editDialog() {
     if (!m_editDialog)
-        m_editDialog = new Form11(m_state, m_owner);
+        m_editDialog = new Form11(m_owner);
     return *m_editDialog;
 }
 

@@ -33,7 +33,6 @@ void Form10::addNow() {
     if (!AddressEntryComplete(this, ui->Text1, ui->Text2) ||
         !TextCanBeStored(this, {ui->Text1, ui->Text2}))
         return;
-    if (m_table)
-        m_table->appendRow({ui->Text1->text(), ui->Text2->text(), NoMailingDate});
+    m_entry = {ui->Text1->text(), ui->Text2->text(), NoMailingDate};
     accept();
 }

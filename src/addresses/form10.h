@@ -1,9 +1,8 @@
 #pragma once
 
-#include "ui/listtable.h"
+#include "data/records.h"
 
 #include <QDialog>
-#include <QPointer>
 
 #include <memory>
 
@@ -11,8 +10,8 @@ namespace Ui {
 class Form10;
 }
 
-// "Add New E-Mail Address": appends a name and an address as the new last row of the Email
-// Addresses window's table.
+// "Add New E-Mail Address": after OK, entry() is the name and address to add as the new last
+// row of the Email Addresses window's table.
 class Form10 : public QDialog {
     Q_OBJECT
 
@@ -20,8 +19,7 @@ public:
     explicit Form10(QWidget *parent = nullptr);
     ~Form10() override;
 
-    // The table that OK adds to; set by the window before each showing.
-    void setAddressTable(ListTable *table) { m_table = table; }
+    AddressRecord entry() const { return m_entry; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -30,5 +28,5 @@ private:
     void addNow();
 
     std::unique_ptr<Ui::Form10> ui;
-    QPointer<ListTable> m_table;
+    AddressRecord m_entry;
 };

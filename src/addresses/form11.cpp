@@ -3,17 +3,15 @@
 
 #include "addresses/addressentry.h"
 #include "addresses/mailingdate.h"
-#include "data/appstate.h"
 #include "data/textutil.h"
 #include "ui/dialogwindow.h"
 #include "ui/storabletext.h"
 
 #include <QShowEvent>
 
-Form11::Form11(AppState &state, QWidget *parent)
+Form11::Form11(QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
-    , ui(std::make_unique<Ui::Form11>())
-    , m_state(state) {
+    , ui(std::make_unique<Ui::Form11>()) {
     ui->setupUi(this);
     connect(ui->Command1, &QPushButton::clicked, this, &Form11::accepted);
     connect(ui->Command2, &QPushButton::clicked, this, &Form11::reject);
@@ -26,10 +24,8 @@ void Form11::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    m_state.AddressEditName = TrimTrailingBlanks(m_state.AddressEditName);
-    m_state.AddressEditEmail = TrimTrailingBlanks(m_state.AddressEditEmail);
-    ui->Text1->setText(m_state.AddressEditName);
-    ui->Text2->setText(m_state.AddressEditEmail);
+    ui->Text1->setText(TrimTrailingBlanks(m_entry.Name));
+    ui->Text2->setText(TrimTrailingBlanks(m_entry.EmailAddress));
     ui->Text1->setFocus();
 }
 
@@ -37,9 +33,6 @@ void Form11::accepted() {
     if (!AddressEntryComplete(this, ui->Text1, ui->Text2) ||
         !TextCanBeStored(this, {ui->Text1, ui->Text2}))
         return;
-    m_state.AddressEditName = ui->Text1->text();
-    m_state.AddressEditEmail = ui->Text2->text();
-    m_state.AddressEditMailingDate = NoMailingDate;
-    m_state.AddressEditAccepted = true;
+    m_entry = {ui->Text1->text(), ui->Text2->text(), NoMailingDate};
     accept();
 }

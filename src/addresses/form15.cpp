@@ -9,7 +9,7 @@ Form15::Form15(QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form15>()) {
     ui->setupUi(this);
-    connect(ui->Command1, &QPushButton::clicked, this, &Form15::sortNow);
+    connect(ui->Command1, &QPushButton::clicked, this, &Form15::accept);
     connect(ui->Command2, &QPushButton::clicked, this, &Form15::reject);
     setMinimumWidth(260);
     setFixedSize(sizeHint().expandedTo(minimumSize()));
@@ -17,12 +17,10 @@ Form15::Form15(QWidget *parent)
 
 Form15::~Form15() = default;
 
-void Form15::sortNow() {
-    if (m_table) {
-        if (ui->Option1->isChecked())
-            SortAddressesByName(*m_table);
-        else if (ui->Option2->isChecked())
-            SortAddressesByMailingDate(*m_table);
-    }
-    accept();
+std::optional<AddressSortKey> Form15::key() const {
+    if (ui->Option1->isChecked())
+        return AddressSortKey::Name;
+    if (ui->Option2->isChecked())
+        return AddressSortKey::MailingDate;
+    return std::nullopt;
 }

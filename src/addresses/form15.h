@@ -1,9 +1,10 @@
 #pragma once
 
-#include "ui/listtable.h"
+#include "addresses/addresstable.h"
 
 #include <QDialog>
-#include <QPointer>
+
+#include <optional>
 
 #include <memory>
 
@@ -11,8 +12,9 @@ namespace Ui {
 class Form15;
 }
 
-// "Sort Addresses": reorders the Email Addresses window's table by name or by mailing date.
-// The option chosen last stays chosen for the rest of the run.
+// "Sort Addresses": after OK, key() tells whether the Email Addresses window's table is to be
+// sorted by name or by mailing date, or not at all. The option chosen last stays chosen for the
+// rest of the run.
 class Form15 : public QDialog {
     Q_OBJECT
 
@@ -20,12 +22,8 @@ public:
     explicit Form15(QWidget *parent = nullptr);
     ~Form15() override;
 
-    // The table that OK sorts; set by the window before each showing.
-    void setAddressTable(ListTable *table) { m_table = table; }
+    std::optional<AddressSortKey> key() const;
 
 private:
-    void sortNow();
-
     std::unique_ptr<Ui::Form15> ui;
-    QPointer<ListTable> m_table;
 };

@@ -13,9 +13,12 @@
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "ui/rowschange.h"
 #include "urls/browserlauncher.h"
 
 #include <QDate>
+
+using BookChange = RowsChange<AddressRecord>;
 
 namespace {
 
@@ -30,7 +33,7 @@ Form9::Form9(AppState &state, AddressDialogs &dialogs, BrowserLauncher &launcher
     , m_dialogs(dialogs)
     , m_launcher(launcher) {
     ui->setupUi(this);
-    setTable(new ListTable({ui->List1, ui->List2, ui->List3}, this));
+    setTable(new ListTable({ui->List1, ui->List2, ui->List3}, &m_book, this));
     for (int c = 0; c < table().columnCount(); ++c)
         table().column(c)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     connectCommands();
@@ -63,29 +66,16 @@ void Form9::setShortcuts() {
 // ---- Loading, saving and Activate ----
 
 bool Form9::load(BookOpening opening) {
-    m_state.AddressEditAccepted = false;
-    return loadBook<AddressRecord>(m_state, m_state.AddressFilePath, tr("addresses"),
-                                   opening);
+    return loadBook<AddressRecord>(m_state, m_state.AddressFilePath, tr("addresses"), opening,
+                                   m_book);
 }
 
 bool Form9::writeBook(FileError &error) const {
-    return WriteBook<AddressRecord>(m_state, m_state.AddressFilePath, table(), error);
+    return WriteBook<AddressRecord>(m_state, m_state.AddressFilePath, m_book, error);
 }
 
 void Form9::activate() {
-    if (m_state.AddressEditAccepted)
-        applyAddressEdit();
     updateButtons();
-}
-
-void Form9::applyAddressEdit() {
-    const int row = table().selectedRow();
-    if (row >= 0) {
-        table().setText(row, NameColumn, m_state.AddressEditName);
-        table().setText(row, EmailAddressColumn, m_state.AddressEditEmail);
-        table().setText(row, MailingDateColumn, m_state.AddressEditMailingDate);
-    }
-    m_state.AddressEditAccepted = false;
 }
 
 void Form9::updateButtons() {
@@ -98,9 +88,10 @@ void Form9::updateButtons() {
 
 void Form9::addAddress() {
     Form10 &form10 = m_dialogs.addDialog();
-    form10.setAddressTable(&table());
     runDialog(&form10);
-    form10.setAddressTable(nullptr);
+    if (form10.result() == QDialog::Accepted)
+        changeRows(BookChange::inserted(m_book, table(), tr("Add E-Mail Address"), m_book.rows(),
+                                        form10.entry()));
 }
 
 void Form9::editAddress() {
@@ -111,11 +102,13 @@ void Form9::editAddress() {
                                  "to edit."));
         return;
     }
-    m_state.AddressEditName = table().text(row, NameColumn);
-    m_state.AddressEditEmail = table().text(row, EmailAddressColumn);
     Form11 &form11 = m_dialogs.editDialog();
+    form11.setEntry(m_book.record(row));
     CentreOnScreen(&form11);
     runDialog(&form11);
+    if (form11.result() == QDialog::Accepted)
+        changeRows(BookChange::replaced(m_book, table(), tr("Edit E-Mail Address"), {row},
+                                        {m_book.record(row)}, {form11.entry()}, row));
 }
 
 void Form9::deleteAddress() {
@@ -131,15 +124,15 @@ void Form9::deleteAddress() {
                                "address?"),
                             QMessageBox::No))
         return;
-    table().removeRow(row);
-    updateButtons();
+    changeRows(BookChange::removed(m_book, table(), tr(DeleteTitle), row, m_book.record(row)));
 }
 
 void Form9::sortAddresses() {
     Form15 &form15 = m_dialogs.sortDialog();
-    form15.setAddressTable(&table());
     runDialog(&form15);
-    form15.setAddressTable(nullptr);
+    if (form15.result() == QDialog::Accepted && form15.key())
+        changeRows(BookChange::reordered(m_book, table(), tr("Sort Addresses"),
+                                         AddressSortOrder(m_book, *form15.key())));
 }
 
 void Form9::finish() {

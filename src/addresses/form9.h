@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/rowmodel.h"
 #include "ui/bookwindow.h"
 
 #include <memory>
@@ -29,7 +30,6 @@ private:
     void connectCommands();
     void setShortcuts();
     void activate() override;
-    void applyAddressEdit();
     void updateButtons();
 
     void addAddress();
@@ -44,4 +44,5 @@ private:
     AppState &m_state;
     AddressDialogs &m_dialogs;
     BrowserLauncher &m_launcher;
+    AddressModel m_book;
 };

@@ -55,18 +55,6 @@ struct AppState {
 
     bool ExitConfirmed = false;
 
-    // Passwords window and Edit Password dialog.
-    QString PasswordEditLogin;
-    QString PasswordEditPassword;
-    QString PasswordEditExpiry;
-    bool PasswordEditAccepted = false;
-
-    // Email Addresses window and Edit E-Mail Address dialog.
-    QString AddressEditName;
-    QString AddressEditEmail;
-    QString AddressEditMailingDate;
-    bool AddressEditAccepted = false;
-
     // Data files that hold more than was loaded (records beyond a limit, a last record cut
     // short); each is copied to its name with ".bak" appended before the first write that would
     // drop what was left out.

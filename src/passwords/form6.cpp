@@ -12,8 +12,10 @@
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "ui/rowschange.h"
 
 using namespace PasswordTable;
+using BookChange = RowsChange<PasswordRecord>;
 
 namespace {
 
@@ -27,7 +29,7 @@ Form6::Form6(AppState &state, PasswordDialogs &dialogs, QWidget *parent)
     , m_state(state)
     , m_dialogs(dialogs) {
     ui->setupUi(this);
-    setTable(new ListTable({ui->List1, ui->List2, ui->List4}, this));
+    setTable(new ListTable({ui->List1, ui->List2, ui->List4}, &m_book, this));
     connectCommands();
     setShortcuts();
     setFixedSize(sizeHint());
@@ -64,30 +66,16 @@ void Form6::setShortcuts() {
 // ---- Loading, saving and Activate ----
 
 bool Form6::load(BookOpening opening) {
-    m_state.PasswordEditAccepted = false;
-    return loadBook<PasswordRecord>(m_state, m_state.PasswordFilePath, tr("passwords"),
-                                    opening);
+    return loadBook<PasswordRecord>(m_state, m_state.PasswordFilePath, tr("passwords"), opening,
+                                    m_book);
 }
 
 bool Form6::writeBook(FileError &error) const {
-    return WriteBook<PasswordRecord>(m_state, m_state.PasswordFilePath, table(), error);
+    return WriteBook<PasswordRecord>(m_state, m_state.PasswordFilePath, m_book, error);
 }
 
 void Form6::activate() {
-    if (m_state.PasswordEditAccepted)
-        applyPasswordEdit();
     updateButtons();
-}
-
-void Form6::applyPasswordEdit() {
-    const int row = table().selectedRow();
-    if (row >= 0) {
-        const QString &login = m_state.PasswordEditLogin;
-        table().setText(row, LoginNameColumn, login.isEmpty() ? EmptyMarker : login);
-        table().setText(row, PasswordColumn, m_state.PasswordEditPassword);
-        table().setText(row, ExpiryDateColumn, m_state.PasswordEditExpiry);
-    }
-    m_state.PasswordEditAccepted = false;
 }
 
 void Form6::updateButtons() {
@@ -130,18 +118,21 @@ void Form6::editPassword() {
                               tr("Please select the password you would like to edit."));
         return;
     }
-    m_state.PasswordEditLogin = table().text(row, LoginNameColumn);
-    m_state.PasswordEditPassword = table().text(row, PasswordColumn);
-    m_state.PasswordEditExpiry = table().text(row, ExpiryDateColumn);
     Form8 &form8 = m_dialogs.editDialog();
+    form8.setEntry(m_book.record(row));
     CentreOnScreen(&form8);
     runDialog(&form8);
+    if (form8.result() == QDialog::Accepted)
+        changeRows(BookChange::replaced(m_book, table(), tr("Edit Password"), {row},
+                                        {m_book.record(row)}, {form8.entry()}, row));
 }
 
 void Form6::addPassword() {
     Form7 &form7 = m_dialogs.addDialog();
-    form7.setTable(&table());
     runDialog(&form7);
+    if (form7.result() == QDialog::Accepted)
+        changeRows(BookChange::inserted(m_book, table(), tr("Add Password"), m_book.rows(),
+                                        form7.entry()));
 }
 
 void Form6::deletePassword() {
@@ -155,14 +146,16 @@ void Form6::deletePassword() {
     if (!Messages::askYesNo(this, title, tr("Are you sure you want to delete this password?"),
                             QMessageBox::No))
         return;
-    table().removeRow(row);
-    updateButtons();
+    changeRows(
+        BookChange::removed(m_book, table(), tr("Delete Password"), row, m_book.record(row)));
 }
 
 void Form6::sortPasswords() {
     Form14 &form14 = m_dialogs.sortDialog();
-    form14.setTable(&table());
     runDialog(&form14);
+    if (form14.result() == QDialog::Accepted)
+        changeRows(BookChange::reordered(m_book, table(), tr("Sort Passwords"),
+                                         SortOrder(m_book, form14.key())));
 }
 
 // Done: the association list takes the passwords of the first rows, as many as it holds.

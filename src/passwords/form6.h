@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/rowmodel.h"
 #include "ui/bookwindow.h"
 
 #include <memory>
@@ -26,7 +27,6 @@ private:
     void connectCommands();
     void setShortcuts();
     void activate() override;
-    void applyPasswordEdit();
     void updateButtons();
 
     void copyPassword(const QString &copiedText);
@@ -40,4 +40,5 @@ private:
     std::unique_ptr<Ui::Form6> ui;
     AppState &m_state;
     PasswordDialogs &m_dialogs;
+    PasswordModel m_book;
 };

@@ -5,7 +5,6 @@
 #include "passwords/expirydate.h"
 #include "passwords/expirydateentry.h"
 #include "ui/dialogwindow.h"
-#include "ui/listtable.h"
 #include "ui/messages.h"
 #include "ui/storabletext.h"
 
@@ -48,11 +47,6 @@ void Form7::addPassword() {
     if (!TextCanBeStored(this, {ui->Text6, ui->Text1, ui->Text3, ui->Text4, ui->Text5}))
         return;
     const QString login = ui->Text6->text().isEmpty() ? EmptyMarker : ui->Text6->text();
-    if (m_table)
-        m_table->appendRow({login, ui->Text1->text(), expiryDate});
+    m_entry = {login, ui->Text1->text(), expiryDate};
     accept();
-}
-
-void Form7::setTable(ListTable *table) {
-    m_table = table;
 }

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "data/records.h"
+
 #include <QDialog>
-#include <QPointer>
 
 #include <memory>
 
 namespace Ui {
 class Form7;
 }
-class ListTable;
 
-// "Add New Password": appends a new row to the password book's table. Starts empty at every
-// showing.
+// "Add New Password": after OK, entry() is the new row of the password book. Starts empty at
+// every showing.
 class Form7 : public QDialog {
     Q_OBJECT
 
@@ -19,8 +19,7 @@ public:
     explicit Form7(QWidget *parent = nullptr);
     ~Form7() override;
 
-    // The table that OK appends its row to.
-    void setTable(ListTable *table);
+    PasswordRecord entry() const { return m_entry; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -30,5 +29,5 @@ private:
     void addPassword();
 
     std::unique_ptr<Ui::Form7> ui;
-    QPointer<ListTable> m_table;
+    PasswordRecord m_entry;
 };

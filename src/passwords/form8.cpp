@@ -1,7 +1,6 @@
 #include "passwords/form8.h"
 #include "ui_form8.h"
 
-#include "data/appstate.h"
 #include "data/records.h"
 #include "data/textutil.h"
 #include "passwords/expirydate.h"
@@ -12,10 +11,9 @@
 
 #include <QShowEvent>
 
-Form8::Form8(AppState &state, QWidget *parent)
+Form8::Form8(QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
-    , ui(std::make_unique<Ui::Form8>())
-    , m_state(state) {
+    , ui(std::make_unique<Ui::Form8>()) {
     ui->setupUi(this);
     connect(ui->Command1, &QPushButton::clicked, this, &Form8::acceptEdit);
     connect(ui->Command2, &QPushButton::clicked, this, &Form8::reject);
@@ -31,12 +29,10 @@ void Form8::showEvent(QShowEvent *event) {
 }
 
 void Form8::activate() {
-    m_state.PasswordEditLogin = TrimTrailingBlanks(m_state.PasswordEditLogin);
-    m_state.PasswordEditPassword = TrimTrailingBlanks(m_state.PasswordEditPassword);
-    const QString &login = m_state.PasswordEditLogin;
+    const QString login = TrimTrailingBlanks(m_entry.LoginName);
     ui->Text6->setText(login == EmptyMarker ? QString() : login);
-    ui->Text1->setText(m_state.PasswordEditPassword);
-    const ExpiryDateParts date = SplitExpiryDate(m_state.PasswordEditExpiry);
+    ui->Text1->setText(TrimTrailingBlanks(m_entry.Password));
+    const ExpiryDateParts date = SplitExpiryDate(m_entry.ExpiryDate);
     ui->Text3->setText(date.month);
     ui->Text4->setText(date.day);
     ui->Text5->setText(date.year);
@@ -57,9 +53,7 @@ void Form8::acceptEdit() {
     }
     if (!TextCanBeStored(this, {ui->Text6, ui->Text1, ui->Text3, ui->Text4, ui->Text5}))
         return;
-    m_state.PasswordEditLogin = ui->Text6->text();
-    m_state.PasswordEditPassword = ui->Text1->text();
-    m_state.PasswordEditExpiry = expiryDate;
-    m_state.PasswordEditAccepted = true;
+    const QString login = ui->Text6->text();
+    m_entry = {login.isEmpty() ? EmptyMarker : login, ui->Text1->text(), expiryDate};
     accept();
 }

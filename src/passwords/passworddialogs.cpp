@@ -17,7 +17,7 @@ Form7 &PasswordDialogs::addDialog() {
 
 Form8 &PasswordDialogs::editDialog() {
     if (!m_editDialog)
-        m_editDialog = new Form8(m_state, m_owner);
+        m_editDialog = new Form8(m_owner);
     return *m_editDialog;
 }
 

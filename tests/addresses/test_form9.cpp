@@ -494,7 +494,6 @@ void TestForm9::anIncompleteEntryIsRefused() {
     QCOMPARE(kept, QStringList({name, email}));
     QVERIFY(focusOnName);
     QCOMPARE(after, padded(rows));
-    QVERIFY(!form.state().AddressEditAccepted);
 }
 
 void TestForm9::addCancelledChangesNothing() {
@@ -578,7 +577,6 @@ void TestForm9::editShowsTrimmedValuesAndClearsTheDate() {
     QVERIFY(overTheBook);
     QCOMPARE(after, Rows({padded(rows).at(0), expected, padded(rows).at(2)}));
     QCOMPARE(selected, QList<int>({1, 1, 1}));
-    QVERIFY(!form.state().AddressEditAccepted);
     QCOMPARE(rowsOnOpening(form).at(1), padded({expected}).first());
 }
 

@@ -150,7 +150,7 @@ struct Program {
         } else if (name == "Form7") {
             window = &passwordDialogs->addDialog();
         } else if (name == "Form8") {
-            state.PasswordEditExpiry = "       NONE";
+            passwordDialogs->editDialog().setEntry({"me", "pw", "       NONE"});
             window = &passwordDialogs->editDialog();
         } else if (name == "Form14") {
             window = &passwordDialogs->sortDialog();

@@ -108,11 +108,11 @@ private:
         if (name == QLatin1String("Form7"))
             return std::make_unique<Form7>(parent);
         if (name == QLatin1String("Form8"))
-            return std::make_unique<Form8>(state, parent);
+            return std::make_unique<Form8>(parent);
         if (name == QLatin1String("Form10"))
             return std::make_unique<Form10>(parent);
         if (name == QLatin1String("Form11"))
-            return std::make_unique<Form11>(state, parent);
+            return std::make_unique<Form11>(parent);
         if (name == QLatin1String("Form12"))
             return std::make_unique<Form12>(parent);
         if (name == QLatin1String("Form14"))
