@@ -51,7 +51,6 @@ struct AppState {
     QString PasswordFilePath;
     QString AddressFilePath;
     QString BrowserPath;
-    bool BrowserLocateCancelled = false;
 
     bool ExitConfirmed = false;
 

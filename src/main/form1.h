@@ -228,7 +228,6 @@ private:
     void connectBookmarkCommands();
     QString chooseBookmarkFile(bool forSaving);
     void importBookmarks();
-    [[nodiscard]] bool readBookmarkFile(const QString &path, QByteArray &bytes);
     bool reusesFreshPage() const;
     [[nodiscard]] bool writeImport(int first, const QList<NewPage> &pages, int &written);
     [[nodiscard]] bool removeImport(int first);

@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
@@ -117,14 +116,6 @@ QString importSummary(const BookmarkImport &import, const QList<NewPage> &pages,
     return text;
 }
 
-bool holdsBookmarks(const BookmarkFile::Contents &contents) {
-    for (const BookmarkFile::Folder &folder : contents.folders) {
-        if (!folder.bookmarks.isEmpty())
-            return true;
-    }
-    return contents.folders.size() > 1 || !contents.damaged.isEmpty();
-}
-
 } // namespace
 
 void Form1::connectBookmarkCommands() {
@@ -155,10 +146,15 @@ QString Form1::chooseBookmarkFile(bool forSaving) {
 void Form1::importBookmarks() {
     const QString path = chooseBookmarkFile(false);
     QByteArray bytes;
-    if (path.isEmpty() || !readBookmarkFile(path, bytes))
+    FileError error;
+    if (path.isEmpty())
         return;
+    if (!BookmarkFile::read(path, bytes, error)) {
+        Messages::fileError(this, error);
+        return;
+    }
     const BookmarkFile::Contents contents = BookmarkFile::parse(bytes);
-    if (!holdsBookmarks(contents)) {
+    if (!BookmarkFile::holdsBookmarks(contents)) {
         Messages::exclamation(this, ImportTitle,
                               QStringLiteral("The file \"%1\" holds no bookmarks.")
                                   .arg(QDir::toNativeSeparators(path)));
@@ -209,23 +205,6 @@ bool Form1::choosePages(BookmarkImport &import, int first, QList<NewPage> &pages
     return true;
 }
 
-bool Form1::readBookmarkFile(const QString &path, QByteArray &bytes) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        Messages::fileError(
-            this, {path, QFileInfo(path).isFile() ? file.errorString() : tr("not a file")});
-        return false;
-    }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        Messages::fileError(this, {path, file.errorString()});
-        return false;
-    }
-    return true;
-}
-
-// A program that has never been used has one empty page named "Untitled": the first imported
-// page takes its place rather than leave it empty in front of the imported ones.
 // Writes the pages and shows the first of them.
 bool Form1::writeImport(int first, const QList<NewPage> &pages, int &written) {
     const bool done = reported(m_pages.writeImportedPages(first, pages, written));
@@ -243,6 +222,8 @@ bool Form1::removeImport(int first) {
     return true;
 }
 
+// A program that has never been used has one empty page named "Untitled": the first imported
+// page takes its place rather than leave it empty in front of the imported ones.
 bool Form1::reusesFreshPage() const {
     return m_state.PageCount == 1 && m_table->rowCount() == 0 &&
            TrimTrailingBlanks(m_state.PageNames(1)) == QStringLiteral("Untitled");

@@ -3,7 +3,6 @@
 
 #include "data/textutil.h"
 #include "main/form16.h"
-#include "main/form17.h"
 #include "main/form18.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"

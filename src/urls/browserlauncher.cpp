@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <utility>
+
 BrowserLauncher::BrowserLauncher(AppState &state, QWidget *dialogParent)
     : m_state(state)
     , m_dialogParent(dialogParent) {}
@@ -33,10 +35,9 @@ BrowserLauncher::Result BrowserLauncher::LaunchInBrowser(const QString &argument
     QString path = readBrowserPath();
     if (path.isEmpty()) {
         showLocator();
-        if (m_state.BrowserLocateCancelled) {
-            m_state.BrowserLocateCancelled = false;
+        // A locator closed by its frame counts as cancelled when its last use was.
+        if (std::exchange(m_locateCancelled, false))
             return Result::Cancelled;
-        }
         path = readBrowserPath();
     }
     // Started directly, never by a shell: the argument reaches the browser as it stands.
@@ -54,6 +55,8 @@ BrowserLauncher::Result BrowserLauncher::LaunchInBrowser(const QString &argument
 
 void BrowserLauncher::showLocator() {
     const int outcome = locator().exec();
+    if (outcome != Form19::FrameClosed)
+        m_locateCancelled = outcome == Form19::Cancelled;
     // After a close by its frame the window starts afresh the next time it is shown.
     if (outcome == Form19::FrameClosed)
         m_locator.reset();

@@ -215,7 +215,6 @@ void Form19::choose(const QString &noSelectionText) {
                           tr("You have just selected \"%1\" as your new default "
                              "browser.")
                               .arg(name));
-    m_state.BrowserLocateCancelled = false;
     done(Chosen);
 }
 
@@ -247,7 +246,6 @@ bool Form19::storeBrowserPath(const QString &path) {
 }
 
 void Form19::cancel() {
-    m_state.BrowserLocateCancelled = true;
     done(Cancelled);
 }
 

@@ -7,7 +7,6 @@
 #include "help/helpwindow.h"
 #include "main/form1.h"
 #include "main/form16.h"
-#include "main/form17.h"
 #include "modaldriver.h"
 #include "passwords/form14.h"
 #include "passwords/form6.h"

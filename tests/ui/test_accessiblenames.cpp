@@ -8,7 +8,6 @@
 #include "help/helpwindow.h"
 #include "main/form1.h"
 #include "main/form16.h"
-#include "main/form17.h"
 #include "main/form18.h"
 #include "passwords/form14.h"
 #include "passwords/form6.h"

@@ -102,7 +102,7 @@ private slots:
     void pathThatCannotBeStoredIsRefused();
     void unwritableBrowserFileKeepsTheLocatorOpen();
     void okOverwritesOnlyTheFirstRecord();
-    void cancelAndEscapeSetTheMark();
+    void cancelAndEscapeEndInCancelled();
     void reopeningShowsFilesAddedMeanwhile();
     void driveListStartsWithTheRoot();
     void unreadableDirectoryIsNotEntered_data();
@@ -239,7 +239,6 @@ void TestForm19::confirmationNamesTheFileAlone() {
     const QString program = f.dir.filePath("opt/web/bin/web browser");
     makeProgram(program);
     Form19 &locator = f.open();
-    f.state.BrowserLocateCancelled = true;
     QVERIFY(locator.showDirectory(f.dir.filePath("opt/web/bin")));
     f.clickFile("web browser");
 
@@ -253,7 +252,6 @@ void TestForm19::confirmationNamesTheFileAlone() {
     QCOMPARE(driver.messages().first().icon, QMessageBox::Information);
     QVERIFY(!locator.isVisible());
     QCOMPARE(locator.result(), int(Form19::Chosen));
-    QVERIFY(!f.state.BrowserLocateCancelled);
     QCOMPARE(f.state.BrowserPath, program);
     QCOMPARE(f.dir.read("browser.lf"), BrowserRecord{program}.toBytes());
     QCOMPARE(f.dir.mode("browser.lf"), 0600);
@@ -324,12 +322,11 @@ void TestForm19::okOverwritesOnlyTheFirstRecord() {
     QCOMPARE(f.dir.read("browser.lf"), BrowserRecord{f.dir.filePath("b")}.toBytes() + "tail");
 }
 
-void TestForm19::cancelAndEscapeSetTheMark() {
+void TestForm19::cancelAndEscapeEndInCancelled() {
     Fixture f;
     makeProgram(f.dir.filePath("browser"));
     for (const bool escape : {false, true}) {
         Form19 &locator = f.open();
-        f.state.BrowserLocateCancelled = false;
         f.clickFile("browser");
         if (escape)
             QTest::keyClick(f.files(), Qt::Key_Escape);
@@ -337,7 +334,6 @@ void TestForm19::cancelAndEscapeSetTheMark() {
             control<QPushButton>(&locator, "Command2")->click();
         QVERIFY(!locator.isVisible());
         QCOMPARE(locator.result(), int(Form19::Cancelled));
-        QVERIFY(f.state.BrowserLocateCancelled);
         QVERIFY(!f.dir.exists("browser.lf"));
     }
 }
