@@ -38,8 +38,9 @@ struct AppState {
     int PageCount = 0;
     int CurrentPage = 0;
 
-    // Values offered for association with a URL entry.
+    // Values offered for association with a URL entry; each password with its login name.
     Table<QString, MaxChoices> PasswordChoices;
+    Table<QString, MaxChoices> PasswordChoiceLogins;
     int PasswordChoiceCount = 0;
     Table<QString, MaxChoices> EmailChoices;
     int EmailChoiceCount = 0;
@@ -51,8 +52,14 @@ struct AppState {
     QString PasswordFilePath;
     QString AddressFilePath;
     QString BrowserPath;
+    // The data folder cannot be written: its data is shown, every change is refused and nothing
+    // is written.
+    bool FolderReadOnly = false;
 
     bool ExitConfirmed = false;
+
+    // Passwords are shown in the clear only when asked for, never from the start.
+    bool PasswordsShown = false;
 
     // Data files that hold more than was loaded (records beyond a limit, a last record cut
     // short); each is copied to its name with ".bak" appended before the first write that would

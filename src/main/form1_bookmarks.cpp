@@ -119,7 +119,7 @@ QString importSummary(const BookmarkImport &import, const QList<NewPage> &pages,
 } // namespace
 
 void Form1::connectBookmarkCommands() {
-    connect(ui->importbookmarks, &QAction::triggered, this, &Form1::importBookmarks);
+    connect(ui->importbookmarks, &QAction::triggered, this, changing(&Form1::importBookmarks));
     connect(ui->exportbookmarks, &QAction::triggered, this, &Form1::exportBookmarks);
     connect(ui->find, &QAction::triggered, this, &Form1::openFind);
 }

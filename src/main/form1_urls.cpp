@@ -25,20 +25,20 @@ QString quoted(const UrlRecord &entry) {
 } // namespace
 
 void Form1::connectUrlCommands() {
-    connect(ui->add, &QAction::triggered, this, &Form1::openAddUrl);
-    connect(ui->Command5, &QPushButton::clicked, this, &Form1::openAddUrl);
-    connect(ui->editurl, &QAction::triggered, this, &Form1::openEditUrl);
-    connect(ui->Command4, &QPushButton::clicked, this, &Form1::openEditUrl);
-    connect(ui->delete_, &QAction::triggered, this, &Form1::deleteUrl);
-    connect(ui->Command6, &QPushButton::clicked, this, &Form1::deleteUrl);
-    connect(ui->comment, &QAction::triggered, this, &Form1::openCommentEditor);
-    connect(ui->Command7, &QPushButton::clicked, this, &Form1::openCommentEditor);
+    connect(ui->add, &QAction::triggered, this, changing(&Form1::openAddUrl));
+    connect(ui->Command5, &QPushButton::clicked, this, changing(&Form1::openAddUrl));
+    connect(ui->editurl, &QAction::triggered, this, changing(&Form1::openEditUrl));
+    connect(ui->Command4, &QPushButton::clicked, this, changing(&Form1::openEditUrl));
+    connect(ui->delete_, &QAction::triggered, this, changing(&Form1::deleteUrl));
+    connect(ui->Command6, &QPushButton::clicked, this, changing(&Form1::deleteUrl));
+    connect(ui->comment, &QAction::triggered, this, changing(&Form1::openCommentEditor));
+    connect(ui->Command7, &QPushButton::clicked, this, changing(&Form1::openCommentEditor));
     connect(ui->sortbydescription, &QAction::triggered, this,
-            [this] { sortRows(PageColumns::Description, tr("Sort by Description")); });
+            changing([this] { sortRows(PageColumns::Description, tr("Sort by Description")); }));
     connect(ui->sortbypasswords, &QAction::triggered, this,
-            [this] { sortRows(PageColumns::Password, tr("Sort by Passwords")); });
+            changing([this] { sortRows(PageColumns::Password, tr("Sort by Passwords")); }));
     connect(ui->sortbyemail, &QAction::triggered, this,
-            [this] { sortRows(PageColumns::Email, tr("Sort by E-Mail Addresses")); });
+            changing([this] { sortRows(PageColumns::Email, tr("Sort by E-Mail Addresses")); }));
 }
 
 void Form1::openAddUrl() {

@@ -26,8 +26,10 @@ private:
     bool writeBook(FileError &error) const override;
     void connectCommands();
     void setShortcuts();
+    void splitButtonRow();
     void activate() override;
     void updateButtons();
+    void showPasswordsAsChosen();
 
     void copyPassword(const QString &copiedText);
     void copyLoginName();

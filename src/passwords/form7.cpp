@@ -5,6 +5,7 @@
 #include "passwords/expirydate.h"
 #include "passwords/expirydateentry.h"
 #include "ui/dialogwindow.h"
+#include "ui/hiddenpassword.h"
 #include "ui/messages.h"
 #include "ui/storabletext.h"
 
@@ -14,6 +15,7 @@ Form7::Form7(QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form7>()) {
     ui->setupUi(this);
+    AddRevealButton(ui->Text1, false);
     connect(ui->Command1, &QPushButton::clicked, this, &Form7::addPassword);
     connect(ui->Command2, &QPushButton::clicked, this, &Form7::reject);
     setFixedSize(sizeHint());
@@ -49,4 +51,8 @@ void Form7::addPassword() {
     const QString login = ui->Text6->text().isEmpty() ? EmptyMarker : ui->Text6->text();
     m_entry = {login, ui->Text1->text(), expiryDate};
     accept();
+}
+
+void Form7::setPasswordShown(bool shown) {
+    SetPasswordShown(ui->Text1, shown);
 }

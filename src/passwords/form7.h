@@ -20,6 +20,8 @@ public:
     ~Form7() override;
 
     PasswordRecord entry() const { return m_entry; }
+    // Whether the password box starts showing what is typed.
+    void setPasswordShown(bool shown);
 
 protected:
     void showEvent(QShowEvent *event) override;

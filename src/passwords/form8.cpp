@@ -6,6 +6,7 @@
 #include "passwords/expirydate.h"
 #include "passwords/expirydateentry.h"
 #include "ui/dialogwindow.h"
+#include "ui/hiddenpassword.h"
 #include "ui/messages.h"
 #include "ui/storabletext.h"
 
@@ -15,6 +16,7 @@ Form8::Form8(QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form8>()) {
     ui->setupUi(this);
+    AddRevealButton(ui->Text1, false);
     connect(ui->Command1, &QPushButton::clicked, this, &Form8::acceptEdit);
     connect(ui->Command2, &QPushButton::clicked, this, &Form8::reject);
     setFixedSize(sizeHint());
@@ -32,6 +34,7 @@ void Form8::activate() {
     const QString login = TrimTrailingBlanks(m_entry.LoginName);
     ui->Text6->setText(login == EmptyMarker ? QString() : login);
     ui->Text1->setText(TrimTrailingBlanks(m_entry.Password));
+    SetPasswordShown(ui->Text1, m_passwordShown);
     const ExpiryDateParts date = SplitExpiryDate(m_entry.ExpiryDate);
     ui->Text3->setText(date.month);
     ui->Text4->setText(date.day);

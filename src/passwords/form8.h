@@ -22,6 +22,8 @@ public:
     // The row as the table holds it.
     void setEntry(const PasswordRecord &entry) { m_entry = entry; }
     PasswordRecord entry() const { return m_entry; }
+    // Whether the password box shows the password.
+    void setPasswordShown(bool shown) { m_passwordShown = shown; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -32,4 +34,5 @@ private:
 
     std::unique_ptr<Ui::Form8> ui;
     PasswordRecord m_entry;
+    bool m_passwordShown = false;
 };

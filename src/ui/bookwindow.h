@@ -37,6 +37,18 @@ public:
 protected:
     BookWindow(const QString &title, QWidget *parent);
 
+    // True, after the read-only message, when the data folder cannot be written: the book is
+    // then only shown, and closing it writes nothing.
+    bool refusesChange();
+    // A command that changes the book, refused in a folder that cannot be written.
+    template <typename Window> auto changing(void (Window::*command)()) {
+        return [this, command] {
+            if (!refusesChange())
+                (static_cast<Window *>(this)->*command)();
+        };
+    }
+
+    // Hovering a line shows the row's fields.
     void setTable(ListTable *table);
     // Makes a change of the rows as a step that can be undone, then sets the buttons.
     void changeRows(UndoStep *step);
@@ -62,6 +74,8 @@ private:
     void redoStep();
 
     QString m_title;
+    // Empty unless the data folder cannot be written.
+    QString m_readOnlyFolder;
     ListTable *m_table = nullptr;
     RecoveryKeeper m_recovery;
     QUndoStack m_undo;
@@ -71,9 +85,11 @@ private:
 template <typename Record>
 bool BookWindow::loadBook(AppState &state, const QString &path, const QString &what,
                           BookOpening opening, RecordModel<Record> &book) {
+    if (state.FolderReadOnly)
+        m_readOnlyFolder = state.WorkingDirectory;
     FileError error;
     UnloadedRecords unloaded;
-    if (!ReadBook<Record>(path, book, unloaded, error)) {
+    if (!ReadBook<Record>(state, path, book, unloaded, error)) {
         Messages::fileError(parentWidget(), error);
         return false;
     }

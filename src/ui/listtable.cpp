@@ -1,6 +1,7 @@
 #include "ui/listtable.h"
 
 #include "data/rowmodel.h"
+#include "ui/hiddenpassword.h"
 #include "ui/visibletextdelegate.h"
 
 #include <QApplication>
@@ -12,23 +13,37 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
 
-// A line of a column. Its text keeps the padding of its field; a screen reader reads it without.
+// A line of a column. Its text keeps the padding of its field; a screen reader reads it without,
+// or hears that it is hidden.
 class Cell : public QListWidgetItem {
 public:
     using QListWidgetItem::QListWidgetItem;
 
     QVariant data(int role) const override {
-        if (role == Qt::AccessibleTextRole)
+        if (role == Qt::AccessibleTextRole) {
+            const auto *delegate =
+                listWidget()
+                    ? dynamic_cast<const VisibleTextDelegate *>(listWidget()->itemDelegate())
+                    : nullptr;
+            if (delegate && delegate->hides(text()))
+                return HiddenPasswordName();
             return text().trimmed();
+        }
         return QListWidgetItem::data(role);
     }
 };
+
+VisibleTextDelegate &delegateOf(const QListWidget *list) {
+    return *static_cast<VisibleTextDelegate *>(list->itemDelegate());
+}
 
 } // namespace
 
@@ -47,14 +62,15 @@ ListTable::ListTable(QList<QListWidget *> columns, RowModel *model, QObject *par
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         list->setSortingEnabled(false);
-        // Values read from a file carry the blanks of their field: they must neither widen
-        // the list nor be cut with an ellipsis.
+        // Values read from a file carry the blanks of their field: they must not widen the
+        // list. The delegate cuts a line with an ellipsis where its text, without the blanks,
+        // goes past the edge.
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setTextElideMode(Qt::ElideNone);
+        list->setTextElideMode(Qt::ElideRight);
         // Every line is one line of the same font: measuring the first sizes them all, where
         // measuring each would lay out every padded text at every fill.
         list->setUniformItemSizes(true);
-        list->setItemDelegate(MakeVisibleTextDelegate(list));
+        list->setItemDelegate(new VisibleTextDelegate(list));
         list->viewport()->setMouseTracking(true);
         list->viewport()->installEventFilter(this);
         list->installEventFilter(this);
@@ -191,6 +207,16 @@ void ListTable::selectRow(int row) {
         setSelectedRow(list, row);
 }
 
+void ListTable::setTextHidden(int c, bool hidden, const QString &shownAsItself) {
+    QListWidget *list = m_columns.at(c);
+    delegateOf(list).setHidden(hidden, shownAsItself);
+    list->viewport()->update();
+}
+
+QString ListTable::shownText(int row, int c) const {
+    return delegateOf(m_columns.at(c)).shownText(text(row, c));
+}
+
 QString ListTable::text(int row, int c) const {
     return m_model->text(row, c);
 }
@@ -222,6 +248,31 @@ void ListTable::clear() {
 
 void ListTable::setRows(const QList<QStringList> &rows) {
     m_model->setTexts(rows);
+}
+
+void ListTable::setToolTips(std::function<QString(int row)> tip) {
+    m_toolTip = std::move(tip);
+}
+
+QString ListTable::fieldsText(int row) const {
+    QStringList lines;
+    for (int c = 0; c < columnCount(); ++c)
+        lines.append(QStringLiteral("%1: %2").arg(m_columns.at(c)->accessibleName(),
+                                                  shownText(row, c).trimmed()));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ListTable::showToolTip(int c, QEvent *event) {
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const int row = m_columns.at(c)->indexAt(help->pos()).row();
+    const QString tip = row >= 0 && m_toolTip ? m_toolTip(row) : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    // A value is plain text, whatever marks it holds.
+    QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal),
+                       m_columns.at(c)->viewport());
 }
 
 void ListTable::alignOn(int c) {
@@ -293,6 +344,9 @@ bool ListTable::viewportEvent(int c, QObject *viewport, QEvent *event) {
         if (!isAlignedOn(m_mouseMoveLeader.at(c)))
             alignOn(m_mouseMoveLeader.at(c));
         return false;
+    case QEvent::ToolTip:
+        showToolTip(c, event);
+        return true;
     case QEvent::MouseButtonDblClick:
         // The first click of the pair has already selected the line.
         emit doubleClicked(c);

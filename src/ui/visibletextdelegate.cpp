@@ -1,9 +1,11 @@
 #include "ui/visibletextdelegate.h"
 
+#include "data/textutil.h"
+#include "ui/hiddenpassword.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QTextLayout>
 
 #include <array>
@@ -12,6 +14,7 @@
 
 namespace {
 
+// What the place of a line's text depends on.
 struct TextLayoutKey {
     const QStyle *style;
     QSize size;
@@ -23,17 +26,16 @@ struct TextLayoutKey {
     bool operator==(const TextLayoutKey &) const = default;
 };
 
-class VisibleTextDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+} // namespace
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
+// The measuring and drawing of lines, with what it keeps of them between paints.
+class VisibleTextDelegate::LinePainter {
+public:
+    // Draws the line of an option whose text is the one the line shows.
+    void paint(QPainter *painter, QStyleOptionViewItem opt) const {
         const VisiblePart visible = visiblePart(opt);
         opt.text.truncate(visible.length);
-        const QWidget *widget = option.widget;
+        const QWidget *widget = opt.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
         if (opt.text.isEmpty()) {
             style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
@@ -47,7 +49,9 @@ public:
         opt.state &= ~QStyle::State_HasFocus;
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        drawText(painter, opt, text, textRect.adjusted(margin, 0, -margin, 0), visible.plain);
+        const QRect lineRect = textRect.adjusted(margin, 0, -margin, 0);
+        drawText(painter, opt, elided(opt, text, visible, lineRect.width()), lineRect,
+                 visible.plain);
         if (state & QStyle::State_HasFocus)
             drawFocusFrame(style, painter, opt, state);
     }
@@ -88,7 +92,19 @@ private:
         qsizetype length = 0;
         // Every character is a plain one the font itself holds.
         bool plain = false;
+        // The sum of the plain characters' advances, when the whole text is plain.
+        int advance = 0;
     };
+
+    // A text cut at the edge of the line ends in an ellipsis, as the style would draw it. A
+    // plain text whose advances fit is drawn as it stands without being measured again.
+    static QString elided(const QStyleOptionViewItem &opt, const QString &text,
+                          const VisiblePart &visible, int width) {
+        const bool whole = visible.length == opt.text.size();
+        if (whole && visible.plain && visible.advance <= width)
+            return text;
+        return QFontMetrics(opt.font).elidedText(text, Qt::ElideRight, width);
+    }
 
     // The characters after the part start beyond the right edge of the view, with the room of
     // two of the widest characters to spare for kerning that draws them closer than their
@@ -103,13 +119,13 @@ private:
         int advance = 0;
         for (qsizetype i = 0; i < opt.text.size(); ++i) {
             if (advance > limit)
-                return {i, true};
+                return {i, true, advance};
             const char16_t u = opt.text.at(i).unicode();
             if (u > 0xFF || advances.of[u] < 0)
                 return {opt.text.size(), false};
             advance += advances.of[u];
         }
-        return {opt.text.size(), true};
+        return {opt.text.size(), true, advance};
     }
 
     // The advances of a font's plain characters, measured once: asking QFontMetrics for each
@@ -208,8 +224,29 @@ private:
     mutable std::optional<PlainAdvances> m_advances;
 };
 
-} // namespace
+VisibleTextDelegate::VisibleTextDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_painter(std::make_unique<LinePainter>()) {}
 
-QStyledItemDelegate *MakeVisibleTextDelegate(QObject *parent) {
-    return new VisibleTextDelegate(parent);
+VisibleTextDelegate::~VisibleTextDelegate() = default;
+
+void VisibleTextDelegate::setHidden(bool hidden, const QString &shownAsItself) {
+    m_hidden = hidden;
+    m_shownAsItself = shownAsItself;
+}
+
+bool VisibleTextDelegate::hides(const QString &text) const {
+    return m_hidden && (m_shownAsItself.isNull() || TrimTrailingBlanks(text) != m_shownAsItself);
+}
+
+QString VisibleTextDelegate::shownText(const QString &text) const {
+    return hides(text) ? HiddenPasswordText : TrimTrailingBlanks(text);
+}
+
+void VisibleTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                const QModelIndex &index) const {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    opt.text = shownText(opt.text);
+    m_painter->paint(painter, opt);
 }

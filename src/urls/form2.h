@@ -3,6 +3,7 @@
 #include "data/records.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <memory>
 
@@ -34,6 +35,7 @@ private:
     void resetEntry();
     void fillChoices();
     void startUrlWith(const QString &prefix);
+    qsizetype schemeLength(const QString &url) const;
     void addNow();
     bool entryIsAcceptable();
     void appendEntry();
@@ -41,4 +43,6 @@ private:
     std::unique_ptr<Ui::Form2> ui;
     const AppState &m_state;
     const RowModel &m_page;
+    // The prefixes of the scheme options but None.
+    QStringList m_schemePrefixes;
 };
