@@ -5,6 +5,7 @@
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "pagefiles.h"
+#include "shortcutkeys.h"
 #include "tempworkdir.h"
 #include "ui/listtable.h"
 #include "urls/urltable.h"
@@ -178,6 +179,10 @@ private slots:
 
     void clearPageEmptiesOnlyTheTable_data();
     void clearPageEmptiesOnlyTheTable();
+
+    void undoGoesBackToThePageItChanged();
+    void undoPutsADeletedPageBack();
+    void undoOfPageCommandsUndoesTheirFiles();
     void aClearedPageIsSavedEmpty();
 };
 
@@ -840,6 +845,165 @@ void TestForm1Pages::aClearedPageIsSavedEmpty() {
     QCOMPARE(dir.read(pageFile(2)), pageBytes("Second"));
     click(form, "Command8");
     QCOMPARE(form.table().rowCount(), 0);
+}
+
+// ---- Undo and Redo ----
+
+namespace {
+
+QString undoText(Form1 &form) {
+    return control<QAction>(&form, "undo")->text();
+}
+
+QString redoText(Form1 &form) {
+    return control<QAction>(&form, "redo")->text();
+}
+
+QByteArray firstRowOf(const QString &name) {
+    return pageBytes(name).left(UrlRecord::Size);
+}
+
+// The files of the pages: the page-name file, the page files and any journal or set-aside file.
+QStringList filesOf(const TempWorkDir &dir) {
+    QStringList files =
+        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const char *other : {".linkfold.lock", "email.lf", "passwords.lf"})
+        files.removeAll(other);
+    return files;
+}
+
+// Deletes the selected row with Delete URL, answering Yes; the entry the box names.
+QString deleteSelectedRow(Form1 &form) {
+    QString named;
+    ModalDriver driver;
+    driver
+        .readMessage("Delete URL",
+                     [&named](QMessageBox *box) {
+                         if (box->text() == "Are you sure you want to delete this URL?")
+                             named = box->informativeText();
+                         box->button(QMessageBox::Yes)->click();
+                     })
+        .start();
+    click(form, "Command6");
+    if (!driver.finish())
+        qWarning("%s", qPrintable(driver.failure()));
+    return named;
+}
+
+} // namespace
+
+// A row deleted on page 1, then NEXT: Ctrl+Z goes back to page 1, saving page 2 as NEXT would,
+// and brings the row back selected; Ctrl+Shift+Z and Ctrl+Y delete it again. What the undo
+// changed is saved when the page is left, as any change is.
+void TestForm1Pages::undoGoesBackToThePageItChanged() {
+    TempWorkDir dir;
+    makePages(dir, {"First", "Second"});
+    Form1 form;
+    form.show();
+    QCOMPARE(undoText(form), QString("&Undo"));
+    QVERIFY(!control<QAction>(&form, "undo")->isEnabled());
+    selectFirstRow(form);
+    QCOMPARE(deleteSelectedRow(form), QString("First one"));
+    QCOMPARE(undoText(form), QString("&Undo Delete URL \u201CFirst one\u201D"));
+    click(form, "Command10");
+    QCOMPARE(dir.read(pageFile(1)), pageBytes("First").mid(UrlRecord::Size));
+    form.table().removeRow(1); // a change of page 2 not saved yet
+
+    pressUndo(&form);
+    QCOMPARE(pageButton(form), QString("Page 1 - First"));
+    QCOMPARE(descriptions(form), pageRows("First"));
+    QCOMPARE(form.table().selectedRow(), 0);
+    QVERIFY(rowButtonsEnabled(form));
+    QCOMPARE(dir.read(pageFile(2)), firstRowOf("Second"));
+    QCOMPARE(redoText(form), QString("&Redo Delete URL \u201CFirst one\u201D"));
+    click(form, "Command10");
+    QCOMPARE(dir.read(pageFile(1)), pageBytes("First"));
+
+    pressRedo(&form);
+    QCOMPARE(pageButton(form), QString("Page 1 - First"));
+    QCOMPARE(descriptions(form), QStringList{"First two"});
+    pressUndo(&form);
+    QCOMPARE(descriptions(form), pageRows("First"));
+    pressKeys(&form, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(descriptions(form), QStringList{"First two"});
+    QVERIFY(!control<QAction>(&form, "redo")->isEnabled());
+    click(form, "Command10");
+    QCOMPARE(dir.read(pageFile(1)), pageBytes("First").mid(UrlRecord::Size));
+}
+
+// The page comes back at its number with its name and the rows it showed, through the same
+// journal as a deletion; the change made on it before comes back after.
+void TestForm1Pages::undoPutsADeletedPageBack() {
+    TempWorkDir dir;
+    makePages(dir, {"First", "Second", "Third"});
+    Form1 form;
+    form.show();
+    QVERIFY(form.goToPage(2));
+    form.table().selectRow(1);
+    form.UpdateRowButtons();
+    QCOMPARE(deleteSelectedRow(form), QString("Second two"));
+    ModalDriver driver;
+    driver.message("Delete Page", DeleteQuestion, QMessageBox::Yes).start();
+    trigger(form, "deletepage");
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(dir.read("pageno.lf"), nameBytes({"First", "Third"}));
+    QCOMPARE(undoText(form), QString("&Undo Delete Page \u201CSecond\u201D"));
+
+    pressUndo(&form);
+    QCOMPARE(dir.read("pageno.lf"), nameBytes({"First", "Second", "Third"}));
+    QCOMPARE(dir.read(pageFile(2)), firstRowOf("Second"));
+    QCOMPARE(dir.read(pageFile(3)), pageBytes("Third"));
+    QCOMPARE(filesOf(dir), (QStringList{"pageno.lf", "urls 1.lf", "urls 2.lf", "urls 3.lf"}));
+    QCOMPARE(pageButton(form), QString("Page 2 - Second"));
+    QCOMPARE(descriptions(form), QStringList{"Second one"});
+    QCOMPARE(form.state().PageCount, 3);
+
+    pressUndo(&form);
+    QCOMPARE(descriptions(form), pageRows("Second"));
+    QCOMPARE(form.table().selectedRow(), 1);
+
+    pressRedo(&form);
+    pressRedo(&form);
+    QCOMPARE(dir.read("pageno.lf"), nameBytes({"First", "Third"}));
+    QCOMPARE(dir.read(pageFile(2)), pageBytes("Third"));
+    QCOMPARE(filesOf(dir), (QStringList{"pageno.lf", "urls 1.lf", "urls 2.lf"}));
+    QCOMPARE(pageButton(form), QString("Page 2 - Third"));
+}
+
+// Add New Page, Rename Page and Clear Page, undone in turn from the last: the files are as
+// before each.
+void TestForm1Pages::undoOfPageCommandsUndoesTheirFiles() {
+    TempWorkDir dir;
+    makePages(dir, {"First"});
+    Form1 form;
+    form.show();
+    answerNameDialog(form, "renamepage", "Form17", "Renamed", "Command1");
+    answerNameDialog(form, "newpage", "Form16", "Added", "Command1");
+    QCOMPARE(dir.read("pageno.lf"), nameBytes({"Renamed", "Added"}));
+    QVERIFY(form.goToPage(1));
+    ModalDriver driver;
+    driver.message("Clear Page", ClearQuestion, QMessageBox::Yes).start();
+    trigger(form, "clearpage");
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(undoText(form), QString("&Undo Clear Page \u201CRenamed\u201D"));
+
+    pressUndo(&form);
+    QCOMPARE(descriptions(form), pageRows("First"));
+    QCOMPARE(undoText(form), QString("&Undo Add New Page \u201CAdded\u201D"));
+    pressUndo(&form);
+    QCOMPARE(dir.read("pageno.lf"), nameBytes({"Renamed"}));
+    QCOMPARE(filesOf(dir), (QStringList{"pageno.lf", "urls 1.lf"}));
+    QCOMPARE(pageButton(form), QString("Page 1 - Renamed"));
+    QCOMPARE(undoText(form), QString("&Undo Rename Page \u201CFirst\u201D"));
+    pressUndo(&form);
+    QCOMPARE(dir.read("pageno.lf"), nameBytes({"First"}));
+    QCOMPARE(pageButton(form), QString("Page 1 - First"));
+    QCOMPARE(dir.read(pageFile(1)), pageBytes("First"));
+
+    pressRedo(&form);
+    pressRedo(&form);
+    QCOMPARE(dir.read("pageno.lf"), nameBytes({"Renamed", "Added"}));
+    QCOMPARE(pageButton(form), QString("Page 2 - Added"));
 }
 
 QTEST_MAIN(TestForm1Pages)
