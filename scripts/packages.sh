@@ -15,7 +15,7 @@ linkfold_install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-LINKFOLD_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libqt6svg6 fonts-dejavu-core
+LINKFOLD_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libqt6svg6 libqt6sql6-sqlite fonts-dejavu-core
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # The validators of the installed desktop entry and AppStream metainfo.
 LINKFOLD_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream)

@@ -93,6 +93,7 @@ void Form1::connectCommands() {
     connectAddressCommands();
     connectUrlCommands();
     connectBookmarkCommands();
+    connectBrowserImportCommands();
     connectLinkCommands();
 }
 

@@ -19,6 +19,10 @@ class HelpKeys;
 class HelpWindow;
 class BrowserLauncher;
 struct BookmarkImport;
+struct BrowserProfile;
+namespace BookmarkFile {
+struct Folder;
+}
 struct FoundUrl;
 class Form2;
 class Form3;
@@ -204,6 +208,8 @@ private:
     void connectBookmarkCommands();
     QString chooseBookmarkFile(bool forSaving);
     void importBookmarks();
+    // Imports the folders of a bookmark file or of a browser's profile into new pages.
+    void importBookmarkFolders(const QList<BookmarkFile::Folder> &folders);
     [[nodiscard]] bool readBookmarkFile(const QString &path, QByteArray &bytes);
     bool reusesFreshPage() const;
     int writeImportedPages(int first, const BookmarkImport &import);
@@ -213,6 +219,12 @@ private:
     QList<FoundUrl> findUrls(const QString &text);
     void showFoundUrl(const FoundUrl &found);
     Form20 *m_form20 = nullptr;
+
+    // Import from Browser: importfrombrowser lists the profiles found on this machine each time
+    // it opens.
+    void connectBrowserImportCommands();
+    void listBrowserProfiles();
+    void importFromBrowser(const BrowserProfile &profile);
 
     // Check Links: checklinks, its progress window Form22 and its results window Form23.
     void connectLinkCommands();

@@ -132,6 +132,10 @@ void Form1::importBookmarks() {
             tr("The file \"%1\" holds no bookmarks.").arg(QDir::toNativeSeparators(path)));
         return;
     }
+    importBookmarkFolders(folders);
+}
+
+void Form1::importBookmarkFolders(const QList<BookmarkFile::Folder> &folders) {
     if (!LeavePage())
         return;
     const int first = reusesFreshPage() ? 1 : m_state.PageCount + 1;
