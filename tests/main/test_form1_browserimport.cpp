@@ -26,13 +26,6 @@ namespace {
 
 const QString FirefoxFolder = ".mozilla/firefox";
 
-QByteArray pageBytes(const QList<UrlRecord> &rows) {
-    QByteArray bytes;
-    for (const UrlRecord &row : rows)
-        bytes += row.toBytes();
-    return bytes;
-}
-
 UrlRecord row(const QString &description, const QString &url) {
     return {description, url, {}, "NONE", "NONE"};
 }
@@ -133,19 +126,20 @@ void TestForm1BrowserImport::importThroughTheMenu_data() {
         << "firefox"
         << QStringList{"Bookmarks Menu", "Bookmarks Menu / News", "Bookmarks Menu / News / Local",
                        "Bookmarks Toolbar"}
-        << QList<QByteArray>{pageBytes({row("Getting Started", "https://start.example/")}),
-                             pageBytes({row(QString::fromUtf8("Météo"), "https://meteo.example/"),
-                                        row("NONE", "https://untitled.example/")}),
-                             pageBytes({row("Town", "https://town.example/")}),
-                             pageBytes({row("Mail", "https://mail.example/")})}
+        << QList<QByteArray>{pageFileBytes({row("Getting Started", "https://start.example/")}),
+                             pageFileBytes(
+                                 {row(QString::fromUtf8("Météo"), "https://meteo.example/"),
+                                  row("NONE", "https://untitled.example/")}),
+                             pageFileBytes({row("Town", "https://town.example/")}),
+                             pageFileBytes({row("Mail", "https://mail.example/")})}
         << "Imported 4 pages with 5 URLs.";
     QTest::newRow("Google Chrome")
         << "chrome" << QStringList{"Bookmarks bar", "Bookmarks bar / Cuisine", "Other bookmarks"}
-        << QList<QByteArray>{pageBytes({row("Mail", "https://mail.example/"),
-                                        row("After", "https://after.example/")}),
-                             pageBytes(
+        << QList<QByteArray>{pageFileBytes({row("Mail", "https://mail.example/"),
+                                            row("After", "https://after.example/")}),
+                             pageFileBytes(
                                  {row(QString::fromUtf8("Crêpes"), "https://crepes.example/")}),
-                             pageBytes({row("Loose", "https://loose.example/")})}
+                             pageFileBytes({row("Loose", "https://loose.example/")})}
         << "Imported 3 pages with 4 URLs.";
 }
 
