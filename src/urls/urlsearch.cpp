@@ -51,13 +51,30 @@ void appendFolded(QString &folded, QChar c) {
     }
 }
 
-bool containsAny(const QString &folded, const QStringList &words) {
-    for (const QString &word : words) {
-        if (folded.contains(word))
-            return true;
-    }
-    return false;
+bool isAscii(QStringView text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
 }
+
+// A field as Find compares it with folded words: most texts are plain ASCII, which need no
+// folding of their own, only a comparison without case.
+class ComparedField {
+public:
+    explicit ComparedField(const QString &text)
+        : m_ascii(isAscii(text))
+        , m_text(m_ascii ? text : FoldedForFind(text)) {}
+
+    bool holds(const QString &word) const {
+        return m_text.contains(word, m_ascii ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    }
+    bool holdsAny(const QStringList &words) const {
+        return std::any_of(words.cbegin(), words.cend(),
+                           [this](const QString &word) { return holds(word); });
+    }
+
+private:
+    bool m_ascii;
+    QString m_text;
+};
 
 } // namespace
 
@@ -88,26 +105,26 @@ UrlQuery::UrlQuery(const QString &text) {
 bool UrlQuery::matches(const UrlRecord &row, QString *commentLine) const {
     if (m_words.isEmpty())
         return false;
-    QStringList fields = {FoldedForFind(ShownDescription(row.Description)), FoldedForFind(row.Url),
-                          FoldedForFind(row.Comment)};
-    if (row.Url.contains(u'%'))
-        fields.append(FoldedForFind(QUrl::fromPercentEncoding(row.Url.toUtf8())));
+    const QString url = TrimTrailingBlanks(row.Url);
+    QList<ComparedField> fields = {ComparedField(ShownDescription(row.Description)),
+                                   ComparedField(url), ComparedField(row.Comment)};
+    if (url.contains(u'%'))
+        fields.append(ComparedField(QUrl::fromPercentEncoding(url.toUtf8())));
     for (const QString &word : m_words) {
-        const auto holdsWord = [&word](const QString &field) {
-            return field.contains(word);
+        const auto holdsWord = [&word](const ComparedField &field) {
+            return field.holds(word);
         };
         if (std::none_of(fields.cbegin(), fields.cend(), holdsWord))
             return false;
     }
     if (commentLine)
-        *commentLine =
-            containsAny(fields.at(2), m_words) ? matchedCommentLine(row.Comment) : QString();
+        *commentLine = fields.at(2).holdsAny(m_words) ? matchedCommentLine(row.Comment) : QString();
     return true;
 }
 
 QString UrlQuery::matchedCommentLine(const QString &comment) const {
     for (const QString &line : comment.split(u'\n')) {
-        if (containsAny(FoldedForFind(line), m_words))
+        if (ComparedField(line).holdsAny(m_words))
             return line.trimmed();
     }
     return {};
