@@ -5,12 +5,12 @@
 // Any Bookmarks file of a Chromium-family browser, however damaged.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray json = inputBytes(data, size).toByteArray();
-    QList<BookmarkFile::Folder> folders;
-    if (!ChromiumBookmarks::parse(json, folders)) {
-        FUZZ_CHECK(folders.isEmpty());
+    BookmarkFile::Contents contents;
+    if (!ChromiumBookmarks::parse(json, contents)) {
+        FUZZ_CHECK(contents.folders.size() == 1);
         return 0;
     }
-    checkBrowserFolders(folders,
+    checkBrowserFolders(contents,
                         {QStringLiteral("Bookmarks bar"), QStringLiteral("Other bookmarks"),
                          QStringLiteral("Mobile bookmarks")});
     return 0;

@@ -6,18 +6,18 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArrayView input = inputBytes(data, size);
     const QString path = scratchFile(QStringLiteral("places.sqlite"), input);
-    QList<BookmarkFile::Folder> folders;
+    BookmarkFile::Contents contents;
     QString error;
-    const bool read = FirefoxBookmarks::read(path, folders, error);
+    const bool read = FirefoxBookmarks::read(path, contents, error);
     FUZZ_CHECK(readScratchFile(path) == input);
     if (!read) {
-        FUZZ_CHECK(!error.isEmpty() && folders.isEmpty());
+        FUZZ_CHECK(!error.isEmpty() && contents.folders.size() == 1);
         return 0;
     }
-    checkBrowserFolders(folders,
+    checkBrowserFolders(contents,
                         {QStringLiteral("Bookmarks Menu"), QStringLiteral("Bookmarks Toolbar"),
                          QStringLiteral("Other Bookmarks"), QStringLiteral("Mobile Bookmarks")});
-    for (const BookmarkFile::Folder &folder : folders) {
+    for (const BookmarkFile::Folder &folder : contents.folders) {
         for (const BookmarkFile::Bookmark &bookmark : folder.bookmarks)
             FUZZ_CHECK(!bookmark.url.isEmpty() &&
                        !bookmark.url.startsWith(QLatin1String("place:"), Qt::CaseInsensitive));

@@ -1,5 +1,5 @@
-# Installs the Debian packages given as arguments that are not installed yet.
-# Sourced by scripts/run and scripts/test.
+# Installs the Debian packages given as arguments that are not installed yet, and tells the
+# number of build jobs. Sourced by the scripts that build Linkfold.
 linkfold_install_packages() {
     local missing=()
     local package
@@ -15,10 +15,23 @@ linkfold_install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# The number of parallel build and test jobs: LINKFOLD_JOBS, by default one per core.
+linkfold_jobs() {
+    local jobs="${LINKFOLD_JOBS:-$(nproc)}"
+    if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+        echo "LINKFOLD_JOBS must be a number of jobs, not '$jobs'." >&2
+        return 1
+    fi
+    echo "$jobs"
+}
+
 LINKFOLD_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libqt6svg6 libqt6sql6-sqlite fonts-dejavu-core
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
-# The validators of the installed desktop entry and AppStream metainfo.
-LINKFOLD_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream)
+# The validators of the installed desktop entry and AppStream metainfo, the tools that refresh
+# the desktop caches, format the manual page, make and check the Debian package, compare the
+# source tarball with git and read the program's window class under Xvfb.
+LINKFOLD_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream gtk-update-icon-cache groff-base man-db
+    dpkg-dev lintian file git xvfb xdotool x11-utils)
 # The tracer that checks the order of the writes, renames and syncs of a save.
 LINKFOLD_TRACE_PACKAGES=(strace)
 # The compiler and runtime of the libFuzzer targets.

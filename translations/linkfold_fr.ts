@@ -30,6 +30,29 @@
         <source>Error loading file! Make sure the file you&apos;ve selected is your browser&apos;s EXE file.</source>
         <translation>Erreur au chargement du fichier ! Vérifiez que le fichier choisi est bien le programme de votre navigateur.</translation>
     </message>
+    <message>
+        <source>The file that could not be started: %1</source>
+        <translation>Le fichier qui n&apos;a pas pu être lancé : %1</translation>
+    </message>
+    <message>
+        <source>none chosen</source>
+        <translation>aucun choisi</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserProfiles</name>
+    <message>
+        <source>%1 (Flatpak)</source>
+        <translation>%1 (Flatpak)</translation>
+    </message>
+    <message>
+        <source>%1 (Snap)</source>
+        <translation>%1 (Snap)</translation>
+    </message>
+    <message>
+        <source>The file is not a bookmark file of a browser.</source>
+        <translation>Ce fichier n’est pas un fichier de signets d’un navigateur.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -115,6 +138,13 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>Please insert 2 numbers for the year, e.g. &quot;97&quot; represents year 1997 and &quot;02&quot; represents the year 2002.</source>
         <translation>Veuillez saisir l&apos;année sur 2 chiffres : par exemple, « 97 » représente l&apos;année 1997 et « 02 » l&apos;année 2002.</translation>
+    </message>
+</context>
+<context>
+    <name>FirefoxBookmarks</name>
+    <message>
+        <source>Qt&apos;s SQLite driver is not installed.</source>
+        <translation>Le pilote SQLite de Qt n’est pas installé.</translation>
     </message>
 </context>
 <context>
@@ -372,66 +402,8 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
         <translation>Exporter des signets</translation>
     </message>
     <message>
-        <source>page</source>
-        <translation>page</translation>
-    </message>
-    <message>
-        <source>pages</source>
-        <translation>pages</translation>
-    </message>
-    <message>
-        <source>%1 that could not be written</source>
-        <translation>%1 qui n&apos;ont pas pu être écrites</translation>
-    </message>
-    <message>
-        <source>%1 beyond the %2 that a page holds</source>
-        <translation>%1 au-delà des %2 que contient une page</translation>
-    </message>
-    <message>
-        <source>%1 with %2 beyond the %3 pages that Linkfold holds</source>
-        <translation>%1 avec %2 au-delà des %3 pages que contient Linkfold</translation>
-    </message>
-    <message>
-        <source>folder</source>
-        <translation>dossier</translation>
-    </message>
-    <message>
-        <source>folders</source>
-        <translation>dossiers</translation>
-    </message>
-    <message>
-        <source>%1 longer than %2 characters</source>
-        <translation>%1 de plus de %2 caractères</translation>
-    </message>
-    <message>
-        <source>%1 with characters that the data files cannot hold</source>
-        <translation>%1 avec des caractères que les fichiers de données ne peuvent pas contenir</translation>
-    </message>
-    <message>
-        <source>%1 of a kind that Linkfold does not open (such as javascript:, data:, place: or file:)</source>
-        <translation>%1 d&apos;un type que Linkfold n&apos;ouvre pas (comme javascript:, data:, place: ou file:)</translation>
-    </message>
-    <message>
-        <source>Imported %1 with %2.</source>
-        <translation>%1 importée(s) avec %2.</translation>
-    </message>
-    <message>
-        <source>
-
-Not imported:
-</source>
-        <translation>
-
-Non importé :
-</translation>
-    </message>
-    <message>
         <source>Bookmark files (*.html *.htm);;All files (*)</source>
         <translation>Fichiers de signets (*.html *.htm);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; holds no bookmarks.</source>
-        <translation>Le fichier « %1 » ne contient aucun signet.</translation>
     </message>
     <message>
         <source>not a file</source>
@@ -440,10 +412,6 @@ Non importé :
     <message>
         <source>&quot;%1&quot; is one of Linkfold&apos;s own data files. Please choose another name for the bookmark file.</source>
         <translation>« %1 » est l&apos;un des fichiers de données de Linkfold. Veuillez choisir un autre nom pour le fichier de signets.</translation>
-    </message>
-    <message>
-        <source>Exported %1 with %2 to &quot;%3&quot;.</source>
-        <translation>%1 exportée(s) avec %2 vers « %3 ».</translation>
     </message>
     <message>
         <source>Launch URL On Internet</source>
@@ -527,6 +495,30 @@ Non importé :
         <translation>La nouvelle URL dépasse les %1 caractères que contient une entrée :
 %2</translation>
     </message>
+    <message>
+        <source>Show &amp;Passwords</source>
+        <translation>Afficher les mots de &amp;passe</translation>
+    </message>
+    <message>
+        <source>Import from &amp;Browser</source>
+        <translation>Importer depuis un navi&amp;gateur</translation>
+    </message>
+    <message>
+        <source>No browser profiles found</source>
+        <translation>Aucun profil de navigateur trouvé</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <translation>Importer depuis un navigateur</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; of %2 holds no bookmarks.</source>
+        <translation>Le profil « %1 » de %2 ne contient aucun signet.</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>
@@ -595,6 +587,10 @@ Non importé :
     <message>
         <source>Your favourite web sites, their passwords and your e-mail addresses, kept together.</source>
         <translation>Vos sites web favoris, leurs mots de passe et vos adresses e-mail, réunis.</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>Publié sous la licence MIT.</translation>
     </message>
 </context>
 <context>
@@ -770,6 +766,14 @@ Non importé :
         <source>The path of this file is too long to be stored: it may have at most %1 characters. Please choose a browser file with a shorter path.</source>
         <translation>Le chemin de ce fichier est trop long pour être enregistré : il peut compter au plus %1 caractères. Veuillez choisir un fichier de navigateur au chemin plus court.</translation>
     </message>
+    <message>
+        <source>Use the Desktop&apos;s Default</source>
+        <translation>Utiliser celui du bureau</translation>
+    </message>
+    <message>
+        <source>Links and e-mail addresses will now open in the desktop&apos;s default browser.</source>
+        <translation>Les liens et les adresses e-mail s&apos;ouvriront désormais dans le navigateur par défaut du bureau.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -788,10 +792,6 @@ Non importé :
     <message>
         <source>None</source>
         <translation>Aucun</translation>
-    </message>
-    <message>
-        <source>World Wide Web</source>
-        <translation>World Wide Web</translation>
     </message>
     <message>
         <source>Telnet Session</source>
@@ -840,6 +840,14 @@ Non importé :
     <message>
         <source>Sorry, a page can hold at most %1 URLs. Please add this URL to another page.</source>
         <translation>Désolé, une page peut contenir au plus %1 URL. Veuillez ajouter cette URL à une autre page.</translation>
+    </message>
+    <message>
+        <source>World Wide Web (http://)</source>
+        <translation>World Wide Web (http://)</translation>
+    </message>
+    <message>
+        <source>Secure Web (https://)</source>
+        <translation>Web sécurisé (https://)</translation>
     </message>
 </context>
 <context>
@@ -891,6 +899,41 @@ Non importé :
     <message>
         <source>%1 URLs found.</source>
         <translation>%1 URL trouvées.</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+</context>
+<context>
+    <name>Form21</name>
+    <message>
+        <source>Choose Folders to Import</source>
+        <translation>Choisir les dossiers à importer</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>URLs</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1222,10 @@ Non importé :
         <source>Are you sure you want to delete this password?</source>
         <translation>Voulez-vous vraiment supprimer ce mot de passe ?</translation>
     </message>
+    <message>
+        <source>Sho&amp;w Passwords</source>
+        <translation>Affic&amp;her les mots de passe</translation>
+    </message>
 </context>
 <context>
     <name>Form7</name>
@@ -1390,6 +1437,21 @@ Non importé :
     <message>
         <source>Linkfold Help - %1</source>
         <translation>Aide de Linkfold - %1</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenPassword</name>
+    <message>
+        <source>Hide Password</source>
+        <translation>Masquer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>hidden password</source>
+        <translation>mot de passe masqué</translation>
     </message>
 </context>
 <context>

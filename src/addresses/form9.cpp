@@ -35,7 +35,7 @@ Form9::Form9(AppState &state, AddressDialogs &dialogs, BrowserLauncher &launcher
         table().column(c)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     connectCommands();
     setShortcuts();
-    setFixedSize(800, 440);
+    FixSizeToScreen(this, QSize(800, 440));
 }
 
 Form9::~Form9() = default;

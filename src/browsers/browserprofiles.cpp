@@ -19,16 +19,12 @@ struct Home {
     QString folder;
 };
 
-QString translated(const char *text) {
-    return QCoreApplication::translate("BrowserProfiles", text);
-}
-
 QString flatpak(const QString &browser) {
-    return translated("%1 (Flatpak)").arg(browser);
+    return QCoreApplication::translate("BrowserProfiles", "%1 (Flatpak)").arg(browser);
 }
 
 QString snap(const QString &browser) {
-    return translated("%1 (Snap)").arg(browser);
+    return QCoreApplication::translate("BrowserProfiles", "%1 (Snap)").arg(browser);
 }
 
 QList<Home> firefoxHomes() {
@@ -146,10 +142,10 @@ QList<BrowserProfile> FindBrowserProfiles(const QString &home) {
     return profiles;
 }
 
-bool ReadBrowserBookmarks(const BrowserProfile &profile, QList<BookmarkFile::Folder> &folders,
+bool ReadBrowserBookmarks(const BrowserProfile &profile, BookmarkFile::Contents &contents,
                           QString &error) {
     if (profile.store == BrowserProfile::Store::FirefoxPlaces)
-        return FirefoxBookmarks::read(profile.path, folders, error);
+        return FirefoxBookmarks::read(profile.path, contents, error);
     QFile file(profile.path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString();
@@ -160,8 +156,9 @@ bool ReadBrowserBookmarks(const BrowserProfile &profile, QList<BookmarkFile::Fol
         error = file.errorString();
         return false;
     }
-    if (!ChromiumBookmarks::parse(json, folders)) {
-        error = translated("The file is not a bookmark file of a browser.");
+    if (!ChromiumBookmarks::parse(json, contents)) {
+        error = QCoreApplication::translate("BrowserProfiles",
+                                            "The file is not a bookmark file of a browser.");
         return false;
     }
     return true;

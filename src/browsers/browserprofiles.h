@@ -29,4 +29,4 @@ QList<BrowserProfile> FindBrowserProfiles(const QString &home);
 // The profile's bookmarks as the bookmark-file reader gives a file's. On a failure `error`
 // says why.
 [[nodiscard]] bool ReadBrowserBookmarks(const BrowserProfile &profile,
-                                        QList<BookmarkFile::Folder> &folders, QString &error);
+                                        BookmarkFile::Contents &contents, QString &error);

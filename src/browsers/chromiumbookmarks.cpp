@@ -25,13 +25,15 @@ void addChildren(FolderTree &tree, int folder, const QJsonArray &children) {
 
 } // namespace
 
-bool parse(const QByteArray &json, QList<BookmarkFile::Folder> &folders) {
+bool parse(const QByteArray &json, BookmarkFile::Contents &contents) {
     // The JSON reader refuses nesting deeper than it can take, which bounds the recursion.
     const QJsonDocument document = QJsonDocument::fromJson(json);
     const QJsonValue roots = document.object().value(QLatin1String("roots"));
     if (!roots.isObject())
         return false;
     FolderTree tree;
+    // Named as Chromium names them in a bookmark file it exports in English, by which an export
+    // marks its toolbar again.
     const std::pair<QLatin1String, QString> names[] = {
         {QLatin1String("bookmark_bar"), QStringLiteral("Bookmarks bar")},
         {QLatin1String("other"), QStringLiteral("Other bookmarks")},
@@ -40,9 +42,9 @@ bool parse(const QByteArray &json, QList<BookmarkFile::Folder> &folders) {
     for (const auto &[key, name] : names) {
         const QJsonArray children =
             roots.toObject().value(key).toObject().value(QLatin1String("children")).toArray();
-        addChildren(tree, tree.addRoot(name), children);
+        addChildren(tree, tree.addRoot(name, key == QLatin1String("bookmark_bar")), children);
     }
-    folders = tree.folders();
+    contents = tree.contents();
     return true;
 }
 

@@ -33,10 +33,6 @@ struct Roots {
     Children children;
 };
 
-QString translated(const char *text) {
-    return QCoreApplication::translate("FirefoxBookmarks", text);
-}
-
 // Every bookmark, folder and separator under its parent, in the order Firefox shows them.
 bool readItems(QSqlDatabase &database, Roots &roots, QString &error) {
     QSqlQuery query(database);
@@ -69,7 +65,7 @@ bool isQuery(const QString &url) {
 
 // Walks a root's tree depth first without recursion: a damaged file may nest folders deeply or
 // in a circle.
-void addTree(FolderTree &tree, const Children &children, qint64 root, const QString &name,
+void addTree(FolderTree &tree, const Children &children, qint64 root, int rootFolder,
              QSet<qint64> &seen) {
     QList<std::pair<Item, int>> pending;
     const auto push = [&](qint64 folderId, int folder) {
@@ -78,7 +74,7 @@ void addTree(FolderTree &tree, const Children &children, qint64 root, const QStr
             pending.append({*it, folder});
     };
     seen.insert(root);
-    push(root, tree.addRoot(name));
+    push(root, rootFolder);
     while (!pending.isEmpty()) {
         const auto [item, folder] = pending.takeLast();
         if (item.type == BookmarkType && !item.url.isEmpty() && !isQuery(item.url)) {
@@ -90,43 +86,56 @@ void addTree(FolderTree &tree, const Children &children, qint64 root, const QStr
     }
 }
 
-bool readDatabase(const QString &path, QList<BookmarkFile::Folder> &folders, QString &error) {
+// The roots in the order Firefox shows them, told by their guids.
+BookmarkFile::Contents treeOf(const Roots &roots) {
+    struct Root {
+        const char *guid;
+        const char *name;
+        bool toolbar;
+    };
+    // Named as Firefox names them in a bookmark file it exports in English, by which an export
+    // marks its toolbar again.
+    const Root names[] = {
+        {"menu________", "Bookmarks Menu", false},
+        {"toolbar_____", "Bookmarks Toolbar", true},
+        {"unfiled_____", "Other Bookmarks", false},
+        {"mobile______", "Mobile Bookmarks", false},
+    };
+    FolderTree tree;
+    QSet<qint64> seen;
+    for (const Root &name : names) {
+        const auto root = roots.byGuid.constFind(QLatin1String(name.guid));
+        if (root != roots.byGuid.cend() && !seen.contains(*root))
+            addTree(tree, roots.children, *root,
+                    tree.addRoot(QString::fromLatin1(name.name), name.toolbar), seen);
+    }
+    return tree.contents();
+}
+
+bool readDatabase(const QString &path, BookmarkFile::Contents &contents, QString &error) {
     const QString connection = QUuid::createUuid().toString();
+    Roots roots;
     bool done = false;
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         database.setDatabaseName(path);
-        Roots roots;
         if (!database.isValid())
-            error = translated("Qt's SQLite driver is not installed.");
-        else if (!database.open() || !readItems(database, roots, error))
-            error = error.isEmpty() ? database.lastError().text() : error;
+            error = QCoreApplication::translate("FirefoxBookmarks",
+                                                "Qt's SQLite driver is not installed.");
+        else if (!database.open())
+            error = database.lastError().text();
         else
-            done = true;
-        if (done) {
-            FolderTree tree;
-            QSet<qint64> seen;
-            const std::pair<const char *, const char *> names[] = {
-                {"menu________", QT_TRANSLATE_NOOP("FirefoxBookmarks", "Bookmarks Menu")},
-                {"toolbar_____", QT_TRANSLATE_NOOP("FirefoxBookmarks", "Bookmarks Toolbar")},
-                {"unfiled_____", QT_TRANSLATE_NOOP("FirefoxBookmarks", "Other Bookmarks")},
-                {"mobile______", QT_TRANSLATE_NOOP("FirefoxBookmarks", "Mobile Bookmarks")},
-            };
-            for (const auto &[guid, name] : names) {
-                const auto root = roots.byGuid.constFind(QLatin1String(guid));
-                if (root != roots.byGuid.cend() && !seen.contains(*root))
-                    addTree(tree, roots.children, *root, translated(name), seen);
-            }
-            folders = tree.folders();
-        }
+            done = readItems(database, roots, error);
     }
     QSqlDatabase::removeDatabase(connection);
+    if (done)
+        contents = treeOf(roots);
     return done;
 }
 
 } // namespace
 
-bool read(const QString &placesPath, QList<BookmarkFile::Folder> &folders, QString &error) {
+bool read(const QString &placesPath, BookmarkFile::Contents &contents, QString &error) {
     QTemporaryDir copyDir;
     if (!copyDir.isValid()) {
         error = copyDir.errorString();
@@ -145,7 +154,7 @@ bool read(const QString &placesPath, QList<BookmarkFile::Folder> &folders, QStri
             }
         }
     }
-    return readDatabase(copy, folders, error);
+    return readDatabase(copy, contents, error);
 }
 
 } // namespace FirefoxBookmarks

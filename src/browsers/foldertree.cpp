@@ -1,34 +1,39 @@
 #include "browsers/foldertree.h"
 
-FolderTree::FolderTree()
-    : m_folders(1) {}
+#include <QHash>
 
-int FolderTree::addRoot(const QString &name) {
-    m_roots.insert(int(m_folders.size()));
-    return addFolder(0, name);
+int FolderTree::addRoot(const QString &name, bool toolbar) {
+    m_roots.insert(int(m_contents.folders.size()));
+    const int root = addFolder(0, name);
+    m_contents.folders[root].toolbar = toolbar;
+    return root;
 }
 
 int FolderTree::addFolder(int parent, const QString &name) {
     BookmarkFile::Folder folder;
-    folder.name = parent == 0 ? name : m_folders.at(parent).name + QStringLiteral(" / ") + name;
-    m_folders[parent].hasSubfolders = true;
-    m_folders.append(folder);
-    return int(m_folders.size() - 1);
+    folder.name = name;
+    folder.parent = parent;
+    m_contents.folders[parent].hasSubfolders = true;
+    m_contents.folders.append(folder);
+    return int(m_contents.folders.size() - 1);
 }
 
 void FolderTree::addBookmark(int folder, const BookmarkFile::Bookmark &bookmark) {
-    m_folders[folder].bookmarks.append(bookmark);
+    m_contents.folders[folder].bookmarks.append(bookmark);
 }
 
-QList<BookmarkFile::Folder> FolderTree::folders() const {
-    QList<BookmarkFile::Folder> kept = {m_folders.constFirst()};
-    kept.first().hasSubfolders = false;
-    for (int f = 1; f < m_folders.size(); ++f) {
-        const BookmarkFile::Folder &folder = m_folders.at(f);
+BookmarkFile::Contents FolderTree::contents() const {
+    BookmarkFile::Contents kept;
+    // An empty root holds no folder, so only the folders after it move up.
+    QHash<int, int> keptIndex = {{0, 0}};
+    for (int f = 1; f < m_contents.folders.size(); ++f) {
+        BookmarkFile::Folder folder = m_contents.folders.at(f);
         if (m_roots.contains(f) && folder.bookmarks.isEmpty() && !folder.hasSubfolders)
             continue;
-        kept.first().hasSubfolders = true;
-        kept.append(folder);
+        folder.parent = keptIndex.value(folder.parent);
+        keptIndex.insert(f, int(kept.folders.size()));
+        kept.folders.first().hasSubfolders = true;
+        kept.folders.append(folder);
     }
     return kept;
 }

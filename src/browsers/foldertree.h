@@ -5,20 +5,19 @@
 #include <QList>
 #include <QSet>
 
-// A browser's tree of folders flattened as the bookmark-file reader flattens its headings: in
-// the order a person reads them, each named "Parent / Child", after the unnamed first folder.
+// A browser's tree of folders as the bookmark-file reader gives a file's: folder 0 for what lies
+// outside every folder (here nothing), then every folder in the order a person reads them, each
+// after the folder that holds it.
 class FolderTree {
 public:
-    FolderTree();
-
     // A top-level folder of the browser (its toolbar, its menu); left out when it stays empty.
-    int addRoot(const QString &name);
+    int addRoot(const QString &name, bool toolbar = false);
     int addFolder(int parent, const QString &name);
     void addBookmark(int folder, const BookmarkFile::Bookmark &bookmark);
 
-    QList<BookmarkFile::Folder> folders() const;
+    BookmarkFile::Contents contents() const;
 
 private:
-    QList<BookmarkFile::Folder> m_folders;
+    BookmarkFile::Contents m_contents;
     QSet<int> m_roots;
 };

@@ -17,21 +17,39 @@ struct Bookmark {
 };
 
 struct Folder {
-    // Nested folders are flattened: "Parent / Child". Empty for the bookmarks outside every
+    // The folder's own heading; empty for folder 0, which holds the bookmarks outside every
     // folder.
     QString name;
+    // The index of the folder that holds this one: 0 for a folder at the top, -1 for folder 0.
+    int parent = -1;
     QList<Bookmark> bookmarks;
     bool hasSubfolders = false;
+    // The browser's toolbar folder (PERSONAL_TOOLBAR_FOLDER).
+    bool toolbar = false;
 };
 
-// The folders in the order of their headings, after a first folder without a name that holds
-// the bookmarks outside every folder. Text is decoded from its HTML entities; what is not
-// bookmark markup is passed over.
-QList<Folder> parse(QStringView html);
-// The file's bytes, UTF-8 with or without a byte order mark.
-QList<Folder> parse(const QByteArray &bytes);
+// A tag whose markup is broken (a quote or a tag that never closes): what it held is lost, and
+// reading goes on at the next tag.
+struct DamagedTag {
+    int line = 0;
+    bool folder = false;
+};
 
-// A file that browsers and parse() read back: one heading and list for every folder, in order.
+struct Contents {
+    // Folder 0, then every folder in the order of its heading, each after the folder holding it.
+    QList<Folder> folders{Folder{}};
+    QList<DamagedTag> damaged;
+};
+
+// Text is decoded from its HTML entities; what is not bookmark markup is passed over. Zero
+// characters are dropped. Time and memory grow with the file's length alone.
+Contents parse(QStringView html);
+// The file's bytes in the character set that a byte order mark, else the META charset, names;
+// UTF-8 when neither does.
+Contents parse(const QByteArray &bytes);
+
+// A UTF-8 file that browsers and parse() read back: folders nested as their parents say, in
+// order. The folders are as parse() gives them.
 QByteArray write(const QList<Folder> &folders);
 
 QString decodeEntities(QStringView text);

@@ -122,29 +122,65 @@ bool PageStore::savePage(int n, const QList<UrlRecord> &records) {
     return true;
 }
 
-bool PageStore::writeImportedPage(int n, const QString &name, const QList<UrlRecord> &records) {
-    setPageFilePath(n);
-    QList<QByteArray> bytes;
-    bytes.reserve(records.size());
-    for (const UrlRecord &record : records)
-        bytes.append(record.toBytes());
-    RecordFile file(m_state.PageFilePaths(n), UrlRecord::Size);
-    if (!file.replaceWhole(bytes))
-        return fail(file.error());
-    const QString previous = m_state.PageNames(n);
-    m_state.PageNames(n) = FitToWidth(name, AppState::PageNameWidth);
-    if (!writePageName(n)) {
-        m_state.PageNames(n) = previous;
+// The files of new numbers come first and those of pages already counted (the fresh page an
+// import takes the place of) last, so that a counted page changes just before the names do.
+int PageStore::writeImportedPageFiles(int first, const QList<NewPage> &pages) {
+    const int replaced = qBound(0, m_state.PageCount - first + 1, int(pages.size()));
+    QList<int> order;
+    for (int k = replaced; k < pages.size(); ++k)
+        order.append(k);
+    for (int k = 0; k < replaced; ++k)
+        order.append(k);
+    int failedAt = int(pages.size());
+    for (int k : std::as_const(order)) {
+        if (k > failedAt)
+            continue;
+        QList<QByteArray> bytes;
+        bytes.reserve(pages.at(k).rows.size());
+        for (const UrlRecord &record : pages.at(k).rows)
+            bytes.append(record.toBytes());
+        RecordFile file(pagePath(first + k), UrlRecord::Size);
+        if (!file.replaceWhole(bytes)) {
+            fail(file.error());
+            failedAt = k;
+        }
+    }
+    return failedAt;
+}
+
+bool PageStore::writeImportedPages(int first, const QList<NewPage> &pages, int &written) {
+    written = writeImportedPageFiles(first, pages);
+    const bool filesWritten = written == pages.size();
+    if (written == 0)
+        return filesWritten;
+    QList<QByteArray> names;
+    for (int k = 1; k < first; ++k)
+        names.append(PageNameRecord{m_state.PageNames(k)}.toBytes());
+    for (int k = 0; k < written; ++k)
+        names.append(PageNameRecord{pages.at(k).name}.toBytes());
+    FileError error;
+    if (!BackUpUnloadedRecords(m_state, m_state.PageNameFilePath, error) ||
+        !writePageNames(names)) {
+        if (!error.path.isEmpty())
+            fail(error);
+        written = 0;
         return false;
     }
-    m_state.PageCount = qMax(m_state.PageCount, n);
-    return true;
+    for (int k = 0; k < written; ++k) {
+        m_state.PageNames(first + k) = FitToWidth(pages.at(k).name, AppState::PageNameWidth);
+        setPageFilePath(first + k);
+    }
+    m_state.PageCount = first + written - 1;
+    return filesWritten;
 }
 
 // ---- Adding and renaming ----
 
 bool PageStore::addPage(const QString &typedName) {
     const int n = m_state.PageCount + 1;
+    RecordFile leftOver(pagePath(n), UrlRecord::Size);
+    if (leftOver.size() > 0 && !leftOver.replaceWhole({}))
+        return fail(leftOver.error());
     m_state.PageNames(n) = FitToWidth(typedName, AppState::PageNameWidth);
     if (!writePageName(n))
         return false;

@@ -7,6 +7,12 @@
 #include <QList>
 #include <QString>
 
+// A page that an import makes.
+struct NewPage {
+    QString name;
+    QList<UrlRecord> rows;
+};
+
 // The pages on disk: the page files and the page-name file that AppState names, kept in step
 // with PageNames, PageCount and CurrentPage. A failure leaves the state as it was where it can
 // and its reason in error(); telling the user is the caller's part.
@@ -24,12 +30,14 @@ public:
     // Replaces page n's file whole, keeping a copy first when it holds records never loaded.
     [[nodiscard]] bool savePage(int n, const QList<UrlRecord> &records);
 
-    // Writes page n's file whole, then its name, counting the page once both are on disk; on a
-    // failure of the name its former name stays.
-    [[nodiscard]] bool writeImportedPage(int n, const QString &name,
-                                         const QList<UrlRecord> &records);
+    // Writes the pages' files whole from number `first` on, then the page-name file whole with
+    // their names, so that a process ended on the way leaves either none of them or all that
+    // were written. `written` tells how many files were written before the first that failed;
+    // they are counted, unless the names failed.
+    [[nodiscard]] bool writeImportedPages(int first, const QList<NewPage> &pages, int &written);
 
     // Appends a page of the typed name and makes it current; its file comes with its first save.
+    // A file of that number left by an import cut short is emptied first, never shown.
     [[nodiscard]] bool addPage(const QString &typedName);
     // Gives the current page the typed name, "Untitled" for an empty one.
     [[nodiscard]] bool renameCurrentPage(const QString &typedName);
@@ -61,6 +69,7 @@ private:
     void setPageFilePath(int n);
 
     QString pagePath(int n) const;
+    int writeImportedPageFiles(int first, const QList<NewPage> &pages);
     QString setAsidePath(int page) const;
     QString legacyJournalPath() const;
     QString legacySetAsidePath(int page) const;

@@ -6,6 +6,7 @@
 #include "data/textutil.h"
 #include "help/appicon.h"
 #include "links/linkresults.h"
+#include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
 #include "ui/sessionend.h"
@@ -59,7 +60,7 @@ Form1::Form1(const QString &dataFolder, QWidget *parent)
     setPageButtonCaption(1);
     showRows(firstPage);
     UpdateRowButtons();
-    setFixedSize(900, 540);
+    FixSizeToScreen(this, QSize(900, 540));
 }
 
 Form1::~Form1() = default;
@@ -69,6 +70,7 @@ void Form1::connectTable() {
     m_table->setMouseMoveLeader(UrlColumn, DescriptionColumn);
     m_table->setMouseMoveLeader(PasswordColumn, DescriptionColumn);
     connect(m_table, &ListTable::clicked, this, &Form1::UpdateRowButtons);
+    m_table->setToolTips([this](int row) { return rowToolTip(row); });
     connect(m_table, &ListTable::rowsChanged, &m_recovery, &RecoveryKeeper::noteChange);
     connect(m_table, &ListTable::doubleClicked, this, [this](int column) {
         if (column == PasswordColumn)
@@ -80,6 +82,19 @@ void Form1::connectTable() {
                                   tr("If you want to send e-mail to this person, do "
                                      "it through the E-Mail Addresses window."));
     });
+}
+
+// The entry whole: its description and URL, and the first lines of its comment.
+QString Form1::rowToolTip(int row) const {
+    constexpr int CommentLines = 3;
+    QStringList lines{m_table->shownText(row, DescriptionColumn),
+                      m_table->shownText(row, UrlColumn)};
+    const QStringList comment =
+        m_state.RowComments(row + 1).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines += comment.mid(0, CommentLines);
+    if (comment.size() > CommentLines)
+        lines.append(QStringLiteral("\u2026"));
+    return lines.join(QLatin1Char('\n'));
 }
 
 void Form1::connectCommands() {
@@ -118,9 +133,13 @@ QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
     if (!reported(m_pages.readPage(1, firstPage)))
         firstPage.clear();
 
-    loadChoices(m_state.PasswordFilePath, PasswordRecord::Size, m_state.PasswordChoices,
-                m_state.PasswordChoiceCount,
-                [](const QByteArray &r) { return PasswordRecord::fromBytes(r).Password; });
+    const QList<QByteArray> passwords =
+        loadChoices(m_state.PasswordFilePath, PasswordRecord::Size, m_state.PasswordChoices,
+                    m_state.PasswordChoiceCount,
+                    [](const QByteArray &r) { return PasswordRecord::fromBytes(r).Password; });
+    for (int k = 1; k <= m_state.PasswordChoiceCount; ++k)
+        m_state.PasswordChoiceLogins(k) =
+            TrimTrailingBlanks(PasswordRecord::fromBytes(passwords.at(k - 1)).LoginName);
     loadChoices(m_state.AddressFilePath, AddressRecord::Size, m_state.EmailChoices,
                 m_state.EmailChoiceCount,
                 [](const QByteArray &r) { return AddressRecord::fromBytes(r).Name; });
@@ -176,9 +195,9 @@ void Form1::fillRows(const QList<UrlRecord> &records) {
     m_table->setRows(rows);
 }
 
-void Form1::loadChoices(const QString &path, int recordSize,
-                        Table<QString, AppState::MaxChoices> &choices, int &count,
-                        QString (*value)(const QByteArray &)) {
+QList<QByteArray> Form1::loadChoices(const QString &path, int recordSize,
+                                     Table<QString, AppState::MaxChoices> &choices, int &count,
+                                     QString (*value)(const QByteArray &)) {
     RecordFile file(path, recordSize);
     QList<QByteArray> records;
     if (!file.ensureExists() ||
@@ -188,6 +207,7 @@ void Form1::loadChoices(const QString &path, int recordSize,
     count = 0;
     for (const QByteArray &record : std::as_const(records))
         choices(++count) = TrimTrailingBlanks(value(record));
+    return records;
 }
 
 bool Form1::reported(bool done) {
@@ -310,6 +330,7 @@ void Form1::paintEvent(QPaintEvent *event) {
 void Form1::activate() {
     if (m_state.UrlEditAccepted)
         applyUrlEdit();
+    showPasswordsAsChosen();
     // A comment changes no list when the row had one before.
     m_recovery.noteChange();
     UpdateRowButtons();

@@ -21,7 +21,7 @@ class BrowserLauncher;
 struct BookmarkImport;
 struct BrowserProfile;
 namespace BookmarkFile {
-struct Folder;
+struct Contents;
 }
 struct FoundUrl;
 class Form2;
@@ -103,9 +103,10 @@ private:
     // Shows the rows of the current page's file.
     void showRows(const QList<UrlRecord> &records);
     void fillRows(const QList<UrlRecord> &records);
-    void loadChoices(const QString &path, int recordSize,
-                     Table<QString, AppState::MaxChoices> &choices, int &count,
-                     QString (*value)(const QByteArray &));
+    // Returns the records read.
+    QList<QByteArray> loadChoices(const QString &path, int recordSize,
+                                  Table<QString, AppState::MaxChoices> &choices, int &count,
+                                  QString (*value)(const QByteArray &));
     // Tells what the page store found: the records it left unloaded, and its error when `done`
     // is false. Returns `done`.
     bool reported(bool done);
@@ -117,6 +118,7 @@ private:
     void activate();
     void applyUrlEdit();
     void connectTable();
+    QString rowToolTip(int row) const;
     void connectCommands();
 
     void updateDatabase();
@@ -180,6 +182,8 @@ private:
     // Command1 "Passwords" and passwords2 "My Passwords...": the password book.
     void connectPasswordCommands();
     void openPasswords(BookOpening opening);
+    // The Associated Password column and showpasswords follow PasswordsShown.
+    void showPasswordsAsChosen();
     // A copied password does not outlive the program on the clipboard.
     void clearCopiedPassword();
     PasswordDialogs *m_passwordDialogs = nullptr;
@@ -209,10 +213,10 @@ private:
     QString chooseBookmarkFile(bool forSaving);
     void importBookmarks();
     // Imports the folders of a bookmark file or of a browser's profile into new pages.
-    void importBookmarkFolders(const QList<BookmarkFile::Folder> &folders);
+    void importBookmarkContents(const BookmarkFile::Contents &contents);
     [[nodiscard]] bool readBookmarkFile(const QString &path, QByteArray &bytes);
     bool reusesFreshPage() const;
-    int writeImportedPages(int first, const BookmarkImport &import);
+    [[nodiscard]] bool choosePages(BookmarkImport &import, int first, QList<NewPage> &pages);
     void exportBookmarks();
     bool isOwnDataFile(const QString &path) const;
     void openFind();
@@ -257,5 +261,4 @@ private:
 
     // The one way in which the commands above read and write pages other than the one shown.
     [[nodiscard]] bool readPageRecords(int n, QList<UrlRecord> &records);
-    [[nodiscard]] bool writeImportedPage(int n, const QString &name, const QList<UrlRecord> &rows);
 };

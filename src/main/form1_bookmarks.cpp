@@ -8,6 +8,7 @@
 #include "data/records.h"
 #include "data/textutil.h"
 #include "main/form20.h"
+#include "main/form21.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
 #include "urls/bookmarkentries.h"
@@ -38,59 +39,87 @@ QString urls(int n) {
                    QCoreApplication::translate("Form1", "URLs"));
 }
 
-QString pages(int n) {
-    return counted(n, QCoreApplication::translate("Form1", "page"),
-                   QCoreApplication::translate("Form1", "pages"));
+QString pagesText(int n) {
+    return counted(n, QStringLiteral("page"), QStringLiteral("pages"));
 }
 
-QString importSummary(const BookmarkImport &import, int pagesWritten) {
-    int rows = 0;
-    for (int k = 0; k < pagesWritten; ++k)
-        rows += int(import.pages.at(k).rows.size());
+void note(QStringList &lines, int n, const QString &text) {
+    if (n > 0)
+        lines.append(QStringLiteral("- ") + text);
+}
+
+QStringList leftOutLines(const BookmarkImport &import, int unwritten) {
     QStringList skipped;
-    const auto note = [&skipped](int n, const QString &text) {
-        if (n > 0)
-            skipped.append(QStringLiteral("- ") + text);
-    };
-    const int unwritten = int(import.pages.size()) - pagesWritten;
-    note(
-        unwritten,
-        QCoreApplication::translate("Form1", "%1 that could not be written").arg(pages(unwritten)));
-    note(import.rowsOverPageLimit,
-         QCoreApplication::translate("Form1", "%1 beyond the %2 that a page holds")
-             .arg(urls(import.rowsOverPageLimit))
-             .arg(AppState::MaxRows));
-    note(import.foldersOverPageLimit,
-         QCoreApplication::translate("Form1", "%1 with %2 beyond the %3 pages that Linkfold holds")
-             .arg(counted(import.foldersOverPageLimit,
-                          QCoreApplication::translate("Form1", "folder"),
-                          QCoreApplication::translate("Form1", "folders")),
-                  urls(import.rowsOfFoldersOverPageLimit))
-             .arg(AppState::MaxPages));
-    note(import.urlsTooLong, QCoreApplication::translate("Form1", "%1 longer than %2 characters")
-                                 .arg(urls(import.urlsTooLong))
-                                 .arg(UrlRecord::UrlWidth));
-    note(import.rowsWithUnstorableText,
-         QCoreApplication::translate("Form1", "%1 with characters that the data files cannot hold")
+    note(skipped, unwritten,
+         QStringLiteral("%1 that could not be written").arg(pagesText(unwritten)));
+    const QString folders =
+        counted(import.foldersLeftOut, QStringLiteral("folder"), QStringLiteral("folders"));
+    note(skipped, import.foldersLeftOut,
+         import.chosenByUser ? QStringLiteral("%1 with %2 that were not chosen")
+                                   .arg(folders, urls(import.rowsOfFoldersLeftOut))
+                             : QStringLiteral("%1 with %2 beyond the %3 pages that Linkfold holds")
+                                   .arg(folders, urls(import.rowsOfFoldersLeftOut))
+                                   .arg(AppState::MaxPages));
+    note(skipped, import.urlsTooLong,
+         QStringLiteral("%1 longer than %2 characters")
+             .arg(urls(import.urlsTooLong))
+             .arg(UrlRecord::UrlWidth));
+    note(skipped, import.rowsWithUnstorableText,
+         QStringLiteral("%1 with characters that the data files cannot hold")
              .arg(urls(import.rowsWithUnstorableText)));
-    note(import.urlsOfOtherSchemes,
-         QCoreApplication::translate(
-             "Form1", "%1 of a kind that Linkfold does not open (such as javascript:, data:, "
-                      "place: or file:)")
+    note(skipped, import.urlsOfOtherSchemes,
+         QStringLiteral("%1 of a kind that Linkfold does not open (such as javascript:, data:, "
+                        "place: or file:)")
              .arg(urls(import.urlsOfOtherSchemes)));
-    QString text = QCoreApplication::translate("Form1", "Imported %1 with %2.")
-                       .arg(pages(pagesWritten), urls(rows));
+    note(skipped, import.damagedBookmarks,
+         QStringLiteral("%1 whose markup is damaged")
+             .arg(counted(import.damagedBookmarks, QStringLiteral("bookmark"),
+                          QStringLiteral("bookmarks"))));
+    note(skipped, import.damagedFolders,
+         QStringLiteral("%1 whose markup is damaged")
+             .arg(counted(import.damagedFolders, QStringLiteral("folder"),
+                          QStringLiteral("folders"))));
+    return skipped;
+}
+
+QStringList changedLines(const BookmarkImport &import) {
+    QStringList changed;
+    note(changed, import.titlesCut,
+         QStringLiteral("%1 cut to %2 characters")
+             .arg(counted(import.titlesCut, QStringLiteral("title"), QStringLiteral("titles")))
+             .arg(UrlRecord::DescriptionWidth));
+    note(
+        changed, import.commentsCut,
+        QStringLiteral("%1 cut to %2 characters")
+            .arg(counted(import.commentsCut, QStringLiteral("comment"), QStringLiteral("comments")))
+            .arg(UrlRecord::CommentWidth));
+    note(changed, import.foldersRenamed,
+         QStringLiteral("%1 without the characters that the data files cannot hold")
+             .arg(counted(import.foldersRenamed, QStringLiteral("folder name"),
+                          QStringLiteral("folder names"))));
+    return changed;
+}
+
+QString importSummary(const BookmarkImport &import, const QList<NewPage> &pages, int written) {
+    int rows = 0;
+    for (int k = 0; k < written; ++k)
+        rows += int(pages.at(k).rows.size());
+    const QStringList skipped = leftOutLines(import, int(pages.size()) - written);
+    const QStringList changed = changedLines(import);
+    QString text = QStringLiteral("Imported %1 with %2.").arg(pagesText(written), urls(rows));
     if (!skipped.isEmpty())
-        text += QCoreApplication::translate("Form1", "\n\nNot imported:\n") + skipped.join(u'\n');
+        text += QStringLiteral("\n\nNot imported:\n") + skipped.join(u'\n');
+    if (!changed.isEmpty())
+        text += QStringLiteral("\n\nChanged:\n") + changed.join(u'\n');
     return text;
 }
 
-bool holdsBookmarks(const QList<BookmarkFile::Folder> &folders) {
-    for (const BookmarkFile::Folder &folder : folders) {
+bool holdsBookmarks(const BookmarkFile::Contents &contents) {
+    for (const BookmarkFile::Folder &folder : contents.folders) {
         if (!folder.bookmarks.isEmpty())
             return true;
     }
-    return folders.size() > 1;
+    return contents.folders.size() > 1 || !contents.damaged.isEmpty();
 }
 
 } // namespace
@@ -125,25 +154,51 @@ void Form1::importBookmarks() {
     QByteArray bytes;
     if (path.isEmpty() || !readBookmarkFile(path, bytes))
         return;
-    const QList<BookmarkFile::Folder> folders = BookmarkFile::parse(bytes);
-    if (!holdsBookmarks(folders)) {
-        Messages::exclamation(
-            this, tr(ImportTitle),
-            tr("The file \"%1\" holds no bookmarks.").arg(QDir::toNativeSeparators(path)));
+    const BookmarkFile::Contents contents = BookmarkFile::parse(bytes);
+    if (!holdsBookmarks(contents)) {
+        Messages::exclamation(this, ImportTitle,
+                              QStringLiteral("The file \"%1\" holds no bookmarks.")
+                                  .arg(QDir::toNativeSeparators(path)));
         return;
     }
-    importBookmarkFolders(folders);
+    importBookmarkContents(contents);
 }
 
-void Form1::importBookmarkFolders(const QList<BookmarkFile::Folder> &folders) {
+void Form1::importBookmarkContents(const BookmarkFile::Contents &contents) {
     if (!LeavePage())
         return;
     const int first = reusesFreshPage() ? 1 : m_state.PageCount + 1;
-    const BookmarkImport import = ImportBookmarks(folders, AppState::MaxPages - first + 1);
-    const int written = writeImportedPages(first, import);
+    BookmarkImport import = ImportBookmarks(contents);
+    QList<NewPage> pages;
+    if (!choosePages(import, first, pages))
+        return;
+    int written = 0;
+    // A failure has been told; the summary counts what was written.
+    (void)reported(m_pages.writeImportedPages(first, pages, written));
     if (written > 0 && ShowPage(first))
         UpdateRowButtons();
-    Messages::information(this, tr(ImportTitle), importSummary(import, written));
+    Messages::information(this, ImportTitle, importSummary(import, pages, written),
+                          import.details.join(u'\n'));
+}
+
+// The pages of the folders that fit in the free pages; when not all of them fit, the folders
+// that the user chooses. False when the user cancels.
+bool Form1::choosePages(BookmarkImport &import, int first, QList<NewPage> &pages) {
+    const int freePages = AppState::MaxPages - first + 1;
+    QList<bool> chosen = import.firstChoice(freePages);
+    const bool asked = import.pagesNeeded() > freePages && freePages > 0;
+    if (asked) {
+        Form21 chooser(import, freePages, this);
+        runModal(&chooser);
+        if (chooser.result() != QDialog::Accepted)
+            return false;
+        chosen = chooser.chosen();
+    }
+    QStringList taken;
+    for (int k = 1; k < first; ++k)
+        taken.append(m_state.PageNames(k));
+    pages = import.pagesOf(chosen, taken, asked);
+    return true;
 }
 
 bool Form1::readBookmarkFile(const QString &path, QByteArray &bytes) {
@@ -166,17 +221,6 @@ bool Form1::readBookmarkFile(const QString &path, QByteArray &bytes) {
 bool Form1::reusesFreshPage() const {
     return m_state.PageCount == 1 && m_table->rowCount() == 0 &&
            TrimTrailingBlanks(m_state.PageNames(1)) == QStringLiteral("Untitled");
-}
-
-// The number of pages written before the first failure, if any.
-int Form1::writeImportedPages(int first, const BookmarkImport &import) {
-    int written = 0;
-    for (const BookmarkImport::Page &page : import.pages) {
-        if (!writeImportedPage(first + written, page.name, page.rows))
-            break;
-        ++written;
-    }
-    return written;
 }
 
 // ---- Export ----
@@ -214,24 +258,27 @@ void Form1::exportBookmarks() {
     }
     if (!LeavePage())
         return;
-    QList<BookmarkFile::Folder> folders;
+    QStringList names;
+    QList<QList<UrlRecord>> pages;
     int rows = 0;
     for (int k = 1; k <= m_state.PageCount; ++k) {
         QList<UrlRecord> records;
         if (!readPageRecords(k, records))
             return;
-        folders.append(PageAsBookmarkFolder(m_state.PageNames(k), records));
         rows += int(records.size());
+        names.append(m_state.PageNames(k));
+        pages.append(records);
     }
     FileError error;
-    if (!RecordFile::replaceFile(path, BookmarkFile::write(folders), error)) {
+    if (!RecordFile::replaceFile(path, BookmarkFile::write(PagesAsBookmarkFolders(names, pages)),
+                                 error)) {
         Messages::fileError(this, error);
         return;
     }
     Messages::information(
-        this, tr(ExportTitle),
-        tr("Exported %1 with %2 to \"%3\".")
-            .arg(pages(int(folders.size())), urls(rows), QDir::toNativeSeparators(path)));
+        this, ExportTitle,
+        QStringLiteral("Exported %1 with %2 to \"%3\".")
+            .arg(pagesText(m_state.PageCount), urls(rows), QDir::toNativeSeparators(path)));
 }
 
 // ---- Find ----
@@ -282,8 +329,4 @@ bool Form1::readPageRecords(int n, QList<UrlRecord> &records) {
     for (UrlRecord &record : records)
         record.Comment = TrimTrailingBlanks(record.Comment);
     return true;
-}
-
-bool Form1::writeImportedPage(int n, const QString &name, const QList<UrlRecord> &rows) {
-    return reported(m_pages.writeImportedPage(n, name, rows));
 }

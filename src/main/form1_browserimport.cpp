@@ -32,17 +32,17 @@ void Form1::listBrowserProfiles() {
 }
 
 void Form1::importFromBrowser(const BrowserProfile &profile) {
-    QList<BookmarkFile::Folder> folders;
+    BookmarkFile::Contents contents;
     QString error;
-    if (!ReadBrowserBookmarks(profile, folders, error)) {
+    if (!ReadBrowserBookmarks(profile, contents, error)) {
         Messages::fileError(this, {profile.path, error});
         return;
     }
-    if (folders.size() <= 1) {
+    if (contents.folders.size() <= 1) {
         Messages::exclamation(
             this, tr("Import from Browser"),
             tr("The profile \"%1\" of %2 holds no bookmarks.").arg(profile.name, profile.browser));
         return;
     }
-    importBookmarkFolders(folders);
+    importBookmarkContents(contents);
 }

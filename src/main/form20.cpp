@@ -20,7 +20,7 @@ Form20::Form20(Search search, QWidget *parent)
     connect(ui->Command3, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_table, &ListTable::clicked, this, &Form20::updateButtons);
     connect(m_table, &ListTable::doubleClicked, this, &Form20::choose);
-    setFixedSize(sizeHint());
+    FixSizeToScreen(this, sizeHint());
 }
 
 Form20::~Form20() = default;

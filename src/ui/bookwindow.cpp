@@ -13,6 +13,7 @@ BookWindow::BookWindow(const QString &title, QWidget *parent)
 
 void BookWindow::setTable(ListTable *table) {
     m_table = table;
+    m_table->setToolTips([table](int row) { return table->fieldsText(row); });
     connect(m_table, &ListTable::rowsChanged, &m_recovery, &RecoveryKeeper::noteChange);
 }
 

@@ -33,6 +33,7 @@ public:
 protected:
     BookWindow(const QString &title, QWidget *parent);
 
+    // Hovering a line shows the row's fields.
     void setTable(ListTable *table);
 
     // The window's Load: reads every whole record of the file into the table. False, after the

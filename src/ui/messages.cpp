@@ -12,9 +12,11 @@ namespace {
 
 QMessageBox::StandardButton show(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                  const QString &text, QMessageBox::StandardButtons buttons,
-                                 QMessageBox::StandardButton defaultButton) {
+                                 QMessageBox::StandardButton defaultButton,
+                                 const QString &details = {}) {
     QMessageBox box(icon, title, text, buttons, parent);
     box.setDefaultButton(defaultButton);
+    box.setDetailedText(details);
     return QMessageBox::StandardButton(box.exec());
 }
 
@@ -22,6 +24,11 @@ QMessageBox::StandardButton show(QWidget *parent, QMessageBox::Icon icon, const 
 
 void information(QWidget *parent, const QString &title, const QString &text) {
     show(parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void information(QWidget *parent, const QString &title, const QString &text,
+                 const QString &details) {
+    show(parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok, details);
 }
 
 void exclamation(QWidget *parent, const QString &title, const QString &text) {

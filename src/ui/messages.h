@@ -11,6 +11,9 @@ class QWidget;
 namespace Messages {
 
 void information(QWidget *parent, const QString &title, const QString &text);
+// With a list behind the box's Show Details button; without one when `details` is empty.
+void information(QWidget *parent, const QString &title, const QString &text,
+                 const QString &details);
 void exclamation(QWidget *parent, const QString &title, const QString &text);
 
 // An exclamation box with Yes and No; true for Yes. Return takes the default button, which is

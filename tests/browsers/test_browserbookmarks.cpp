@@ -27,11 +27,17 @@ private slots:
 
 namespace {
 
-// One line per folder, then one per bookmark in it: easy to read when a comparison fails.
-QStringList outline(const QList<BookmarkFile::Folder> &folders) {
+// One line per folder, named by its path and marked "+" when it holds folders and "(toolbar)"
+// when it is the toolbar, then one per bookmark in it: easy to read when a comparison fails.
+QStringList outline(const BookmarkFile::Contents &contents) {
     QStringList lines;
-    for (const BookmarkFile::Folder &folder : folders) {
-        lines.append(QStringLiteral("[%1]%2").arg(folder.name, folder.hasSubfolders ? "+" : ""));
+    QStringList paths;
+    for (const BookmarkFile::Folder &folder : contents.folders) {
+        const bool nested = folder.parent > 0;
+        paths.append(nested ? paths.at(folder.parent) + " / " + folder.name : folder.name);
+        lines.append(QStringLiteral("[%1]%2%3")
+                         .arg(paths.last(), folder.hasSubfolders ? "+" : "",
+                              folder.toolbar ? " (toolbar)" : ""));
         for (const BookmarkFile::Bookmark &bookmark : folder.bookmarks)
             lines.append(QStringLiteral("  %1 <%2>%3")
                              .arg(bookmark.title, bookmark.url, bookmark.description));
@@ -40,11 +46,11 @@ QStringList outline(const QList<BookmarkFile::Folder> &folders) {
 }
 
 QStringList readPlaces(const QString &path) {
-    QList<BookmarkFile::Folder> folders;
+    BookmarkFile::Contents contents;
     QString error;
-    if (!FirefoxBookmarks::read(path, folders, error))
+    if (!FirefoxBookmarks::read(path, contents, error))
         return {"error: " + error};
-    return outline(folders);
+    return outline(contents);
 }
 
 // Menu, toolbar and unfiled bookmarks with nested folders, separators, a query and a tag; the
@@ -75,7 +81,7 @@ const QStringList FilledOutline = {
     "[Bookmarks Menu / News / Local]",
     "  Town <https://town.example/>",
     "[Bookmarks Menu / News / Empty]",
-    "[Bookmarks Toolbar]",
+    "[Bookmarks Toolbar] (toolbar)",
     "  Mail <https://mail.example/>",
     "[Other Bookmarks]",
     "  Loose <https://loose.example/>",
@@ -149,13 +155,13 @@ void TestBrowserBookmarks::firefoxRefusesWhatIsNoPlacesDatabase() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     file.close();
-    QList<BookmarkFile::Folder> folders;
+    BookmarkFile::Contents contents;
     QString error;
-    QVERIFY(!FirefoxBookmarks::read(path, folders, error));
+    QVERIFY(!FirefoxBookmarks::read(path, contents, error));
     QVERIFY2(error.contains(reason), qPrintable(error));
-    QVERIFY(folders.isEmpty());
+    QCOMPARE(contents.folders.size(), 1);
 
-    QVERIFY(!FirefoxBookmarks::read(dir.filePath("missing.sqlite"), folders, error));
+    QVERIFY(!FirefoxBookmarks::read(dir.filePath("missing.sqlite"), contents, error));
     QVERIFY(!error.isEmpty());
 }
 
@@ -173,8 +179,8 @@ void TestBrowserBookmarks::firefoxFolderInACircleIsReadOnce() {
             QString("UPDATE moz_bookmarks SET parent = %1 WHERE id = %2").arg(inner).arg(outer)));
         places.bookmark(PlacesDatabase::Toolbar, "Kept", "https://kept.example/");
     }
-    QCOMPARE(readPlaces(path),
-             (QStringList{"[]+", "[Bookmarks Toolbar]", "  Kept <https://kept.example/>"}));
+    QCOMPARE(readPlaces(path), (QStringList{"[]+", "[Bookmarks Toolbar] (toolbar)",
+                                            "  Kept <https://kept.example/>"}));
 }
 
 void TestBrowserBookmarks::chromiumTreeBecomesFolders() {
@@ -190,20 +196,20 @@ void TestBrowserBookmarks::chromiumTreeBecomesFolders() {
             {"type": "url", "name": "", "url": "javascript:void(0)"},
             {"type": "unknown", "name": "Strange"}]},
         "synced": {"type": "folder", "name": "Mobile", "children": []}}})json";
-    QList<BookmarkFile::Folder> folders;
-    QVERIFY(ChromiumBookmarks::parse(json, folders));
-    QCOMPARE(outline(folders), (QStringList{
-                                   "[]+",
-                                   "[Bookmarks bar]+",
-                                   "  Mail <https://mail.example/>",
-                                   "  After <https://after.example/>",
-                                   "[Bookmarks bar / Cuisine]+",
-                                   "  Pasta <https://pasta.example/>",
-                                   QString::fromUtf8("[Bookmarks bar / Cuisine / Française]"),
-                                   QString::fromUtf8("  Crêpes <https://crepes.example/>"),
-                                   "[Other bookmarks]",
-                                   "   <javascript:void(0)>",
-                               }));
+    BookmarkFile::Contents contents;
+    QVERIFY(ChromiumBookmarks::parse(json, contents));
+    QCOMPARE(outline(contents), (QStringList{
+                                    "[]+",
+                                    "[Bookmarks bar]+ (toolbar)",
+                                    "  Mail <https://mail.example/>",
+                                    "  After <https://after.example/>",
+                                    "[Bookmarks bar / Cuisine]+",
+                                    "  Pasta <https://pasta.example/>",
+                                    QString::fromUtf8("[Bookmarks bar / Cuisine / Française]"),
+                                    QString::fromUtf8("  Crêpes <https://crepes.example/>"),
+                                    "[Other bookmarks]",
+                                    "   <javascript:void(0)>",
+                                }));
 }
 
 void TestBrowserBookmarks::chromiumRefusesWhatIsNoBookmarksFile_data() {
@@ -217,9 +223,9 @@ void TestBrowserBookmarks::chromiumRefusesWhatIsNoBookmarksFile_data() {
 
 void TestBrowserBookmarks::chromiumRefusesWhatIsNoBookmarksFile() {
     QFETCH(QByteArray, json);
-    QList<BookmarkFile::Folder> folders;
-    QVERIFY(!ChromiumBookmarks::parse(json, folders));
-    QVERIFY(folders.isEmpty());
+    BookmarkFile::Contents contents;
+    QVERIFY(!ChromiumBookmarks::parse(json, contents));
+    QCOMPARE(contents.folders.size(), 1);
 }
 
 void TestBrowserBookmarks::profilesFoundInEveryHome_data() {

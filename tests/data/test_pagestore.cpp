@@ -71,6 +71,9 @@ private slots:
     void aJournalThatIsNotOneIsLeftAlone();
     void onlyTheNamesOfUnfinishedSavesAreRemoved_data();
     void onlyTheNamesOfUnfinishedSavesAreRemoved();
+    void importedPagesAreCountedOnceTheirNamesAreWritten_data();
+    void importedPagesAreCountedOnceTheirNamesAreWritten();
+    void addedPageNeverShowsAFileLeftBeyondThePages();
 };
 
 void TestPageStore::aFailedWriteLeavesTheStateAsItWas_data() {
@@ -322,6 +325,58 @@ void TestPageStore::onlyTheNamesOfUnfinishedSavesAreRemoved() {
     QCOMPARE(dir.read("linked"), QByteArray("the user's"));
     if (kind == "file" && !removed)
         QCOMPARE(dir.read(name), QByteArray("bytes"));
+}
+
+void TestPageStore::importedPagesAreCountedOnceTheirNamesAreWritten_data() {
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<int>("written");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("all written") << "" << true << 3 << QStringList{"First", "A", "B", "C"};
+    QTest::newRow("the second file cannot be written")
+        << pageFile(3) << false << 1 << QStringList{"First", "A"};
+    QTest::newRow("the names cannot be written")
+        << "pageno.lf" << false << 0 << QStringList{"First"};
+}
+
+// The files come first; the names, written last in one piece, make the pages count.
+void TestPageStore::importedPagesAreCountedOnceTheirNamesAreWritten() {
+    QFETCH(QString, obstacle);
+    QFETCH(bool, done);
+    QFETCH(int, written);
+    QFETCH(QStringList, names);
+    TempWorkDir dir;
+    makePages(dir, {"First"});
+    Store store(dir);
+    QVERIFY(store.pages.loadPageNames());
+    if (!obstacle.isEmpty())
+        obstruct(dir, obstacle);
+    const QList<NewPage> pages{{"A", {UrlRecord::fromBytes(pageBytes("A"))}},
+                               {"B", {UrlRecord::fromBytes(pageBytes("B"))}},
+                               {"C", {UrlRecord::fromBytes(pageBytes("C"))}}};
+    int count = -1;
+    QCOMPARE(store.pages.writeImportedPages(2, pages, count), done);
+    QCOMPARE(count, written);
+    QCOMPARE(store.names(), names);
+    if (obstacle != "pageno.lf")
+        QCOMPARE(dir.read("pageno.lf"), nameBytes(names));
+    if (!done)
+        QCOMPARE(store.pages.error().path, dir.filePath(obstacle));
+    QCOMPARE(dir.read(pageFile(2)), pageBytes("A"));
+}
+
+// A file left beyond the pages counted is emptied before a page added takes its number.
+void TestPageStore::addedPageNeverShowsAFileLeftBeyondThePages() {
+    TempWorkDir dir;
+    makePages(dir, {"First"});
+    dir.write(pageFile(2), pageBytes("Left over"));
+    Store store(dir);
+    QVERIFY(store.pages.loadPageNames());
+    QVERIFY(store.pages.addPage("New"));
+    QList<UrlRecord> rows{UrlRecord{}};
+    QVERIFY(store.pages.readPage(2, rows));
+    QVERIFY(rows.isEmpty());
+    QCOMPARE(dir.read(pageFile(2)), QByteArray());
 }
 
 QTEST_MAIN(TestPageStore)

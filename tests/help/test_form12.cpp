@@ -1,3 +1,4 @@
+#include "app/version.h"
 #include "help/form12.h"
 #include "main/form1.h"
 #include "modaldriver.h"
@@ -45,8 +46,10 @@ void TestForm12::showsNameVersionAndIcon() {
     auto *name = control<QLabel>(&box, "Label1");
     auto *version = control<QLabel>(&box, "Label2");
     auto *line = control<QLabel>(&box, "Label3");
+    auto *licence = control<QLabel>(&box, "Label4");
     for (QWidget *part : {static_cast<QWidget *>(picture), static_cast<QWidget *>(name),
-                          static_cast<QWidget *>(version), static_cast<QWidget *>(line)})
+                          static_cast<QWidget *>(version), static_cast<QWidget *>(line),
+                          static_cast<QWidget *>(licence)})
         QVERIFY2(frame->isAncestorOf(part), qPrintable(part->objectName()));
 
     QVERIFY(!picture->pixmap().isNull());
@@ -55,9 +58,12 @@ void TestForm12::showsNameVersionAndIcon() {
     QVERIFY(name->font().bold());
     QVERIFY(name->font().pointSizeF() > QApplication::font().pointSizeF() * 1.5);
     QCOMPARE(version->text(), QString("Version 1.0"));
+    // The box is not generated from the build's version: a new release has to change it.
+    QCOMPARE(version->text(), QString("Version " LINKFOLD_VERSION));
     QVERIFY(version->font().bold());
     QVERIFY(!line->text().isEmpty());
     QVERIFY(!line->text().contains('\n'));
+    QCOMPARE(licence->text(), QString("Released under the MIT licence."));
 }
 
 void TestForm12::isBorderlessAndFixed() {
@@ -67,9 +73,11 @@ void TestForm12::isBorderlessAndFixed() {
     box.show();
     // Everything fits: the frame and the line across its bottom are not cut.
     auto *frame = control<QGroupBox>(&box, "Frame1");
-    auto *line = control<QLabel>(&box, "Label3");
     QVERIFY(box.rect().contains(frame->geometry()));
-    QVERIFY(line->width() >= line->sizeHint().width());
+    for (const char *name : {"Label3", "Label4"}) {
+        auto *line = control<QLabel>(&box, name);
+        QVERIFY2(line->width() >= line->sizeHint().width(), name);
+    }
 }
 
 void TestForm12::closesOnAClickOnEachPart_data() {
@@ -80,6 +88,7 @@ void TestForm12::closesOnAClickOnEachPart_data() {
     QTest::newRow("name") << QString("Label1");
     QTest::newRow("version") << QString("Label2");
     QTest::newRow("text") << QString("Label3");
+    QTest::newRow("licence") << QString("Label4");
 }
 
 void TestForm12::closesOnAClickOnEachPart() {

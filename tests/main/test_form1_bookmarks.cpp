@@ -20,8 +20,11 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <cerrno>
 
@@ -30,7 +33,11 @@ class TestForm1Bookmarks : public QObject {
 
 private slots:
     void importAppendsPagesAndShowsTheFirst();
-    void generatedFileFillsThirtyPages();
+    void chooserTakesTheFoldersClicked();
+    void cancelledChooserChangesNothing();
+    void fixturesImportAsAPersonExpects_data();
+    void fixturesImportAsAPersonExpects();
+    void fileLeftByACutShortImportIsNotShown();
     void importIntoFullProgramChangesNothing();
     void importRefusesWhatIsNoBookmarkFile_data();
     void importRefusesWhatIsNoBookmarkFile();
@@ -133,12 +140,56 @@ QString importFile(Form1 &form, const QString &path) {
     return driver.messages().constFirst().text;
 }
 
-QString writeBookmarkFile(const QTemporaryDir &dir, const QString &html) {
+struct Summary {
+    QString text;
+    QString details;
+};
+
+// Imports the file through the menu, the chooser (when one is given) answering the question of
+// which folders to take, and returns the summary shown with its details.
+Summary importThroughChooser(Form1 &form, const QString &path,
+                             std::function<void(QWidget *)> chooser = {}) {
+    Summary summary;
+    ModalDriver driver;
+    driver.window("importfile", typePath(path));
+    if (chooser)
+        driver.window("Form21", chooser);
+    driver
+        .readMessage(ImportTitle,
+                     [&summary](QMessageBox *box) {
+                         summary = {box->text(), box->detailedText()};
+                         box->button(QMessageBox::Ok)->click();
+                     })
+        .start();
+    trigger(form, "importbookmarks");
+    if (!driver.finish())
+        qWarning("%s", qPrintable(driver.failure()));
+    return summary;
+}
+
+QString writeBookmarkBytes(const QTemporaryDir &dir, const QByteArray &bytes) {
     const QString path = dir.filePath("bookmarks.html");
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(html.toUtf8()) < 0)
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
     return path;
+}
+
+QString writeBookmarkFile(const QTemporaryDir &dir, const QString &html) {
+    return writeBookmarkBytes(dir, html.toUtf8());
+}
+
+// Where a person clicks to check or clear the folder in row `row` of the chooser.
+void clickCheckBox(QTreeWidget *list, int row) {
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.rect = list->visualRect(index);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    const QRect box =
+        list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
 }
 
 QStringList descriptions(Form1 &form) {
@@ -178,6 +229,7 @@ void writeFindPages(const TempWorkDir &dir) {
 
 } // namespace
 
+// The folders in order, then the bookmarks outside every folder.
 void TestForm1Bookmarks::importAppendsPagesAndShowsTheFirst() {
     TempWorkDir dir;
     writePages(dir, {{"First", {row("Kept", "http://kept.example/")}},
@@ -199,50 +251,219 @@ void TestForm1Bookmarks::importAppendsPagesAndShowsTheFirst() {
 
     QCOMPARE(summary, "Imported 3 pages with 3 URLs.\n\nNot imported:\n- 1 URL " + OtherKinds);
     QCOMPARE(dir.read("pageno.lf"),
-             nameBytes({"First", "Second", "Imported", "News", "News / Local"}));
+             nameBytes({"First", "Second", "News", "News / Local", "Imported"}));
     QCOMPARE(dir.read(pageFile(1)), pageBytes({row("Kept", "http://kept.example/"),
                                                row("Unsaved", "http://unsaved.example/")}));
     QCOMPARE(dir.read(pageFile(2)), second);
-    QCOMPARE(dir.read(pageFile(3)), pageBytes({row("Loose & free", "http://loose.example/")}));
-    QCOMPARE(dir.read(pageFile(4)),
+    QCOMPARE(dir.read(pageFile(3)),
              pageBytes({row("NONE*", "https://news.example/", "What's new")}));
-    QCOMPARE(dir.read(pageFile(5)), pageBytes({row("Town", "ftp://town/")}));
+    QCOMPARE(dir.read(pageFile(4)), pageBytes({row("Town", "ftp://town/")}));
+    QCOMPARE(dir.read(pageFile(5)), pageBytes({row("Loose & free", "http://loose.example/")}));
     QCOMPARE(form.state().PageCount, 5);
     QCOMPARE(form.state().CurrentPage, 3);
-    QCOMPARE(pageButton(form), "Page 3 - Imported");
-    QCOMPARE(descriptions(form), QStringList{"Loose & free"});
+    QCOMPARE(pageButton(form), "Page 3 - News");
+    QCOMPARE(descriptions(form), QStringList{"NONE*"});
     QCOMPARE(dir.mode(pageFile(5)), 0600);
 }
 
-void TestForm1Bookmarks::generatedFileFillsThirtyPages() {
+// Checked at first: the first 15 folders, of two pages each. The person clears folder 2 and
+// checks folders 101 and 102 (one page each); one too many leaves Import disabled until then.
+void TestForm1Bookmarks::chooserTakesTheFoldersClicked() {
     TempWorkDir dir;
     QTemporaryDir files;
     const QString path = writeBookmarkFile(files, generatedFile());
     Form1 form;
     form.show();
+    QStringList seen;
+    const auto choose = [&seen](QWidget *chooser) {
+        auto *list = control<QTreeWidget>(chooser, "List1");
+        auto *label = control<QLabel>(chooser, "Label2");
+        auto *import = control<QPushButton>(chooser, "Command1");
+        const auto note = [&] {
+            seen.append(label->text() + (import->isEnabled() ? "" : " (disabled)"));
+        };
+        seen.append(control<QLabel>(chooser, "Label1")->text());
+        seen.append(QString::number(list->topLevelItemCount()));
+        for (int k : {0, 15, 399})
+            seen.append(QStringList{list->topLevelItem(k)->text(0), list->topLevelItem(k)->text(1),
+                                    list->topLevelItem(k)->text(2)}
+                            .join('|'));
+        note();
+        clickCheckBox(list, 100);
+        note();
+        clickCheckBox(list, 1);
+        note();
+        clickCheckBox(list, 101);
+        note();
+        QTest::mouseClick(import, Qt::LeftButton);
+    };
 
-    const QString summary = importFile(form, path);
+    const Summary summary = importThroughChooser(form, path, choose);
 
-    QCOMPARE(summary, "Imported 30 pages with 3000 URLs.\n\nNot imported:\n"
-                      "- 297 URLs beyond the 100 that a page holds\n"
-                      "- 370 folders with 16700 URLs beyond the 30 pages that Linkfold holds\n"
-                      "- 1 URL longer than 260 characters\n"
-                      "- 1 URL with characters that the data files cannot hold\n"
-                      "- 1 URL " +
-                          OtherKinds);
-    QCOMPARE(form.state().PageCount, 30);
+    QCOMPARE(seen, (QStringList{"The folders of this file need 500 pages, but only 30 of "
+                                "Linkfold's 30 pages are free. Choose the folders to import:",
+                                "400", "Folder 1|107|2", "Folder 16|110|2", "Folder 400|30|1",
+                                "30 of 30 free pages chosen.",
+                                "31 pages chosen, but only 30 are free. (disabled)",
+                                "29 of 30 free pages chosen.", "30 of 30 free pages chosen."}));
+    QCOMPARE(summary.text, "Imported 30 pages with 1597 URLs.\n\nNot imported:\n"
+                           "- 384 folders with 18400 URLs that were not chosen\n"
+                           "- 1 URL longer than 260 characters\n"
+                           "- 1 URL with characters that the data files cannot hold\n"
+                           "- 1 URL " +
+                               OtherKinds);
+    const QStringList details = summary.details.split('\n');
+    QCOMPARE(details.size(), 3 + 384);
+    QVERIFY(details.contains(R"(Folder "Folder 2" (110 URLs): left out, not chosen.)"));
+    QVERIFY(details.contains(R"(Folder "Folder 400" (30 URLs): left out, not chosen.)"));
     QStringList names;
-    for (int k = 1; k <= 30; ++k) {
-        names.append(QString("Folder %1").arg(k));
-        QCOMPARE(dir.read(pageFile(k)).size(), 100 * UrlRecord::Size);
-    }
+    for (int f : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
+        names << QString("Folder %1").arg(f) << QString("Folder %1 (2)").arg(f);
+    names << "Folder 101"
+          << "Folder 102";
     QCOMPARE(dir.read("pageno.lf"), nameBytes(names));
+    QCOMPARE(dir.read(pageFile(1)).size(), 100 * UrlRecord::Size);
+    QCOMPARE(dir.read(pageFile(2)).size(), 7 * UrlRecord::Size);
+    QCOMPARE(dir.read(pageFile(30)).size(), 30 * UrlRecord::Size);
     QVERIFY(!dir.exists(pageFile(31)));
-    // The fresh program's empty "Untitled" page took the first folder.
-    QCOMPARE(form.state().CurrentPage, 1);
+    QCOMPARE(form.state().PageCount, 30);
     QCOMPARE(pageButton(form), "Page 1 - Folder 1");
     QCOMPARE(descriptions(form).first(), "Bookmark 4 of folder 1");
     QCOMPARE(descriptions(form).last(), "Bookmark 103 of folder 1");
+}
+
+void TestForm1Bookmarks::cancelledChooserChangesNothing() {
+    TempWorkDir dir;
+    writePages(dir, {{"First", {row("Kept", "http://kept.example/")}}});
+    QTemporaryDir files;
+    const QString path = writeBookmarkFile(files, generatedFile());
+    Form1 form;
+    form.show();
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+    const QByteArray names = dir.read("pageno.lf");
+
+    ModalDriver driver;
+    driver.window("importfile", typePath(path))
+        .window("Form21",
+                [](QWidget *chooser) {
+                    QTest::mouseClick(control<QPushButton>(chooser, "Command2"), Qt::LeftButton);
+                })
+        .start();
+    trigger(form, "importbookmarks");
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QVERIFY(driver.messages().isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
+    QCOMPARE(dir.read("pageno.lf"), names);
+    QCOMPARE(form.state().PageCount, 1);
+}
+
+void TestForm1Bookmarks::fixturesImportAsAPersonExpects_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<QByteArray>>("pages");
+    QTest::addColumn<QString>("summary");
+    const QString a = bookmarkLine("A", "http://a/");
+    const QString c = bookmarkLine("C", "http://c/");
+    const QByteArray ac = pageBytes({row("A", "http://a/"), row("C", "http://c/")});
+    QTest::newRow("a quote inside a word of a tag")
+        << bookmarkFile(folderOf("F", a + "<DT><A HREF=\"http://b/\" TAGS=it's>B</A>\n" + c))
+               .toUtf8()
+        << QStringList{"F"}
+        << QList<QByteArray>{pageBytes(
+               {row("A", "http://a/"), row("B", "http://b/"), row("C", "http://c/")})}
+        << "Imported 1 page with 3 URLs.";
+    QTest::newRow("a quote that never closes")
+        << bookmarkFile(folderOf("F", a + "<DT><A HREF=\"http://b/>B</A>\n" + c)).toUtf8()
+        << QStringList{"F"} << QList<QByteArray>{ac}
+        << "Imported 1 page with 2 URLs.\n\nNot imported:\n- 1 bookmark whose markup is damaged";
+    QTest::newRow("Windows-1252 declared")
+        << QByteArray("<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<META HTTP-EQUIV=\"Content-Type\" "
+                      "CONTENT=\"text/html; charset=windows-1252\">\n<DL><p><DT><H3>Caf\xE9s in "
+                      "Z\xFCrich</H3>\n<DL><p><DT><A HREF=\"http://z/\">Z\xFCrich \x80</A>\n"
+                      "</DL><p></DL><p>")
+        << QStringList{QString::fromUtf8("Cafés in Zürich")}
+        << QList<QByteArray>{pageBytes({row(QString::fromUtf8("Zürich €"), "http://z/")})}
+        << "Imported 1 page with 1 URL.";
+    QTest::newRow("named entities and a zero")
+        << bookmarkFile(
+               folderOf("Caf&eacute;", bookmarkLine("&copy; &euro;&nbsp;1&#0;", "http://e/&#0;")))
+               .toUtf8()
+        << QStringList{QString::fromUtf8("Café")}
+        << QList<QByteArray>{pageBytes({row(QString::fromUtf8("© €\u00A01"), "http://e/")})}
+        << "Imported 1 page with 1 URL.";
+    const QString cuisine = QString::fromUtf8("Cuisine française");
+    QTest::newRow("names that would collide")
+        << bookmarkFile(folderOf("Bookmarks bar",
+                                 folderOf(cuisine, folderOf(cuisine, folderOf("Plats", a) +
+                                                                         folderOf("Plats", c)))))
+               .toUtf8()
+        << QStringList{QString::fromUtf8("… / Cuisine française / Cuisine française / Plats"),
+                       QString::fromUtf8("… / Cuisine française / Cuisine française / Pl (2)")}
+        << QList<QByteArray>{pageBytes({row("A", "http://a/")}), pageBytes({row("C", "http://c/")})}
+        << "Imported 2 pages with 2 URLs.";
+    QTest::newRow("a folder name the files cannot hold")
+        << bookmarkFile(folderOf(QString::fromUtf8("Ελληνικά"), a) +
+                        folderOf(QString::fromUtf8("🎵 Music"), c))
+               .toUtf8()
+        << QStringList{"Untitled", "Music"}
+        << QList<QByteArray>{pageBytes({row("A", "http://a/")}), pageBytes({row("C", "http://c/")})}
+        << "Imported 2 pages with 2 URLs.\n\nChanged:\n- 2 folder names without the characters "
+           "that the data files cannot hold";
+    QString big;
+    for (int k = 1; k <= 150; ++k)
+        big += bookmarkLine(QString("b%1").arg(k), QString("http://b/%1").arg(k));
+    QList<UrlRecord> first, rest;
+    for (int k = 1; k <= 150; ++k)
+        (k <= 100 ? first : rest).append(row(QString("b%1").arg(k), QString("http://b/%1").arg(k)));
+    QTest::newRow("a folder of more than a page")
+        << bookmarkFile(folderOf("Big", big)).toUtf8() << QStringList{"Big", "Big (2)"}
+        << QList<QByteArray>{pageBytes(first), pageBytes(rest)}
+        << "Imported 2 pages with 150 URLs.";
+}
+
+// Into a program never used: its "Untitled" page makes way for the first page imported.
+void TestForm1Bookmarks::fixturesImportAsAPersonExpects() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, names);
+    QFETCH(QList<QByteArray>, pages);
+    QFETCH(QString, summary);
+    TempWorkDir dir;
+    QTemporaryDir files;
+    const QString path = writeBookmarkBytes(files, file);
+    Form1 form;
+    form.show();
+
+    QCOMPARE(importFile(form, path), summary);
+    QCOMPARE(dir.read("pageno.lf"), nameBytes(names));
+    for (int k = 1; k <= pages.size(); ++k)
+        QCOMPARE(dir.read(pageFile(k)), pages.at(k - 1));
+    QVERIFY(!dir.exists(pageFile(int(pages.size()) + 1)));
+}
+
+// An import cut short may leave the file of a page that its names never counted; the page that
+// next takes that number starts empty, as a new page does.
+void TestForm1Bookmarks::fileLeftByACutShortImportIsNotShown() {
+    TempWorkDir dir;
+    writePages(dir, {{"First", {row("Kept", "http://kept.example/")}}});
+    dir.write(pageFile(2), pageBytes({row("Left over", "http://left.example/")}));
+    Form1 form;
+    form.show();
+
+    ModalDriver driver;
+    driver
+        .window("Form16",
+                [](QWidget *dialog) {
+                    auto *name = control<QLineEdit>(dialog, "Text1");
+                    QTest::keyClicks(name, "New");
+                    QTest::keyClick(name, Qt::Key_Return);
+                })
+        .start();
+    trigger(form, "newpage");
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(form.state().PageCount, 2);
+    QCOMPARE(form.table().rowCount(), 0);
+    QCOMPARE(dir.read(pageFile(2)), QByteArray());
+    QCOMPARE(dir.read("pageno.lf"), nameBytes({"First", "New"}));
 }
 
 void TestForm1Bookmarks::importIntoFullProgramChangesNothing() {
@@ -345,7 +566,9 @@ void TestForm1Bookmarks::exportThenImportGivesBackTheSamePages() {
                              {row(QString::fromUtf8("Noted … *"), "ftp://noted.example/",
                                   "line one\r\n  line two\r\n\r\n"),
                               row(QString(119, 'd') + "*", "gopher://g/",
-                                  QString(200, 'c') + "\r\n" + QString(198, 'e'))}}});
+                                  QString(200, 'c') + "\r\n" + QString(198, 'e'))}},
+                            {"Bookmarks bar", {row("Bar", "http://bar.example/")}},
+                            {"Bookmarks bar / Cuisine", {row("Soup", "http://soup.example/")}}});
         Form1 form;
         form.show();
         form.table().appendRow({"Added", "telnet://added", "NONE", "NONE"});
@@ -356,19 +579,27 @@ void TestForm1Bookmarks::exportThenImportGivesBackTheSamePages() {
         QVERIFY2(driver.finish(), qPrintable(driver.failure()));
         QCOMPARE(
             driver.messages().first().text,
-            QString("Exported 3 pages with 7 URLs to \"%1\".").arg(QDir::toNativeSeparators(path)));
+            QString("Exported 5 pages with 9 URLs to \"%1\".").arg(QDir::toNativeSeparators(path)));
         QCOMPARE(fileMode(path), 0600);
+        QFile exported(path);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QVERIFY(exported.readAll().contains(
+            "    <DT><H3 PERSONAL_TOOLBAR_FOLDER=\"true\">Bookmarks bar</H3>\n    <DL><p>\n"
+            "        <DT><A HREF=\"http://bar.example/\">Bar</A>\n"
+            "        <DT><H3>Cuisine</H3>\n        <DL><p>\n"
+            "            <DT><A HREF=\"http://soup.example/\">Soup</A>\n        </DL><p>\n"
+            "    </DL><p>\n"));
         names = source.read("pageno.lf");
-        for (int k = 1; k <= 3; ++k)
+        for (int k = 1; k <= 5; ++k)
             pageFiles.append(source.read(pageFile(k)));
         QVERIFY(pageFiles.first().contains("Added"));
     }
     TempWorkDir target;
     Form1 form;
     form.show();
-    QCOMPARE(importFile(form, path), "Imported 3 pages with 7 URLs.");
+    QCOMPARE(importFile(form, path), "Imported 5 pages with 9 URLs.");
     QCOMPARE(target.read("pageno.lf"), names);
-    for (int k = 1; k <= 3; ++k)
+    for (int k = 1; k <= 5; ++k)
         QCOMPARE(target.read(pageFile(k)), pageFiles.at(k - 1));
 }
 

@@ -1,3 +1,4 @@
+#include "data/appstate.h"
 #include "data/records.h"
 #include "main/form1.h"
 #include "modaldriver.h"
@@ -179,6 +180,72 @@ const char *saveName(Save save) {
     return "";
 }
 
+// An import of 27 folders of 100 bookmarks each into a folder of 3 pages: the pages and names
+// as they are before it and after it.
+constexpr int PagesBeforeImport = 3;
+constexpr int ImportedPages = AppState::MaxPages - PagesBeforeImport;
+
+UrlRecord importedRow(int page, int row) {
+    const QString id = QString("f%1b%2").arg(page).arg(row);
+    return {"Bookmark " + id, "http://" + id + ".example/", "", "NONE", "NONE"};
+}
+
+QByteArray importedFile() {
+    QByteArray html = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n";
+    for (int page = 1; page <= ImportedPages; ++page) {
+        html += QString("<DT><H3>Folder %1</H3>\n<DL><p>\n").arg(page).toUtf8();
+        for (int row = 1; row <= Rows; ++row) {
+            const UrlRecord record = importedRow(page, row);
+            html +=
+                QString("<DT><A HREF=\"%1\">%2</A>\n").arg(record.Url, record.Description).toUtf8();
+        }
+        html += "</DL><p>\n";
+    }
+    return html + "</DL><p>\n";
+}
+
+QByteArray importedPageBytes(int page) {
+    QByteArray bytes;
+    for (int row = 1; row <= Rows; ++row)
+        bytes += importedRow(page, row).toBytes();
+    return bytes;
+}
+
+Folder folderBeforeImport() {
+    Folder folder;
+    for (int page = 1; page <= PagesBeforeImport; ++page)
+        folder.insert(pageFile(page), pageBytes(page));
+    folder.insert("pageno.lf", nameBytes(1, PagesBeforeImport));
+    folder.insert("passwords.lf", {});
+    folder.insert("email.lf", {});
+    return folder;
+}
+
+Folder folderAfterImport(const Folder &before) {
+    Folder after = before;
+    QByteArray names = before.value("pageno.lf");
+    for (int page = 1; page <= ImportedPages; ++page) {
+        after.insert(pageFile(PagesBeforeImport + page), importedPageBytes(page));
+        names += PageNameRecord{QString("Folder %1").arg(page)}.toBytes();
+    }
+    after.insert("pageno.lf", names);
+    return after;
+}
+
+// The files of pages that the names do not count, each whole as the import wrote it; the rest
+// of the folder must then be as before the import.
+int pageFilesBeyondTheNames(Folder &data) {
+    int beyond = 0;
+    for (int page = 1; page <= ImportedPages; ++page) {
+        const QString name = pageFile(PagesBeforeImport + page);
+        if (data.contains(name) && data.value(name) == importedPageBytes(page)) {
+            data.remove(name);
+            ++beyond;
+        }
+    }
+    return beyond;
+}
+
 } // namespace
 
 class TestKillSave : public QObject {
@@ -190,6 +257,7 @@ private slots:
     void everyKillLeavesTheFilesBeforeOrAfterTheSave();
     void editsKilledAreOfferedAtTheNextStart_data();
     void editsKilledAreOfferedAtTheNextStart();
+    void everyKillDuringAnImportLeavesNoPageOrAllOfThem();
 
 private:
     bool xdotool(const QStringList &arguments, QByteArray *output = nullptr);
@@ -200,11 +268,13 @@ private:
     bool clickAt(const QString &title, QPoint at);
     bool startSave(QProcess &program, Save save);
     QProcessEnvironment programEnvironment() const;
-    void startProgram(QProcess &program, const QString &folder);
+    [[nodiscard]] bool startProgram(QProcess &program, const QString &folder);
     void notePositions(const QString &title, QWidget *window);
     void findPositions(const QString &folder);
     bool deleteFirstLine(const QString &title, int line, const QString &deleteButton,
                          const QString &question);
+    bool startImport(const QString &path);
+    static void startAgain(const QString &folder);
 
     QProcess m_display;
     QString m_displayName;
@@ -342,13 +412,88 @@ QProcessEnvironment TestKillSave::programEnvironment() const {
     return environment;
 }
 
-void TestKillSave::startProgram(QProcess &program, const QString &folder) {
+// The real program on the folder, on the test's display, its output dropped.
+bool TestKillSave::startProgram(QProcess &program, const QString &folder) {
     program.setProcessEnvironment(programEnvironment());
     program.setWorkingDirectory(folder);
     program.setStandardOutputFile(QProcess::nullDevice());
     program.setStandardErrorFile(QProcess::nullDevice());
     program.start(LINKFOLD_BINARY);
-    QVERIFY(program.waitForStarted());
+    return program.waitForStarted();
+}
+
+// The next start, as the program makes it.
+void TestKillSave::startAgain(const QString &folder) {
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder);
+    Form1 next;
+    QDir::setCurrent(previous);
+}
+
+// File > Import Bookmarks…, the path typed into the file dialog and Return.
+bool TestKillSave::startImport(const QString &path) {
+    return focusAndType("Linkfold", "alt+f i") && focusAndType("Import Bookmarks", "ctrl+a") &&
+           xdotool({"type", "--delay", "0", path}) && xdotool({"key", "Return"});
+}
+
+void TestKillSave::everyKillDuringAnImportLeavesNoPageOrAllOfThem() {
+    const int trials = qEnvironmentVariableIsSet("LINKFOLD_IMPORT_KILL_TRIALS")
+                           ? qEnvironmentVariableIntValue("LINKFOLD_IMPORT_KILL_TRIALS")
+                           : 20;
+    QTemporaryDir files;
+    QVERIFY(files.isValid());
+    const QString path = files.filePath("bookmarks.html");
+    writeFolder(files.path(), {{"bookmarks.html", importedFile()}});
+    const Folder before = folderBeforeImport();
+    const Folder after = folderAfterImport(before);
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    qInfo("seed %u", seed);
+
+    int inconsistent = 0;
+    int stray = 0;
+    int whole = 0;
+    int none = 0;
+    int beyond = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        writeFolder(dir.path(), before);
+        QProcess program;
+        QVERIFY(startProgram(program, dir.path()));
+        const bool started = startImport(path);
+        if (started)
+            ::usleep(random.bounded(150000u));
+        ::kill(pid_t(program.processId()), SIGKILL);
+        program.waitForFinished(10000);
+        QVERIFY2(started, qPrintable(QString("trial %1: the import did not start").arg(trial)));
+        startAgain(dir.path());
+        Folder data = readFolder(dir.path());
+        if (data.removeIf([](const auto &entry) { return !isDataFile(entry.key()); }) > 0) {
+            ++stray;
+            qWarning("trial %d: files other than data files are left behind", trial);
+        }
+        if (data == after) {
+            ++whole;
+            continue;
+        }
+        const int left = pageFilesBeyondTheNames(data);
+        if (data == before) {
+            ++none;
+            beyond += left > 0 ? 1 : 0;
+            continue;
+        }
+        ++inconsistent;
+        qWarning("trial %d: the folder holds neither no new page nor all of them: %s", trial,
+                 qPrintable(QStringList(data.keys()).join(", ")));
+    }
+    qInfo("import kills: %d, inconsistent: %d, stray files: %d, all pages imported: %d, none: %d "
+          "(with page files beyond the names: %d)",
+          trials, inconsistent, stray, whole, none, beyond);
+    QCOMPARE(inconsistent, 0);
+    QCOMPARE(stray, 0);
+    if (trials >= 10)
+        QVERIFY2(whole > 0 && none > 0, "the kills never fell before or never after the import");
 }
 
 void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
@@ -374,7 +519,7 @@ void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
         writeFolder(dir.path(), before);
 
         QProcess program;
-        startProgram(program, dir.path());
+        QVERIFY(startProgram(program, dir.path()));
         const bool started = startSave(program, save);
         if (started)
             ::usleep(random.bounded(12000u));
@@ -386,13 +531,7 @@ void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
 
         if (QFileInfo::exists(dir.filePath("pageno.lf.journal")))
             ++interrupted;
-        {
-            // The next start, as the program makes it.
-            const QString previous = QDir::currentPath();
-            QDir::setCurrent(dir.path());
-            Form1 next;
-            QDir::setCurrent(previous);
-        }
+        startAgain(dir.path());
         const Folder found = readFolder(dir.path());
         const Folder &after = save == Save::DeletePage ? deleted : saved;
         bool whole = true;
@@ -498,7 +637,7 @@ void TestKillSave::editsKilledAreOfferedAtTheNextStart() {
     Folder edited = before;
     QString copyName;
     QProcess program;
-    startProgram(program, dir.path());
+    QVERIFY(startProgram(program, dir.path()));
     if (book < 0) {
         QVERIFY(deleteFirstLine("Linkfold", 1, "Command6", "Delete URL"));
         QVERIFY(deleteFirstLine("Linkfold", 0, "Command6", "Delete URL"));
@@ -522,7 +661,7 @@ void TestKillSave::editsKilledAreOfferedAtTheNextStart() {
     QCOMPARE(readFolder(dir.path()), kept);
 
     QProcess next;
-    startProgram(next, dir.path());
+    QVERIFY(startProgram(next, dir.path()));
     // The question has the focus on Yes; Tab takes it to No.
     QVERIFY(focusAndType("Restore Unsaved Changes", restore ? "Return" : "Tab Return"));
     QVERIFY(waitUntilGone("Restore Unsaved Changes"));

@@ -53,6 +53,18 @@ ModalDriver &ModalDriver::message(const QString &title, const QString &text, Qt:
     return *this;
 }
 
+ModalDriver &ModalDriver::readMessage(const QString &title,
+                                      std::function<void(QMessageBox *)> action) {
+    m_steps.append({isMessage(title, {}),
+                    [this, action](QWidget *w) {
+                        auto *box = static_cast<QMessageBox *>(w);
+                        m_seen.append(describe(box));
+                        action(box);
+                    },
+                    QStringLiteral("message \"%1\"").arg(title)});
+    return *this;
+}
+
 ModalDriver &ModalDriver::anyMessage(QMessageBox::StandardButton answer) {
     m_steps.append({[](QWidget *w) { return qobject_cast<QMessageBox *>(w) != nullptr; },
                     answerWith(answer), QStringLiteral("any message")});

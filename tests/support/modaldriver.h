@@ -49,6 +49,8 @@ public:
     // A message box with this title and text is answered by a key pressed on it, as a user who
     // takes the button the box offers.
     ModalDriver &message(const QString &title, const QString &text, Qt::Key key);
+    // A message box with this title is handed to the action, which reads and answers it.
+    ModalDriver &readMessage(const QString &title, std::function<void(QMessageBox *)> action);
     // A message box with any title and text; the test checks what was seen.
     ModalDriver &anyMessage(QMessageBox::StandardButton answer = QMessageBox::Ok);
     // A modal widget with this object name (or window title) is handed to the action.
