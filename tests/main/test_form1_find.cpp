@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 class TestForm1Find : public QObject {
     Q_OBJECT
 
@@ -51,9 +53,9 @@ QStringList listTexts(QWidget *find, const QString &name) {
     return texts;
 }
 
-// Types the text into Find's box as a person does and presses Return.
-Results typeAndFind(Form1 &form, const QString &text) {
-    Results results;
+// Opens Find with Ctrl+F, types the text into its box as a person does and presses Return, hands
+// the window to `then`, and closes it with Escape.
+bool typeAndFind(Form1 &form, const QString &text, const std::function<void(QWidget *)> &then) {
     ModalDriver driver;
     driver
         .window("Form20",
@@ -61,16 +63,14 @@ Results typeAndFind(Form1 &form, const QString &text) {
                     auto *box = control<QLineEdit>(find, "Text1");
                     QTest::keyClicks(box, text);
                     QTest::keyClick(box, Qt::Key_Return);
-                    results = {listTexts(find, "List1"), listTexts(find, "List2"),
-                               listTexts(find, "List3"), listTexts(find, "List4"),
-                               control<QLabel>(find, "Label2")->text()};
-                    QTest::keyClick(box, Qt::Key_Escape);
+                    then(find);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
                 })
         .start();
     QTest::keyClick(&form, Qt::Key_F, Qt::ControlModifier);
     if (!driver.finish())
         qWarning("%s", qPrintable(driver.failure()));
-    return results;
+    return driver.failure().isEmpty();
 }
 
 } // namespace
@@ -105,7 +105,11 @@ void TestForm1Find::findMatchesWordsWithoutAccents() {
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
-    const Results results = typeAndFind(form, text);
+    Results results;
+    QVERIFY(typeAndFind(form, text, [&results](QWidget *find) {
+        results = {listTexts(find, "List1"), listTexts(find, "List2"), listTexts(find, "List3"),
+                   listTexts(find, "List4"), control<QLabel>(find, "Label2")->text()};
+    }));
     QCOMPARE(results.descriptions, descriptions);
     QCOMPARE(results.comments, comments);
     QCOMPARE(results.label, label);
@@ -121,23 +125,13 @@ void TestForm1Find::tabGoesFromTheBoxToTheResultsToTheButtons() {
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
     QStringList order;
-    ModalDriver driver;
-    driver
-        .window("Form20",
-                [&](QWidget *find) {
-                    auto *box = control<QLineEdit>(find, "Text1");
-                    QTest::keyClicks(box, "zurich");
-                    QTest::keyClick(box, Qt::Key_Return);
-                    for (int press = 0; press < 8; ++press) {
-                        QWidget *focused = QApplication::focusWidget();
-                        order.append(focused ? focused->objectName() : "none");
-                        QTest::keyClick(focused ? focused : find, Qt::Key_Tab);
-                    }
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-                })
-        .start();
-    QTest::keyClick(&form, Qt::Key_F, Qt::ControlModifier);
-    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QVERIFY(typeAndFind(form, "zurich", [&order](QWidget *find) {
+        for (int press = 0; press < 8; ++press) {
+            QWidget *focused = QApplication::focusWidget();
+            order.append(focused ? focused->objectName() : "none");
+            QTest::keyClick(focused ? focused : find, Qt::Key_Tab);
+        }
+    }));
     QCOMPARE(order, (QStringList{"Text1", "List1", "List2", "List3", "List4", "Command1",
                                  "Command2", "Command3"}));
 }
