@@ -249,6 +249,11 @@ void TestBrowserBookmarks::profilesFoundInEveryHome_data() {
         << QStringList{".mozilla/firefox/" + ini, ".mozilla/firefox/xyz.default/places.sqlite:",
                        ".mozilla/firefox/abc.default-release/prefs.js:"}
         << QStringList{"Firefox|default|.mozilla/firefox/xyz.default/places.sqlite"};
+    QTest::newRow("Firefox profile kept elsewhere")
+        << QStringList{".mozilla/firefox/profiles.ini:[Profile0]\nName=moved\nIsRelative=0\n"
+                       "Path=$HOME/elsewhere/moved.default\n",
+                       "elsewhere/moved.default/places.sqlite:"}
+        << QStringList{"Firefox|moved|elsewhere/moved.default/places.sqlite"};
     QTest::newRow("Firefox as Flatpak and Snap")
         << QStringList{".var/app/org.mozilla.firefox/.mozilla/firefox/profiles.ini:[Profile0]\n"
                        "Name=flat\nIsRelative=1\nPath=f\n",
@@ -303,14 +308,16 @@ void TestBrowserBookmarks::profilesFoundInEveryHome_data() {
                "microsoft-edge/Default/Bookmarks"};
 }
 
-// Each file is "path:content" under the home; each profile found "browser|name|path".
+// Each file is "path:content" under the home, $HOME in the content standing for the home's path;
+// each profile found "browser|name|path".
 void TestBrowserBookmarks::profilesFoundInEveryHome() {
     QFETCH(QStringList, files);
     QFETCH(QStringList, found);
     TemporaryHome home;
     for (const QString &file : files) {
         const qsizetype colon = file.indexOf(':');
-        home.write(file.first(colon), file.sliced(colon + 1).toUtf8());
+        home.write(file.first(colon),
+                   file.sliced(colon + 1).replace("$HOME", home.path()).toUtf8());
     }
     QStringList profiles;
     for (const BrowserProfile &profile : FindBrowserProfiles(QDir::homePath()))
