@@ -120,6 +120,10 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <source>[folder]</source>
         <translation>[Ordner]</translation>
     </message>
+    <message>
+        <source>Let a crash write a core dump, for debugging. Without it Linkfold turns core dumps off, since they would hold the passwords.</source>
+        <translation>Bei einem Absturz einen Speicherabzug schreiben lassen, zur Fehlersuche. Ohne diese Option schaltet Linkfold Speicherabzüge ab, da sie die Passwörter enthielten.</translation>
+    </message>
 </context>
 <context>
     <name>ExpiryDateEntry</name>
@@ -518,6 +522,26 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>The profile &quot;%1&quot; of %2 holds no bookmarks.</source>
         <translation>Das Profil „%1“ von %2 enthält keine Lesezeichen.</translation>
+    </message>
+    <message>
+        <source>Linkfold is already running on the data folder &quot;%1&quot; (process %2 on %3). Only one Linkfold at a time can work on a folder: use the one that is running.</source>
+        <translation>Linkfold läuft bereits mit dem Datenordner „%1“ (Prozess %2 auf %3). Nur ein Linkfold zur Zeit kann mit einem Ordner arbeiten: Benutzen Sie das laufende.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>an unknown host</source>
+        <translation>einem unbekannten Rechner</translation>
+    </message>
+    <message>
+        <source>Linkfold Is Already Running</source>
+        <translation>Linkfold läuft bereits</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (schreibgeschützt)</translation>
     </message>
 </context>
 <context>
@@ -1568,6 +1592,22 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>Your changes could not be saved. Close anyway and lose them?</source>
         <translation>Ihre Änderungen konnten nicht gespeichert werden. Trotzdem schließen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Read-Only Folder</source>
+        <translation>Schreibgeschützter Ordner</translation>
+    </message>
+    <message>
+        <source>The data folder &quot;%1&quot; cannot be written to. Linkfold shows its data, but changes cannot be saved there.</source>
+        <translation>In den Datenordner „%1“ kann nicht geschrieben werden. Linkfold zeigt seine Daten, aber Änderungen können dort nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Unreadable Folder</source>
+        <translation>Nicht lesbarer Ordner</translation>
+    </message>
+    <message>
+        <source>The data folder &quot;%1&quot; cannot be read (%2). Linkfold starts without its data, and changes cannot be saved there.</source>
+        <translation>Der Datenordner „%1“ kann nicht gelesen werden (%2). Linkfold startet ohne seine Daten, und Änderungen können dort nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

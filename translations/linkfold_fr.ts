@@ -120,6 +120,10 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
         <source>[folder]</source>
         <translation>[dossier]</translation>
     </message>
+    <message>
+        <source>Let a crash write a core dump, for debugging. Without it Linkfold turns core dumps off, since they would hold the passwords.</source>
+        <translation>Laisser un plantage écrire un fichier core, pour le débogage. Sans cette option, Linkfold désactive les fichiers core, car ils contiendraient les mots de passe.</translation>
+    </message>
 </context>
 <context>
     <name>ExpiryDateEntry</name>
@@ -518,6 +522,26 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>The profile &quot;%1&quot; of %2 holds no bookmarks.</source>
         <translation>Le profil « %1 » de %2 ne contient aucun signet.</translation>
+    </message>
+    <message>
+        <source>Linkfold is already running on the data folder &quot;%1&quot; (process %2 on %3). Only one Linkfold at a time can work on a folder: use the one that is running.</source>
+        <translation>Linkfold est déjà lancé sur le dossier de données « %1 » (processus %2 sur %3). Un seul Linkfold à la fois peut travailler sur un dossier : utilisez celui qui est lancé.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>an unknown host</source>
+        <translation>un hôte inconnu</translation>
+    </message>
+    <message>
+        <source>Linkfold Is Already Running</source>
+        <translation>Linkfold est déjà lancé</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (lecture seule)</translation>
     </message>
 </context>
 <context>
@@ -1568,6 +1592,22 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>Your changes could not be saved. Close anyway and lose them?</source>
         <translation>Vos modifications n&apos;ont pas pu être enregistrées. Fermer quand même et les perdre ?</translation>
+    </message>
+    <message>
+        <source>Read-Only Folder</source>
+        <translation>Dossier en lecture seule</translation>
+    </message>
+    <message>
+        <source>The data folder &quot;%1&quot; cannot be written to. Linkfold shows its data, but changes cannot be saved there.</source>
+        <translation>Le dossier de données « %1 » n’est pas accessible en écriture. Linkfold affiche ses données, mais les modifications ne peuvent pas y être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Unreadable Folder</source>
+        <translation>Dossier illisible</translation>
+    </message>
+    <message>
+        <source>The data folder &quot;%1&quot; cannot be read (%2). Linkfold starts without its data, and changes cannot be saved there.</source>
+        <translation>Le dossier de données « %1 » ne peut pas être lu (%2). Linkfold démarre sans ses données, et les modifications ne peuvent pas y être enregistrées.</translation>
     </message>
 </context>
 <context>

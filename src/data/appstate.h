@@ -56,6 +56,9 @@ struct AppState {
     QString AddressFilePath;
     QString BrowserPath;
     bool BrowserLocateCancelled = false;
+    // The data folder cannot be written: its data is shown, every change is refused and nothing
+    // is written.
+    bool FolderReadOnly = false;
 
     bool ExitConfirmed = false;
 

@@ -27,6 +27,7 @@ struct FoundUrl;
 class Form2;
 class Form3;
 class Form20;
+class FolderLock;
 class Form22;
 class Form23;
 class LinkChecker;
@@ -52,6 +53,13 @@ public:
     explicit Form1(QWidget *parent = nullptr);
     explicit Form1(const QString &dataFolder, QWidget *parent = nullptr);
     ~Form1() override;
+
+    // Another Linkfold works on the data folder: this one has read and changed nothing of it, and
+    // is not to be shown.
+    bool folderInUse() const;
+    // Says so in a message and on the error stream, then asks the other Linkfold to bring its
+    // window to the front.
+    void reportFolderInUse();
 
     AppState &state() { return m_state; }
     ListTable &table() { return *m_table; }
@@ -89,6 +97,30 @@ protected:
 
 private:
     [[nodiscard]] QList<UrlRecord> readStartUpData(const QString &dataFolder);
+    // Whether the folder can be written and read; false when nothing is to be read from it.
+    bool checkFolderAccess(const QString &dataFolder);
+    QString folderInUseText() const;
+    void comeToFront();
+    // The open dialog or book, or else this window, raised and given the focus.
+    void activateFrontWindow();
+    // True, after the read-only message, when the data folder cannot be written.
+    bool refusesChange();
+    // A command that would change the data, refused in a folder that cannot be written.
+    auto changing(void (Form1::*command)()) {
+        return [this, command] {
+            if (!refusesChange())
+                (this->*command)();
+        };
+    }
+    template <typename Command> auto changing(Command command) {
+        return [this, command] {
+            if (!refusesChange())
+                command();
+        };
+    }
+    // In a folder that cannot be written: true when the page file holds the table, so that
+    // there is nothing to save.
+    [[nodiscard]] bool pageUnchangedOnDisk();
     void removeUnfinishedSaves();
     QStringList ownFilePaths() const;
     void setPageButtonCaption(int n);
@@ -140,6 +172,7 @@ private:
     HelpKeys *m_helpKeys = nullptr;
 
     std::unique_ptr<Ui::Form1> ui;
+    std::unique_ptr<FolderLock> m_lock;
     AppState m_state;
     PageStore m_pages{m_state};
     ListTable *m_table = nullptr;

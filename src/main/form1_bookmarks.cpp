@@ -125,7 +125,7 @@ bool holdsBookmarks(const BookmarkFile::Contents &contents) {
 } // namespace
 
 void Form1::connectBookmarkCommands() {
-    connect(ui->importbookmarks, &QAction::triggered, this, &Form1::importBookmarks);
+    connect(ui->importbookmarks, &QAction::triggered, this, changing(&Form1::importBookmarks));
     connect(ui->exportbookmarks, &QAction::triggered, this, &Form1::exportBookmarks);
     connect(ui->find, &QAction::triggered, this, &Form1::openFind);
 }

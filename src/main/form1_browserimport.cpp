@@ -27,7 +27,8 @@ void Form1::listBrowserProfiles() {
         QString text = tr("%1 – %2").arg(profile.browser, profile.name);
         QAction *item = ui->importfrombrowser->addAction(text.replace(u'&', QLatin1String("&&")));
         item->setObjectName(QStringLiteral("importprofile%1").arg(k + 1));
-        connect(item, &QAction::triggered, this, [this, profile] { importFromBrowser(profile); });
+        connect(item, &QAction::triggered, this,
+                changing([this, profile] { importFromBrowser(profile); }));
     }
 }
 

@@ -48,10 +48,10 @@ void Form6::connectCommands() {
     connect(ui->Command1, &QPushButton::clicked, this,
             [this] { copyPassword(tr("The password has been copied to the clipboard.")); });
     connect(ui->Command2, &QPushButton::clicked, this, &Form6::copyLoginName);
-    connect(ui->Command3, &QPushButton::clicked, this, &Form6::editPassword);
-    connect(ui->Command4, &QPushButton::clicked, this, &Form6::deletePassword);
-    connect(ui->Command5, &QPushButton::clicked, this, &Form6::addPassword);
-    connect(ui->Command6, &QPushButton::clicked, this, &Form6::sortPasswords);
+    connect(ui->Command3, &QPushButton::clicked, this, changing(&Form6::editPassword));
+    connect(ui->Command4, &QPushButton::clicked, this, changing(&Form6::deletePassword));
+    connect(ui->Command5, &QPushButton::clicked, this, changing(&Form6::addPassword));
+    connect(ui->Command6, &QPushButton::clicked, this, changing(&Form6::sortPasswords));
     connect(ui->Command7, &QPushButton::clicked, this, &Form6::finish);
     connect(ui->showpasswords, &QCheckBox::toggled, this, [this](bool shown) {
         m_state.PasswordsShown = shown;

@@ -35,6 +35,11 @@ BrowserLauncher::Result BrowserLauncher::LaunchInBrowser(const QString &argument
     if (path.isEmpty()) {
         if (openWithDesktopDefault(argument))
             return Result::Started;
+        // The browser located could not be stored.
+        if (m_state.FolderReadOnly) {
+            Messages::readOnlyFolder(m_dialogParent, m_state.WorkingDirectory);
+            return Result::Cancelled;
+        }
         showLocator();
         if (m_state.BrowserLocateCancelled) {
             m_state.BrowserLocateCancelled = false;

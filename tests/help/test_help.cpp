@@ -530,8 +530,10 @@ void TestHelp::helpKeyAnswersForItsOwnMainWindow_data() {
 void TestHelp::helpKeyAnswersForItsOwnMainWindow() {
     QFETCH(int, pressedIn);
     TempWorkDir dir;
+    // Two programs, each on a folder of its own.
+    QVERIFY(QDir(dir.path()).mkdir("second"));
     Form1 first;
-    Form1 second;
+    Form1 second(dir.filePath("second"));
     const QList<Form1 *> forms = {&first, &second};
     QList<QLineEdit *> edits;
     for (Form1 *form : forms) {

@@ -4,6 +4,7 @@
 #include "modaldriver.h"
 #include "pagefiles.h"
 #include "tempworkdir.h"
+#include "ui/messages.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,6 +21,7 @@ private slots:
     void importThroughTheMenu();
     void unreadableProfileIsReported_data();
     void unreadableProfileIsReported();
+    void importIsRefusedWhereAnotherLinkfoldWorks();
 };
 
 namespace {
@@ -229,6 +231,29 @@ void TestForm1BrowserImport::unreadableProfileIsReported() {
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(dir.read("pageno.lf"), names);
     QCOMPARE(form.state().PageCount, 1);
+}
+
+// The folder's files stay as the Linkfold that works on them left them.
+void TestForm1BrowserImport::importIsRefusedWhereAnotherLinkfoldWorks() {
+    TemporaryHome home;
+    writeChromeProfile(home, R"({"roots": {"bookmark_bar": {"children": [
+        {"type": "url", "name": "Mail", "url": "https://mail.example/"}]}}})");
+    TempWorkDir dir;
+    Form1 first;
+    const QByteArray names = dir.read("pageno.lf");
+    Form1 second;
+    QVERIFY(second.folderInUse());
+    second.show();
+    QVERIFY(QTest::qWaitForWindowActive(&second));
+
+    ModalDriver driver;
+    driver.message(Messages::readOnlyFolderTitle(), Messages::readOnlyFolderText(dir.path()))
+        .start();
+    clickItem(openBrowserMenu(second), 0);
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(dir.read("pageno.lf"), names);
+    QVERIFY(!dir.exists(pageFile(2)));
+    QCOMPARE(second.state().PageCount, 1);
 }
 
 QTEST_MAIN(TestForm1BrowserImport)

@@ -251,9 +251,9 @@ QString MonkeyWalk::checkWindows() const {
 
 // ---- Windows and their actions ----
 
+// As a new start of the program, which finds the folder given up by the one that ended.
 void MonkeyWalk::startMainWindow() {
-    if (m_form1)
-        m_form1->deleteLater();
+    delete m_form1;
     m_form1 = new Form1;
     m_form1->show();
 }
