@@ -117,6 +117,7 @@ void Form1::connectCommands() {
     connectAddressCommands();
     connectUrlCommands();
     connectBookmarkCommands();
+    connectBrowserImportCommands();
     connectLinkCommands();
 }
 

@@ -19,6 +19,10 @@ class HelpKeys;
 class HelpWindow;
 class BrowserLauncher;
 struct BookmarkImport;
+struct BrowserProfile;
+namespace BookmarkFile {
+struct Contents;
+}
 struct FoundUrl;
 class Form2;
 class Form3;
@@ -241,6 +245,8 @@ private:
     void connectBookmarkCommands();
     QString chooseBookmarkFile(bool forSaving);
     void importBookmarks();
+    // Imports the folders of a bookmark file or of a browser's profile into new pages.
+    void importBookmarkContents(const BookmarkFile::Contents &contents);
     [[nodiscard]] bool readBookmarkFile(const QString &path, QByteArray &bytes);
     bool reusesFreshPage() const;
     [[nodiscard]] bool choosePages(BookmarkImport &import, int first, QList<NewPage> &pages);
@@ -250,6 +256,12 @@ private:
     QList<FoundUrl> findUrls(const QString &text);
     void showFoundUrl(const FoundUrl &found);
     Form20 *m_form20 = nullptr;
+
+    // Import from Browser: importfrombrowser lists the profiles found on this machine each time
+    // it opens.
+    void connectBrowserImportCommands();
+    void listBrowserProfiles();
+    void importFromBrowser(const BrowserProfile &profile);
 
     // Check Links: checklinks, its progress window Form22 and its results window Form23.
     void connectLinkCommands();
