@@ -51,6 +51,21 @@
     </message>
 </context>
 <context>
+    <name>BrowserProfiles</name>
+    <message>
+        <source>%1 (Flatpak)</source>
+        <translation>%1 (Flatpak)</translation>
+    </message>
+    <message>
+        <source>%1 (Snap)</source>
+        <translation>%1 (Snap)</translation>
+    </message>
+    <message>
+        <source>The file is not a bookmark file of a browser.</source>
+        <translation>Die Datei ist keine Lesezeichendatei eines Browsers.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Linkfold keeps pages of favourite web sites, a password book and an
@@ -138,6 +153,13 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>Please insert 2 numbers for the year, e.g. &quot;97&quot; represents year 1997 and &quot;02&quot; represents the year 2002.</source>
         <translation>Bitte geben Sie das Jahr mit 2 Ziffern ein, z. B. steht „97“ für das Jahr 1997 und „02“ für das Jahr 2002.</translation>
+    </message>
+</context>
+<context>
+    <name>FirefoxBookmarks</name>
+    <message>
+        <source>Qt&apos;s SQLite driver is not installed.</source>
+        <translation>Der SQLite-Treiber von Qt ist nicht installiert.</translation>
     </message>
 </context>
 <context>
@@ -491,6 +513,26 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>Show &amp;Passwords</source>
         <translation>&amp;Passwörter zeigen</translation>
+    </message>
+    <message>
+        <source>Import from &amp;Browser</source>
+        <translation>Aus Brow&amp;ser importieren</translation>
+    </message>
+    <message>
+        <source>No browser profiles found</source>
+        <translation>Keine Browserprofile gefunden</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <translation>Aus Browser importieren</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; of %2 holds no bookmarks.</source>
+        <translation>Das Profil „%1“ von %2 enthält keine Lesezeichen.</translation>
     </message>
     <message>
         <source>Linkfold is already running on the data folder &quot;%1&quot; (process %2 on %3). Only one Linkfold at a time can work on a folder: use the one that is running.</source>
@@ -953,6 +995,10 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>%1 URLs found.</source>
         <translation>%1 URLs gefunden.</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,21 @@
     </message>
 </context>
 <context>
+    <name>BrowserProfiles</name>
+    <message>
+        <source>%1 (Flatpak)</source>
+        <translation>%1 (Flatpak)</translation>
+    </message>
+    <message>
+        <source>%1 (Snap)</source>
+        <translation>%1 (Snap)</translation>
+    </message>
+    <message>
+        <source>The file is not a bookmark file of a browser.</source>
+        <translation>Ce fichier n’est pas un fichier de signets d’un navigateur.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Linkfold keeps pages of favourite web sites, a password book and an
@@ -138,6 +153,13 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>Please insert 2 numbers for the year, e.g. &quot;97&quot; represents year 1997 and &quot;02&quot; represents the year 2002.</source>
         <translation>Veuillez saisir l&apos;année sur 2 chiffres : par exemple, « 97 » représente l&apos;année 1997 et « 02 » l&apos;année 2002.</translation>
+    </message>
+</context>
+<context>
+    <name>FirefoxBookmarks</name>
+    <message>
+        <source>Qt&apos;s SQLite driver is not installed.</source>
+        <translation>Le pilote SQLite de Qt n’est pas installé.</translation>
     </message>
 </context>
 <context>
@@ -491,6 +513,26 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>Show &amp;Passwords</source>
         <translation>Afficher les mots de &amp;passe</translation>
+    </message>
+    <message>
+        <source>Import from &amp;Browser</source>
+        <translation>Importer depuis un navi&amp;gateur</translation>
+    </message>
+    <message>
+        <source>No browser profiles found</source>
+        <translation>Aucun profil de navigateur trouvé</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <translation>Importer depuis un navigateur</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; of %2 holds no bookmarks.</source>
+        <translation>Le profil « %1 » de %2 ne contient aucun signet.</translation>
     </message>
     <message>
         <source>Linkfold is already running on the data folder &quot;%1&quot; (process %2 on %3). Only one Linkfold at a time can work on a folder: use the one that is running.</source>
@@ -953,6 +995,10 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>%1 URLs found.</source>
         <translation>%1 URL trouvées.</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,7 @@ void Form1::connectCommands() {
     connectAddressCommands();
     connectUrlCommands();
     connectBookmarkCommands();
+    connectBrowserImportCommands();
     connectLinkCommands();
 }
 

@@ -21,6 +21,10 @@ class HelpKeys;
 class HelpWindow;
 class BrowserLauncher;
 struct BookmarkImport;
+struct BrowserProfile;
+namespace BookmarkFile {
+struct Contents;
+}
 struct FoundUrl;
 class Form2;
 class Form3;
@@ -265,6 +269,8 @@ private:
     void connectBookmarkCommands();
     QString chooseBookmarkFile(bool forSaving);
     void importBookmarks();
+    // Imports the folders of a bookmark file or of a browser's profile into new pages.
+    void importBookmarkContents(const BookmarkFile::Contents &contents);
     bool reusesFreshPage() const;
     [[nodiscard]] bool writeImport(int first, const QList<NewPage> &pages, int &written);
     [[nodiscard]] bool removeImport(int first);
@@ -275,6 +281,12 @@ private:
     QList<FoundUrl> findUrls(const QString &text);
     void showFoundUrl(const FoundUrl &found);
     Form20 *m_form20 = nullptr;
+
+    // Import from Browser: importfrombrowser lists the profiles found on this machine each time
+    // it opens.
+    void connectBrowserImportCommands();
+    void listBrowserProfiles();
+    void importFromBrowser(const BrowserProfile &profile);
 
     // Check Links: checklinks, its progress window Form22 and its results window Form23.
     void connectLinkCommands();

@@ -160,6 +160,10 @@ void Form1::importBookmarks() {
                                   .arg(QDir::toNativeSeparators(path)));
         return;
     }
+    importBookmarkContents(contents);
+}
+
+void Form1::importBookmarkContents(const BookmarkFile::Contents &contents) {
     if (!LeavePage())
         return;
     const int first = reusesFreshPage() ? 1 : m_state.PageCount + 1;
@@ -300,6 +304,7 @@ void Form1::openFind() {
 }
 
 QList<FoundUrl> Form1::findUrls(const QString &text) {
+    const UrlQuery query(text);
     QList<FoundUrl> found;
     for (int k = 1; k <= m_state.PageCount; ++k) {
         QList<UrlRecord> records;
@@ -307,9 +312,10 @@ QList<FoundUrl> Form1::findUrls(const QString &text) {
             continue;
         for (int r = 1; r <= records.size(); ++r) {
             const UrlRecord &row = records.at(r - 1);
-            if (UrlRowContains(row, text))
+            QString commentLine;
+            if (query.matches(row, &commentLine))
                 found.append({k, r, PageCaption(k), ShownDescription(row.Description),
-                              TrimTrailingBlanks(row.Url)});
+                              TrimTrailingBlanks(row.Url), commentLine});
         }
     }
     return found;
