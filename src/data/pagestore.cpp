@@ -213,16 +213,10 @@ bool PageStore::renameCurrentPage(const QString &typedName) {
 
 namespace {
 
-QByteArray journalHeader(int page, int count) {
-    return QStringLiteral("Linkfold deletes page %1 of %2")
-        .arg(page)
-        .arg(count)
-        .toLatin1()
-        .leftJustified(PageNameRecord::Size, ' ');
-}
-
-QByteArray insertionHeader(int page, int count) {
-    return QStringLiteral("Linkfold inserts page %1 of %2")
+// "deletes" or "inserts"
+QByteArray journalHeader(const char *change, int page, int count) {
+    return QStringLiteral("Linkfold %1 page %2 of %3")
+        .arg(QLatin1String(change))
         .arg(page)
         .arg(count)
         .toLatin1()
@@ -355,7 +349,7 @@ bool PageStore::makePageFiles(int page, int count) {
 
 bool PageStore::writeJournal(int page, int count, const QList<QByteArray> &names) {
     RecordFile journal(journalPath(), PageNameRecord::Size);
-    if (!journal.replaceWhole(QList<QByteArray>{journalHeader(page, count)} + names))
+    if (!journal.replaceWhole(QList<QByteArray>{journalHeader("deletes", page, count)} + names))
         return fail(journal.error());
     return true;
 }
@@ -455,7 +449,7 @@ bool PageStore::insertPage(int page, const QString &name, const QList<UrlRecord>
     if (!setAside.replaceWhole(bytes))
         return fail(setAside.error());
     RecordFile journal(journalPath(), PageNameRecord::Size);
-    if (!journal.replaceWhole(QList<QByteArray>{insertionHeader(page, count)} + names)) {
+    if (!journal.replaceWhole(QList<QByteArray>{journalHeader("inserts", page, count)} + names)) {
         fail(journal.error());
         (void)setAside.remove(); // nothing else has changed
         return false;

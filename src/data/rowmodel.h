@@ -131,53 +131,31 @@ private:
     QList<Record> m_records;
 };
 
-// The columns of the URL table, the comment last: it is shown in no list.
-template <> struct RecordColumns<UrlRecord> {
-    static constexpr int Count = 5;
+// Columns that are the record's fields in this order.
+template <typename Record, QString Record::*...Fields> struct FieldColumns {
+    static constexpr int Count = sizeof...(Fields);
+    static constexpr std::array<QString Record::*, Count> Members{Fields...};
     template <typename R> static auto &field(R &record, int column) {
-        switch (column) {
-        case 0:
-            return record.Description;
-        case 1:
-            return record.Url;
-        case 2:
-            return record.AssociatedPassword;
-        case 3:
-            return record.AssociatedEmail;
-        default:
-            return record.Comment;
-        }
+        return record.*Members[std::size_t(column)];
     }
 };
+
+// The columns of the URL table, the comment last: it is shown in no list.
+template <>
+struct RecordColumns<UrlRecord> : FieldColumns<UrlRecord, &UrlRecord::Description, &UrlRecord::Url,
+                                               &UrlRecord::AssociatedPassword,
+                                               &UrlRecord::AssociatedEmail, &UrlRecord::Comment> {};
 
 // The books' columns are their fields in file order.
-template <> struct RecordColumns<PasswordRecord> {
-    static constexpr int Count = 3;
-    template <typename R> static auto &field(R &record, int column) {
-        switch (column) {
-        case 0:
-            return record.LoginName;
-        case 1:
-            return record.Password;
-        default:
-            return record.ExpiryDate;
-        }
-    }
-};
+template <>
+struct RecordColumns<PasswordRecord>
+    : FieldColumns<PasswordRecord, &PasswordRecord::LoginName, &PasswordRecord::Password,
+                   &PasswordRecord::ExpiryDate> {};
 
-template <> struct RecordColumns<AddressRecord> {
-    static constexpr int Count = 3;
-    template <typename R> static auto &field(R &record, int column) {
-        switch (column) {
-        case 0:
-            return record.Name;
-        case 1:
-            return record.EmailAddress;
-        default:
-            return record.MailingDate;
-        }
-    }
-};
+template <>
+struct RecordColumns<AddressRecord>
+    : FieldColumns<AddressRecord, &AddressRecord::Name, &AddressRecord::EmailAddress,
+                   &AddressRecord::MailingDate> {};
 
 // A table of plain texts, for lists that stand for no file.
 struct TextRow {

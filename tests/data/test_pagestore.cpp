@@ -53,6 +53,21 @@ QStringList filesIn(const TempWorkDir &dir) {
                    QDir::Name);
 }
 
+// What start-up finds after finishing an unfinished change: these pages, their files and no
+// other file.
+void checkFinishedPages(const TempWorkDir &dir, const QStringList &names) {
+    Store store(dir);
+    QVERIFY(store.pages.finishInterruptedDeletion());
+    QVERIFY(store.pages.loadPageNames());
+    QCOMPARE(store.names(), names);
+    QStringList files{"pageno.lf"};
+    for (int k = 1; k <= names.size(); ++k) {
+        QCOMPARE(dir.read(pageFile(k)), pageBytes(names.at(k - 1)));
+        files.append(pageFile(k));
+    }
+    QCOMPARE(filesIn(dir), files);
+}
+
 } // namespace
 
 class TestPageStore : public QObject {
@@ -248,14 +263,7 @@ void TestPageStore::startUpFinishesAnInterruptedDeletion() {
     if (setAsideRemoved)
         QVERIFY(QFile::remove(dir.filePath(setAsideName)));
 
-    Store store(dir);
-    QVERIFY(store.pages.finishInterruptedDeletion());
-    QVERIFY(store.pages.loadPageNames());
-
-    QCOMPARE(store.names(), after);
-    for (int k = 1; k <= 3; ++k)
-        QCOMPARE(dir.read(pageFile(k)), pageBytes(after.at(k - 1)));
-    QCOMPARE(filesIn(dir), (QStringList{"pageno.lf", "urls 1.lf", "urls 2.lf", "urls 3.lf"}));
+    checkFinishedPages(dir, after);
 }
 
 // Nothing is moved on the word of a file that does not say which deletion to finish.
@@ -414,8 +422,8 @@ void TestPageStore::insertionPutsThePageAtItsNumber() {
     for (int k = 1; k <= 4; ++k)
         QCOMPARE(dir.read(pageFile(k)), pageBytes(after.at(k - 1)));
     QCOMPARE(store.state.PageFilePaths(4), dir.filePath(pageFile(4)));
-    QCOMPARE(filesIn(dir), (QStringList{"pageno.lf", "urls 1.lf", "urls 2.lf", "urls 3.lf",
-                                        "urls 4.lf"}));
+    QCOMPARE(filesIn(dir),
+             (QStringList{"pageno.lf", "urls 1.lf", "urls 2.lf", "urls 3.lf", "urls 4.lf"}));
 }
 
 // Putting page B back at 2 among A, C, D: the states a killed insertion leaves, each finished at
@@ -440,23 +448,14 @@ void TestPageStore::startUpFinishesAnInterruptedInsertion() {
     dir.write(setAside, pageBytes("B"));
     const QByteArray header = QByteArray("Linkfold inserts page 2 of 3").leftJustified(50, ' ');
     dir.write(OwnFiles::journalName("pageno.lf"), header + nameBytes(after));
-    const QStringList moves[] = {{pageFile(3), pageFile(4)},
-                                 {pageFile(2), pageFile(3)},
-                                 {setAside, pageFile(2)}};
+    const QStringList moves[] = {
+        {pageFile(3), pageFile(4)}, {pageFile(2), pageFile(3)}, {setAside, pageFile(2)}};
     for (int step = 0; step < stepsDone; ++step)
         QVERIFY(QDir(dir.path()).rename(moves[step].at(0), moves[step].at(1)));
     if (namesWritten)
         dir.write("pageno.lf", nameBytes(after));
 
-    Store store(dir);
-    QVERIFY(store.pages.finishInterruptedDeletion());
-    QVERIFY(store.pages.loadPageNames());
-
-    QCOMPARE(store.names(), after);
-    for (int k = 1; k <= 4; ++k)
-        QCOMPARE(dir.read(pageFile(k)), pageBytes(after.at(k - 1)));
-    QCOMPARE(filesIn(dir), (QStringList{"pageno.lf", "urls 1.lf", "urls 2.lf", "urls 3.lf",
-                                        "urls 4.lf"}));
+    checkFinishedPages(dir, after);
 }
 
 // The names cannot be written after the pages have moved: the journal stays, and the next
@@ -475,13 +474,7 @@ void TestPageStore::anInsertionWhoseNamesFailIsFinishedAtStartUp() {
 
     QVERIFY(QDir(dir.filePath("pageno.lf")).removeRecursively());
     dir.write("pageno.lf", names);
-    Store next(dir);
-    QVERIFY(next.pages.finishInterruptedDeletion());
-    QVERIFY(next.pages.loadPageNames());
-    QCOMPARE(next.names(), (QStringList{"A", "B", "C"}));
-    for (const auto &[k, name] : {std::pair{1, "A"}, {2, "B"}, {3, "C"}})
-        QCOMPARE(dir.read(pageFile(k)), pageBytes(name));
-    QCOMPARE(filesIn(dir), (QStringList{"pageno.lf", "urls 1.lf", "urls 2.lf", "urls 3.lf"}));
+    checkFinishedPages(dir, {"A", "B", "C"});
 }
 
 void TestPageStore::removingTheLastPagesLeavesTheOthers_data() {
