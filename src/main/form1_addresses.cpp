@@ -8,7 +8,7 @@ void Form1::connectAddressCommands() {
     const auto open = [this] {
         openAddresses(BookOpening::FromFile);
     };
-    connect(ui->Command2, &QPushButton::clicked, this, open);
+    connect(m_emailButton, &QPushButton::clicked, this, open);
     connect(ui->email2, &QAction::triggered, this, open);
 }
 

@@ -10,7 +10,7 @@ void Form1::connectPasswordCommands() {
     const auto open = [this] {
         openPasswords(BookOpening::FromFile);
     };
-    connect(ui->Command1, &QPushButton::clicked, this, open);
+    connect(m_passwordsButton, &QPushButton::clicked, this, open);
     connect(ui->passwords2, &QAction::triggered, this, open);
     connect(ui->showpasswords, &QAction::toggled, this, [this](bool shown) {
         m_state.PasswordsShown = shown;
