@@ -14,7 +14,7 @@ void Form1::connectAddressCommands() {
 
 AddressDialogs &Form1::addressDialogs() {
     if (!m_addressDialogs)
-        m_addressDialogs = new AddressDialogs(this, m_state);
+        m_addressDialogs = new AddressDialogs(this);
     return *m_addressDialogs;
 }
 

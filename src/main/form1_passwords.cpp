@@ -28,7 +28,7 @@ void Form1::showPasswordsAsChosen() {
 // The Passwords window is made for each opening, so it always shows the file as it stands.
 void Form1::openPasswords(BookOpening opening) {
     if (!m_passwordDialogs)
-        m_passwordDialogs = new PasswordDialogs(this, m_state);
+        m_passwordDialogs = new PasswordDialogs(this);
     Form6 form6(m_state, *m_passwordDialogs, this);
     if (!form6.load(opening))
         return;
