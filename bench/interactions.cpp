@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -49,6 +50,7 @@ void Interactions::round(Samples &samples) {
     for (const QString &action : {QStringLiteral("sortbydescription"),
                                   QStringLiteral("sortbypasswords"), QStringLiteral("sortbyemail")})
         samples[action].append(urlSort(action));
+    samples[QStringLiteral("find")].append(find(QStringLiteral("site 12")));
     restoreBooks();
     book(QStringLiteral("Command1"), QStringLiteral("passwords"), samples);
     book(QStringLiteral("Command2"), QStringLiteral("addresses"), samples);
@@ -85,6 +87,23 @@ double Interactions::next() {
     const double ms = stop(&m_form, "NEXT");
     click(&m_form, QStringLiteral("Command8"));
     untimed(&m_form);
+    return ms;
+}
+
+double Interactions::find(const QString &words) {
+    double ms = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        box->clear();
+        QTest::keyClicks(box, words);
+        untimed(dialog);
+        start();
+        click(dialog, QStringLiteral("Command1"));
+        ms = stop(dialog, "Find");
+        click(dialog, QStringLiteral("Command3"));
+    });
+    m_form.findChild<QAction *>(QStringLiteral("find"))->trigger();
     return ms;
 }
 

@@ -22,6 +22,8 @@ public:
     void round(Samples &samples);
     // NEXT from page 1, and BACK again untimed.
     double next();
+    // Find over every page: from pressing Find, the words typed, to the results painted.
+    double find(const QString &words);
 
 private:
     double ioFloor();

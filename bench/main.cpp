@@ -1,5 +1,6 @@
 // Measures what the user waits for in Linkfold against the floor that Qt and the disk set, and
 // fails when a budget is missed. Run by scripts/bench.
+#include "bookmarkimport.h"
 #include "datafolder.h"
 #include "interactions.h"
 #include "linkcheck.h"
@@ -141,6 +142,9 @@ void interactionRows(Report &report, const Samples &samples) {
         report.row(measure + QStringLiteral(", 100 rows"), ms, QStringLiteral("–"),
                    QStringLiteral("–"), QStringLiteral("≤ 20 ms"), ms <= 20);
     }
+    const double find = median(samples[QStringLiteral("find")]);
+    report.row(QStringLiteral("Find two words over 30 pages of 100 full rows"), find,
+               QStringLiteral("–"), QStringLiteral("–"), QStringLiteral("≤ 50 ms"), find <= 50);
     for (const auto &[key, measure] :
          {std::pair{QStringLiteral("passwords close"),
                     QStringLiteral("close the Passwords window")},
@@ -181,6 +185,17 @@ void runInteractions(Report &report, const QString &dir, int rounds) {
     linkCheckRows(report, MeasureLinkCheck(interactions, rounds));
 }
 
+void importRows(Report &report, const QString &root, int runs) {
+    QList<double> ms;
+    for (int run = 0; run < WarmUps + runs; ++run) {
+        const double sample = MeasureBookmarkImport(root);
+        if (run >= WarmUps)
+            ms.append(sample);
+    }
+    report.row(QStringLiteral("import a bookmark file of %1 bookmarks").arg(ImportedBookmarks),
+               median(ms), QStringLiteral("–"), QStringLiteral("–"), QStringLiteral("–"), true);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -202,6 +217,7 @@ int main(int argc, char *argv[]) {
     Report report;
     startUpRows(report, startUpDir, runs);
     runInteractions(report, runDir, runs);
+    importRows(report, root + QStringLiteral("/import"), runs);
     report.printNotes();
     QDir(root).removeRecursively();
     return report.missed() ? 1 : 0;

@@ -25,7 +25,7 @@ linkfold_jobs() {
     echo "$jobs"
 }
 
-LINKFOLD_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libqt6svg6 fonts-dejavu-core
+LINKFOLD_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libqt6svg6 libqt6sql6-sqlite fonts-dejavu-core
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # The validators of the installed desktop entry and AppStream metainfo, the tools that refresh
 # the desktop caches, format the manual page, make and check the Debian package, compare the

@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>BookWindow</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+</context>
+<context>
     <name>BrowserLauncher</name>
     <message>
         <source>URL Not Opened</source>
@@ -37,6 +48,21 @@
     <message>
         <source>none chosen</source>
         <translation>keine gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserProfiles</name>
+    <message>
+        <source>%1 (Flatpak)</source>
+        <translation>%1 (Flatpak)</translation>
+    </message>
+    <message>
+        <source>%1 (Snap)</source>
+        <translation>%1 (Snap)</translation>
+    </message>
+    <message>
+        <source>The file is not a bookmark file of a browser.</source>
+        <translation>Die Datei ist keine Lesezeichendatei eines Browsers.</translation>
     </message>
 </context>
 <context>
@@ -127,6 +153,13 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>Please insert 2 numbers for the year, e.g. &quot;97&quot; represents year 1997 and &quot;02&quot; represents the year 2002.</source>
         <translation>Bitte geben Sie das Jahr mit 2 Ziffern ein, z. B. steht „97“ für das Jahr 1997 und „02“ für das Jahr 2002.</translation>
+    </message>
+</context>
+<context>
+    <name>FirefoxBookmarks</name>
+    <message>
+        <source>Qt&apos;s SQLite driver is not installed.</source>
+        <translation>Der SQLite-Treiber von Qt ist nicht installiert.</translation>
     </message>
 </context>
 <context>
@@ -482,6 +515,26 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <translation>&amp;Passwörter zeigen</translation>
     </message>
     <message>
+        <source>Import from &amp;Browser</source>
+        <translation>Aus Brow&amp;ser importieren</translation>
+    </message>
+    <message>
+        <source>No browser profiles found</source>
+        <translation>Keine Browserprofile gefunden</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <translation>Aus Browser importieren</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; of %2 holds no bookmarks.</source>
+        <translation>Das Profil „%1“ von %2 enthält keine Lesezeichen.</translation>
+    </message>
+    <message>
         <source>Linkfold is already running on the data folder &quot;%1&quot; (process %2 on %3). Only one Linkfold at a time can work on a folder: use the one that is running.</source>
         <translation>Linkfold läuft bereits mit dem Datenordner „%1“ (Prozess %2 auf %3). Nur ein Linkfold zur Zeit kann mit einem Ordner arbeiten: Benutzen Sie das laufende.</translation>
     </message>
@@ -500,6 +553,78 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>%1 (read-only)</source>
         <translation>%1 (schreibgeschützt)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Add New Page %1</source>
+        <translation>Neue Seite %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rename Page %1</source>
+        <translation>Seite %1 umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete Page %1</source>
+        <translation>Seite %1 löschen</translation>
+    </message>
+    <message>
+        <source>Clear Page %1</source>
+        <translation>Seite %1 leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Sort by Description</source>
+        <translation>Nach Beschreibung sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by Passwords</source>
+        <translation>Nach Passwort sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by E-Mail Addresses</source>
+        <translation>Nach E-Mail-Adresse sortieren</translation>
+    </message>
+    <message>
+        <source>Add URL %1</source>
+        <translation>URL %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit URL %1</source>
+        <translation>URL %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete URL %1</source>
+        <translation>URL %1 löschen</translation>
+    </message>
+    <message>
+        <source>Replace URL %1</source>
+        <translation>URL %1 ersetzen</translation>
+    </message>
+    <message>
+        <source>Comment %1</source>
+        <translation>Kommentar zu %1</translation>
     </message>
     <message>
         <source>Open Folder Here Too</source>
@@ -679,9 +804,6 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
-</context>
-<context>
-    <name>Form17</name>
     <message>
         <source>Rename Page</source>
         <translation>Seite umbenennen</translation>
@@ -693,14 +815,6 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>New Page Name</source>
         <translation>Neuer Seitenname</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1019,10 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>%1 URLs found.</source>
         <translation>%1 URLs gefunden.</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1346,14 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <source>Sho&amp;w Passwords</source>
         <translation>Passwörter &amp;zeigen</translation>
     </message>
+    <message>
+        <source>Add Password</source>
+        <translation>Passwort hinzufügen</translation>
+    </message>
+    <message>
+        <source>Sort Passwords</source>
+        <translation>Passwörter sortieren</translation>
+    </message>
 </context>
 <context>
     <name>Form7</name>
@@ -1400,6 +1526,14 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>Please select who you would like to send e-mail to.</source>
         <translation>Bitte wählen Sie aus, wem Sie eine E-Mail senden möchten.</translation>
+    </message>
+    <message>
+        <source>Add E-Mail Address</source>
+        <translation>E-Mail-Adresse hinzufügen</translation>
+    </message>
+    <message>
+        <source>Sort Addresses</source>
+        <translation>Adressen sortieren</translation>
     </message>
 </context>
 <context>

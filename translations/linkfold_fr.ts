@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>BookWindow</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+</context>
+<context>
     <name>BrowserLauncher</name>
     <message>
         <source>URL Not Opened</source>
@@ -37,6 +48,21 @@
     <message>
         <source>none chosen</source>
         <translation>aucun choisi</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserProfiles</name>
+    <message>
+        <source>%1 (Flatpak)</source>
+        <translation>%1 (Flatpak)</translation>
+    </message>
+    <message>
+        <source>%1 (Snap)</source>
+        <translation>%1 (Snap)</translation>
+    </message>
+    <message>
+        <source>The file is not a bookmark file of a browser.</source>
+        <translation>Ce fichier n’est pas un fichier de signets d’un navigateur.</translation>
     </message>
 </context>
 <context>
@@ -127,6 +153,13 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>Please insert 2 numbers for the year, e.g. &quot;97&quot; represents year 1997 and &quot;02&quot; represents the year 2002.</source>
         <translation>Veuillez saisir l&apos;année sur 2 chiffres : par exemple, « 97 » représente l&apos;année 1997 et « 02 » l&apos;année 2002.</translation>
+    </message>
+</context>
+<context>
+    <name>FirefoxBookmarks</name>
+    <message>
+        <source>Qt&apos;s SQLite driver is not installed.</source>
+        <translation>Le pilote SQLite de Qt n’est pas installé.</translation>
     </message>
 </context>
 <context>
@@ -482,6 +515,26 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
         <translation>Afficher les mots de &amp;passe</translation>
     </message>
     <message>
+        <source>Import from &amp;Browser</source>
+        <translation>Importer depuis un navi&amp;gateur</translation>
+    </message>
+    <message>
+        <source>No browser profiles found</source>
+        <translation>Aucun profil de navigateur trouvé</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <translation>Importer depuis un navigateur</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; of %2 holds no bookmarks.</source>
+        <translation>Le profil « %1 » de %2 ne contient aucun signet.</translation>
+    </message>
+    <message>
         <source>Linkfold is already running on the data folder &quot;%1&quot; (process %2 on %3). Only one Linkfold at a time can work on a folder: use the one that is running.</source>
         <translation>Linkfold est déjà lancé sur le dossier de données « %1 » (processus %2 sur %3). Un seul Linkfold à la fois peut travailler sur un dossier : utilisez celui qui est lancé.</translation>
     </message>
@@ -500,6 +553,78 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>%1 (read-only)</source>
         <translation>%1 (lecture seule)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Add New Page %1</source>
+        <translation>Ajouter la page %1</translation>
+    </message>
+    <message>
+        <source>Rename Page %1</source>
+        <translation>Renommer la page %1</translation>
+    </message>
+    <message>
+        <source>Delete Page %1</source>
+        <translation>Supprimer la page %1</translation>
+    </message>
+    <message>
+        <source>Clear Page %1</source>
+        <translation>Vider la page %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Sort by Description</source>
+        <translation>Trier par description</translation>
+    </message>
+    <message>
+        <source>Sort by Passwords</source>
+        <translation>Trier par mot de passe</translation>
+    </message>
+    <message>
+        <source>Sort by E-Mail Addresses</source>
+        <translation>Trier par adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Add URL %1</source>
+        <translation>Ajouter l&apos;URL %1</translation>
+    </message>
+    <message>
+        <source>Edit URL %1</source>
+        <translation>Modifier l&apos;URL %1</translation>
+    </message>
+    <message>
+        <source>Delete URL %1</source>
+        <translation>Supprimer l&apos;URL %1</translation>
+    </message>
+    <message>
+        <source>Replace URL %1</source>
+        <translation>Remplacer l&apos;URL %1</translation>
+    </message>
+    <message>
+        <source>Comment %1</source>
+        <translation>Commenter %1</translation>
     </message>
     <message>
         <source>Open Folder Here Too</source>
@@ -679,9 +804,6 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
-</context>
-<context>
-    <name>Form17</name>
     <message>
         <source>Rename Page</source>
         <translation>Renommer la page</translation>
@@ -693,14 +815,6 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>New Page Name</source>
         <translation>Nouveau nom de la page</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1019,10 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>%1 URLs found.</source>
         <translation>%1 URL trouvées.</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1346,14 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
         <source>Sho&amp;w Passwords</source>
         <translation>Affic&amp;her les mots de passe</translation>
     </message>
+    <message>
+        <source>Add Password</source>
+        <translation>Ajouter un mot de passe</translation>
+    </message>
+    <message>
+        <source>Sort Passwords</source>
+        <translation>Trier les mots de passe</translation>
+    </message>
 </context>
 <context>
     <name>Form7</name>
@@ -1400,6 +1526,14 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>Please select who you would like to send e-mail to.</source>
         <translation>Veuillez sélectionner la personne à qui vous souhaitez envoyer un e-mail.</translation>
+    </message>
+    <message>
+        <source>Add E-Mail Address</source>
+        <translation>Ajouter une adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Sort Addresses</source>
+        <translation>Trier les adresses</translation>
     </message>
 </context>
 <context>

@@ -184,8 +184,10 @@ void Form1::showRowsKeepingSelection(const QList<UrlRecord> &records) {
     trackPage();
 }
 
-// The entry selected stays selected where it is found again, by its URL.
+// The entry selected stays selected where it is found again, by its URL. The steps that Undo
+// would take back refer to rows as they were, so they go.
 void Form1::fillRowsKeepingSelection(const QList<UrlRecord> &records) {
+    m_undo.clear();
     const int selected = m_table->selectedRow();
     const QString url = selected >= 0 ? m_table->text(selected, UrlTable::UrlColumn) : QString();
     fillRows(records);

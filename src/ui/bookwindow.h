@@ -5,15 +5,18 @@
 #include "data/records.h"
 #include "data/recoveryfile.h"
 #include "ui/booktable.h"
+#include "ui/listtable.h"
 #include "ui/recoverykeeper.h"
 
 #include <QDialog>
+#include <QUndoStack>
 
 #include <functional>
 #include <type_traits>
 
 class ListTable;
 class SessionEnd;
+class UndoStep;
 
 // A book opens with its file's rows, or with the unsaved changes that a crash left in its
 // recovery file, which its closing then saves.
@@ -21,7 +24,8 @@ enum class BookOpening { FromFile, WithRecoveredChanges };
 
 // What the Passwords and Email Addresses windows share. Each is made afresh at every opening:
 // it reads its whole book from one file into its table, and writes the table back whole however
-// it is closed. The book's dialogs live for the run; they are put over this window for each use.
+// it is closed. Its changes are steps that Ctrl+Z undoes and Ctrl+Shift+Z redoes while it is
+// open. The book's dialogs live for the run; they are put over this window for each use.
 class BookWindow : public QDialog {
     Q_OBJECT
 
@@ -57,13 +61,15 @@ protected:
 
     // Hovering a line shows the row's fields.
     void setTable(ListTable *table);
+    // Makes a change of the rows as a step that can be undone, then sets the buttons.
+    void changeRows(UndoStep *step);
 
     // The window's Load: reads every whole record of the file into the table. False, after the
     // data store's warning, when the file (or the recovery file to open with) cannot be read;
     // the window must then not be shown, so that the file is not replaced by an empty book.
     template <typename Record>
     [[nodiscard]] bool loadBook(AppState &state, const QString &path, const QString &what,
-                                BookOpening opening);
+                                BookOpening opening, RecordModel<Record> &book);
     // Replaces the file whole with the rows of the table.
     virtual bool writeBook(FileError &error) const = 0;
 
@@ -74,11 +80,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void addEditCommands();
+    void undoStep();
+    void redoStep();
+
     QString m_title;
     // Empty unless the data folder cannot be written.
     QString m_readOnlyFolder;
     ListTable *m_table = nullptr;
     RecoveryKeeper m_recovery;
+    QUndoStack m_undo;
     bool m_sessionEnded = false;
 
     // The book's file as the window last read or wrote it, and how to read and show records.
@@ -93,18 +104,18 @@ private:
 
 template <typename Record>
 bool BookWindow::loadBook(AppState &state, const QString &path, const QString &what,
-                          BookOpening opening) {
+                          BookOpening opening, RecordModel<Record> &book) {
     if (state.FolderReadOnly)
         m_readOnlyFolder = state.WorkingDirectory;
     FileError error;
     UnloadedRecords unloaded;
-    if (!ReadBook<Record>(state, path, table(), unloaded, error)) {
+    if (!ReadBook<Record>(state, path, book, unloaded, error)) {
         Messages::fileError(parentWidget(), error);
         return false;
     }
     NoteUnloadedBookRecords(state, this, unloaded, what);
     RecoveryFile copy(path, Record::Size);
-    m_recovery.track(copy, [this] { return BookRecords<Record>(table()); });
+    m_recovery.track(copy, [&book] { return BookRecords<Record>(book); });
     m_path = path;
     m_stamp = FileStamp::of(path);
     m_readFile = [path](QList<QByteArray> &records) {
@@ -115,8 +126,8 @@ bool BookWindow::loadBook(AppState &state, const QString &path, const QString &w
             record = Record::fromBytes(record).toBytes();
         return true;
     };
-    m_show = [this](const QList<QByteArray> &records) {
-        ShowBookRecords<Record>(table(), records);
+    m_show = [&book](const QList<QByteArray> &records) {
+        ShowBookRecords<Record>(book, records);
     };
     if constexpr (std::is_same_v<Record, PasswordRecord>)
         m_key = ConflictCopies::passwordKey;
@@ -135,6 +146,6 @@ bool BookWindow::loadBook(AppState &state, const QString &path, const QString &w
         Messages::fileError(parentWidget(), copy.error());
         return false;
     }
-    ShowBookRecords<Record>(table(), records);
+    ShowBookRecords<Record>(book, records);
     return true;
 }
