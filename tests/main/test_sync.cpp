@@ -159,6 +159,17 @@ QStringList mergedCopies(const QString &folder) {
         .entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+// A data folder made the working directory, with a Linkfold shown on it.
+struct RunningFolder {
+    TempWorkDir dir;
+    Form1 form{(writeFolder(dir.path()), dir.path())};
+
+    RunningFolder() {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+};
+
 } // namespace
 
 class TestSync : public QObject {
@@ -183,23 +194,19 @@ private slots:
 };
 
 void TestSync::aPageBroughtWithNothingUnsavedIsShown() {
-    TempWorkDir dir;
-    writeFolder(dir.path());
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    clickRow(form, 1);
-    bring(dir.path(), pageFile(1), urls({"zulu", "bravo", "alpha", "new"}));
-    QTRY_COMPARE_WITH_TIMEOUT(descriptions(form), QStringList({"zulu", "bravo", "alpha", "new"}),
-                              SeenTimeoutMs);
+    RunningFolder running;
+    clickRow(running.form, 1);
+    bring(running.dir.path(), pageFile(1), urls({"zulu", "bravo", "alpha", "new"}));
+    QTRY_COMPARE_WITH_TIMEOUT(descriptions(running.form),
+                              QStringList({"zulu", "bravo", "alpha", "new"}), SeenTimeoutMs);
     // The entry selected stays selected where it went.
-    QCOMPARE(form.table().selectedRow(), 1);
+    QCOMPARE(running.form.table().selectedRow(), 1);
     // And the next replacement is seen too, the watch following the new file.
-    bring(dir.path(), pageFile(1), urls({"only"}));
-    QTRY_COMPARE_WITH_TIMEOUT(descriptions(form), QStringList({"only"}), SeenTimeoutMs);
-    QCOMPARE(form.table().selectedRow(), -1);
-    closeForm(form);
-    QCOMPARE(dir.read(pageFile(1)), urls({"only"}));
+    bring(running.dir.path(), pageFile(1), urls({"only"}));
+    QTRY_COMPARE_WITH_TIMEOUT(descriptions(running.form), QStringList({"only"}), SeenTimeoutMs);
+    QCOMPARE(running.form.table().selectedRow(), -1);
+    closeForm(running.form);
+    QCOMPARE(running.dir.read(pageFile(1)), urls({"only"}));
 }
 
 void TestSync::unsavedChangesAskWhichToKeep_data() {
@@ -215,83 +222,68 @@ void TestSync::unsavedChangesAskWhichToKeep_data() {
 void TestSync::unsavedChangesAskWhichToKeep() {
     QFETCH(QString, button);
     QFETCH(QStringList, kept);
-    TempWorkDir dir;
-    writeFolder(dir.path());
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    addUrl(form, "mine");
+    RunningFolder running;
+    addUrl(running.form, "mine");
 
     ModalDriver driver;
     driver.readMessage(ChangedTitle, clicking(button)).start();
-    bring(dir.path(), pageFile(1), urls({"alpha", "bravo", "charlie", "delta"}));
+    bring(running.dir.path(), pageFile(1), urls({"alpha", "bravo", "charlie", "delta"}));
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
-    QCOMPARE(descriptions(form), kept);
-    QCOMPARE(dir.read(pageFile(1)), urls(kept));
+    QCOMPARE(descriptions(running.form), kept);
+    QCOMPARE(running.dir.read(pageFile(1)), urls(kept));
     // Asked once: nothing more comes.
     QTest::qWait(1000);
     QVERIFY(!QApplication::activeModalWidget());
-    closeForm(form);
-    QCOMPARE(dir.read(pageFile(1)), urls(kept));
+    closeForm(running.form);
+    QCOMPARE(running.dir.read(pageFile(1)), urls(kept));
 }
 
 // A change that the watch has not told yet is found by the save's own check.
 void TestSync::aSaveNeverOverwritesAnOutsideChangeUnasked() {
-    TempWorkDir dir;
-    writeFolder(dir.path());
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    addUrl(form, "mine");
-    bring(dir.path(), pageFile(1), urls({"theirs"}));
+    RunningFolder running;
+    addUrl(running.form, "mine");
+    bring(running.dir.path(), pageFile(1), urls({"theirs"}));
     ModalDriver driver;
     driver.readMessage(ChangedTitle, clicking("Keep Both"))
         .message("Update Database", "The database has been updated.")
         .start();
-    control<QAction>(&form, "update")->trigger();
+    control<QAction>(&running.form, "update")->trigger();
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
-    QCOMPARE(dir.read(pageFile(1)), urls({"theirs", "alpha", "bravo", "charlie", "mine"}));
-    closeForm(form);
+    QCOMPARE(running.dir.read(pageFile(1)), urls({"theirs", "alpha", "bravo", "charlie", "mine"}));
+    closeForm(running.form);
 }
 
 void TestSync::aChangeWaitsWhileADialogIsOpen() {
-    TempWorkDir dir;
-    writeFolder(dir.path());
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    RunningFolder running;
     QElapsedTimer open;
     ModalDriver driver;
     driver
         .window("Form2",
                 [&](QWidget *) {
-                    bring(dir.path(), pageFile(1), urls({"theirs"}));
+                    bring(running.dir.path(), pageFile(1), urls({"theirs"}));
                     open.start();
                 })
         .until("the change has had time to be seen", [&] { return open.elapsed() > 1000; })
-        .window("Form2",
-                [&](QWidget *w) {
-                    QCOMPARE(descriptions(form), QStringList({"alpha", "bravo", "charlie"}));
-                    press(w, "Command2");
-                })
+        .window(
+            "Form2",
+            [&](QWidget *w) {
+                QCOMPARE(descriptions(running.form), QStringList({"alpha", "bravo", "charlie"}));
+                press(w, "Command2");
+            })
         .start();
-    press(&form, "Command5");
+    press(&running.form, "Command5");
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
-    QTRY_COMPARE_WITH_TIMEOUT(descriptions(form), QStringList({"theirs"}), SeenTimeoutMs);
-    closeForm(form);
+    QTRY_COMPARE_WITH_TIMEOUT(descriptions(running.form), QStringList({"theirs"}), SeenTimeoutMs);
+    closeForm(running.form);
 }
 
 void TestSync::newPageNamesAreShown() {
-    TempWorkDir dir;
-    writeFolder(dir.path());
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    bring(dir.path(), "pageno.lf", nameBytes({"Office", "Home", "Travel"}));
-    QTRY_COMPARE_WITH_TIMEOUT(form.state().PageCount, 3, SeenTimeoutMs);
-    QCOMPARE(control<QPushButton>(&form, "Command9")->text(), "Page 1 - Office");
-    closeForm(form);
-    QCOMPARE(dir.read("pageno.lf"), nameBytes({"Office", "Home", "Travel"}));
+    RunningFolder running;
+    bring(running.dir.path(), "pageno.lf", nameBytes({"Office", "Home", "Travel"}));
+    QTRY_COMPARE_WITH_TIMEOUT(running.form.state().PageCount, 3, SeenTimeoutMs);
+    QCOMPARE(control<QPushButton>(&running.form, "Command9")->text(), "Page 1 - Office");
+    closeForm(running.form);
+    QCOMPARE(running.dir.read("pageno.lf"), nameBytes({"Office", "Home", "Travel"}));
 }
 
 void TestSync::conflictCopiesAreMergedAndMovedAside_data() {
@@ -380,16 +372,12 @@ void TestSync::aDeclinedCopyStays() {
 // The book open is the window in front: it shows the new version when it holds nothing unsaved,
 // and asks when it does.
 void TestSync::aBookOpenWhenItsFileChanges() {
-    TempWorkDir dir;
-    writeFolder(dir.path());
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    RunningFolder running;
     ModalDriver driver;
     driver
         .window("Form6",
                 [&](QWidget *) {
-                    bring(dir.path(), "passwords.lf", password("ann") + password("dora"));
+                    bring(running.dir.path(), "passwords.lf", password("ann") + password("dora"));
                 })
         .until("the new version is shown",
                [&] {
@@ -408,7 +396,7 @@ void TestSync::aBookOpenWhenItsFileChanges() {
         .message("Delete Password", {}, QMessageBox::Yes)
         .window("Form6",
                 [&](QWidget *) {
-                    bring(dir.path(), "passwords.lf", password("ann") + password("eve"));
+                    bring(running.dir.path(), "passwords.lf", password("ann") + password("eve"));
                 })
         .readMessage(ChangedTitle,
                      [](QMessageBox *box) {
@@ -420,23 +408,20 @@ void TestSync::aBookOpenWhenItsFileChanges() {
                      })
         .window("Form6", [&](QWidget *w) { press(w, "Command7"); })
         .start();
-    press(&form, "Command1");
+    press(&running.form, "Command1");
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     // The new version, with the entry the window had that it lacks.
-    QCOMPARE(dir.read("passwords.lf"), password("ann") + password("eve") + password("dora"));
-    closeForm(form);
+    QCOMPARE(running.dir.read("passwords.lf"),
+             password("ann") + password("eve") + password("dora"));
+    closeForm(running.form);
 }
 
 // The Add URL dialog offers the passwords and names of the books as the sync brought them.
 void TestSync::theAssociationsFollowTheBooksBrought() {
-    TempWorkDir dir;
-    writeFolder(dir.path());
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    bring(dir.path(), "passwords.lf", password("cleo"));
-    bring(dir.path(), "email.lf", address("Ann") + address("Dan"));
-    QTRY_COMPARE_WITH_TIMEOUT(form.state().EmailChoiceCount, 2, SeenTimeoutMs);
+    RunningFolder running;
+    bring(running.dir.path(), "passwords.lf", password("cleo"));
+    bring(running.dir.path(), "email.lf", address("Ann") + address("Dan"));
+    QTRY_COMPARE_WITH_TIMEOUT(running.form.state().EmailChoiceCount, 2, SeenTimeoutMs);
     QStringList offered;
     ModalDriver driver;
     driver
@@ -450,12 +435,12 @@ void TestSync::theAssociationsFollowTheBooksBrought() {
                     press(w, "Command2");
                 })
         .start();
-    press(&form, "Command5");
+    press(&running.form, "Command5");
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QVERIFY2(offered.contains("secret-cleo") && !offered.contains("secret-ann") &&
                  offered.contains("Dan"),
              qPrintable(offered.join(", ")));
-    closeForm(form);
+    closeForm(running.form);
 }
 
 void TestSync::aLockOfAnotherHostAsks_data() {
