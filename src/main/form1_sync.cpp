@@ -168,6 +168,7 @@ void Form1::settlePageChangedOutside(bool canAsk) {
     const QList<QByteArray> kept = OutsideChanges::settle(
         answer, pageRecords(), theirs, AppState::MaxRows, ConflictCopies::urlKey, merge);
     if (answer == OutsideChanges::Answer::TakeNew) {
+        m_recovery.discard();
         showRowsKeepingSelection(stored);
         return;
     }

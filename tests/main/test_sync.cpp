@@ -224,6 +224,8 @@ void TestSync::unsavedChangesAskWhichToKeep() {
     QFETCH(QStringList, kept);
     RunningFolder running;
     addUrl(running.form, "mine");
+    QTRY_VERIFY_WITH_TIMEOUT(running.dir.exists(OwnFiles::recoveryName(pageFile(1))),
+                             SeenTimeoutMs);
 
     ModalDriver driver;
     driver.readMessage(ChangedTitle, clicking(button)).start();
@@ -231,6 +233,9 @@ void TestSync::unsavedChangesAskWhichToKeep() {
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(descriptions(running.form), kept);
     QCOMPARE(running.dir.read(pageFile(1)), urls(kept));
+    // The changes given up or saved leave no recovery copy for the next start to offer.
+    QTRY_VERIFY_WITH_TIMEOUT(!running.dir.exists(OwnFiles::recoveryName(pageFile(1))),
+                             SeenTimeoutMs);
     // Asked once: nothing more comes.
     QTest::qWait(1000);
     QVERIFY(!QApplication::activeModalWidget());
