@@ -295,15 +295,21 @@ void TestMonkey::aWalkWithChangesFromOutsideLosesNothing() {
     qInfo("monkey seed: %u (replay with LINKFOLD_MONKEY_SEED=%u)", seed, seed);
     MonkeyFolder folder;
     OtherMachine other(folder.dir.path());
-    QTimer outside;
-    outside.setInterval(50);
-    connect(&outside, &QTimer::timeout, this, [&] { other.act(); });
-    outside.start();
     // The copies may lie in the folder whenever the walk checks it.
     QStringList otherFiles = folder.testFiles() << OwnFiles::mergedFolderName();
     for (int k = 0; k < actions; ++k)
         otherFiles.append(OtherMachine::copyName(k));
     MonkeyWalk walk(seed, actions, folder.dir.path(), folder.browser.path(), otherFiles);
+    // The other machine stops in time for the walk to answer what its last changes ask before
+    // the walk closes every window.
+    constexpr int QuietActions = 50;
+    QTimer outside;
+    outside.setInterval(50);
+    connect(&outside, &QTimer::timeout, this, [&] {
+        if (walk.log().size() < actions - QuietActions)
+            other.act();
+    });
+    outside.start();
     const bool whole = walk.run();
     outside.stop();
     QVERIFY2(whole, qPrintable(QStringLiteral("seed %1 %2").arg(seed).arg(walk.failure())));
