@@ -39,6 +39,7 @@ public:
     void note(const QString &path);
     // Whether the file differs from the one last noted (a missing file included).
     bool changedSinceNoted(const QString &path) const;
+    bool isNoted(const QString &path) const { return m_noted.contains(path); }
 
 signals:
     // Something in the folder changed, and has settled.

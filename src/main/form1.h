@@ -245,6 +245,7 @@ private:
     bool failed(const FileError &error);
     void watchDataFolder();
     void checkOutsideChanges();
+    void forgetStepsOfPagesChangedOutside();
     void reloadPageNamesChangedOutside();
     void reloadChoicesChangedOutside();
     void settlePageChangedOutside(bool canAsk);

@@ -94,11 +94,26 @@ void Form1::checkOutsideChanges() {
         return;
     }
     m_checkingOutside = true;
+    forgetStepsOfPagesChangedOutside();
     reloadPageNamesChangedOutside();
     reloadChoicesChangedOutside();
     settlePageChangedOutside(true);
     offerConflictCopies();
     m_checkingOutside = false;
+}
+
+// The steps Undo would take back name rows and pages by their places: once another machine has
+// changed a page this program knows, or the pages themselves, those places may name something
+// else, so the steps go. The page on screen is settled on its own.
+void Form1::forgetStepsOfPagesChangedOutside() {
+    for (int k = 1; k <= m_state.PageCount; ++k) {
+        const QString path = m_state.PageFilePaths(k);
+        if (k == m_state.CurrentPage || !m_watcher->isNoted(path) ||
+            !m_watcher->changedSinceNoted(path))
+            continue;
+        m_undo.clear();
+        m_watcher->note(path);
+    }
 }
 
 // Page names are written as soon as they change, so the file holds nothing unsaved of this
@@ -298,6 +313,8 @@ bool Form1::mergeIntoPage(int page, const QList<QByteArray> &theirs) {
             return false;
     } else if (!reported(m_pages.savePage(page, urlRecordsOf(merge.records)))) {
         return false;
+    } else {
+        m_undo.clear(); // its steps name that page's rows by places the merge has moved
     }
     OutsideChanges::reportLeftOut(this, merge, AppState::pageFileName(page), describeUrl);
     return true;
@@ -315,6 +332,8 @@ bool Form1::mergePageNames(const QString &copyPath) {
         return true;
     for (int k = m_state.PageCount + 1; k <= theirs.size(); ++k)
         m_state.PageNames(k) = PageNameRecord::fromBytes(theirs.at(k - 1)).PageName;
+    // Undoing Add New Page would now take away a page of the other machine's.
+    m_undo.clear();
     const int count = m_state.PageCount;
     m_state.PageCount = int(theirs.size());
     for (int k = count + 1; k <= m_state.PageCount; ++k) {

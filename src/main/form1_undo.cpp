@@ -33,12 +33,16 @@ bool Form1::showPageOf(const UndoStep *step) {
 }
 
 void Form1::undoStep() {
+    if (m_watcher)
+        forgetStepsOfPagesChangedOutside();
     if (showPageOf(StepToUndo(m_undo)))
         (void)UndoLast(m_undo); // a failure has been shown; the step stays to be undone
     UpdateRowButtons();
 }
 
 void Form1::redoStep() {
+    if (m_watcher)
+        forgetStepsOfPagesChangedOutside();
     if (showPageOf(StepToRedo(m_undo)))
         (void)RedoNext(m_undo); // a failure has been shown; the step stays to be redone
     UpdateRowButtons();

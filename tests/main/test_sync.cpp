@@ -1,3 +1,4 @@
+#include "data/datafolderwatcher.h"
 #include "data/ownfiles.h"
 #include "data/records.h"
 #include "main/form1.h"
@@ -181,6 +182,7 @@ private slots:
     void unsavedChangesAskWhichToKeep();
     void aSaveNeverOverwritesAnOutsideChangeUnasked();
     void aChangeWaitsWhileADialogIsOpen();
+    void undoNeverActsOnAPageChangedOutside();
     void newPageNamesAreShown();
     void conflictCopiesAreMergedAndMovedAside_data();
     void conflictCopiesAreMergedAndMovedAside();
@@ -256,6 +258,24 @@ void TestSync::aSaveNeverOverwritesAnOutsideChangeUnasked() {
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(running.dir.read(pageFile(1)), urls({"theirs", "alpha", "bravo", "charlie", "mine"}));
     closeForm(running.form);
+}
+
+// The steps Undo would take back on a page name rows by their places; once another machine has
+// changed the page, those places name other rows, so the steps go.
+void TestSync::undoNeverActsOnAPageChangedOutside() {
+    RunningFolder running;
+    addUrl(running.form, "aaa");
+    control<QAction>(&running.form, "sortbydescription")->trigger();
+    press(&running.form, "Command10");
+    QCOMPARE(running.dir.read(pageFile(1)), urls({"aaa", "alpha", "bravo", "charlie"}));
+    const QByteArray theirs = urls({"one", "two", "three", "four", "five"});
+    bring(running.dir.path(), pageFile(1), theirs);
+    QTest::qWait(2 * DataFolderWatcher::SettleMs);
+    QTest::keyClick(&running.form, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&running.form, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!control<QAction>(&running.form, "undo")->isEnabled());
+    closeForm(running.form);
+    QCOMPARE(running.dir.read(pageFile(1)), theirs);
 }
 
 void TestSync::aChangeWaitsWhileADialogIsOpen() {
