@@ -47,7 +47,11 @@ public:
         for (int c = 0; c < 4; ++c) {
             grid->addWidget(new QLabel(headings.at(c)), 1, c);
             m_lists[c] = new QListWidget;
+            // Cut at the edge without an ellipsis and with no scroll bar for it, as Linkfold's
+            // lists show their lines.
             m_lists[c]->setUniformItemSizes(true);
+            m_lists[c]->setTextElideMode(Qt::ElideNone);
+            m_lists[c]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             grid->addWidget(m_lists[c], 2, c);
         }
         auto *back = new QPushButton(QStringLiteral("<< BACK<<"));
@@ -62,6 +66,7 @@ public:
             commands->addWidget(new QPushButton(QString::fromLatin1(text)));
         grid->addLayout(commands, 4, 0, 1, 4);
         setCentralWidget(central);
+        setWindowTitle(QStringLiteral("Linkfold"));
         connect(back, &QPushButton::clicked, this, [this] { go(m_current - 1); });
         connect(next, &QPushButton::clicked, this, [this] { go(m_current + 1); });
         showPage(1, read(1));

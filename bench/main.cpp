@@ -25,6 +25,7 @@ namespace {
 
 constexpr int WarmUps = 2;
 constexpr int BigBook = 10000;
+constexpr int SlowQuietMs = 1000;
 
 double median(QList<double> values) {
     if (values.isEmpty())
@@ -192,7 +193,7 @@ void linkfoldSession(XSession &x, const Paths &paths, int runs, Samples &samples
     Program linkfold(paths.linkfold, {dir});
     ScreenMeasures screen(x);
     screen.startUp(linkfold.started());
-    screen.focusNext();
+    screen.focusNext(dir);
     for (int run = 0; run < WarmUps + runs; ++run) {
         Samples round;
         round["next"].append(screen.next(dir));
@@ -224,7 +225,7 @@ bool bigBookSessions(XSession &x, const Paths &paths, int runs, Samples &samples
     bool dropped = true;
     for (int run = 0; run < runs; ++run) {
         Program linkfold(paths.linkfold, {dir});
-        ScreenMeasures screen(x);
+        ScreenMeasures screen(x, SlowQuietMs);
         screen.startUp(linkfold.started());
         x.focus(x.newestWindow());
         x.quieten();
@@ -253,7 +254,7 @@ void importSessions(XSession &x, const Paths &paths, int runs, Samples &samples)
         QDir(dir).removeRecursively();
         QDir().mkpath(dir);
         Program linkfold(paths.linkfold, {dir}, home);
-        ScreenMeasures screen(x);
+        ScreenMeasures screen(x, SlowQuietMs);
         screen.startUp(linkfold.started());
         x.focus(x.newestWindow());
         x.quieten();

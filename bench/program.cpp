@@ -5,12 +5,18 @@
 #include <QFile>
 #include <QProcessEnvironment>
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 Program::Program(const QString &path, const QStringList &arguments, const QString &home) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!home.isEmpty())
         environment.insert(QStringLiteral("HOME"), home);
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    // A benchmark stopped by a failure leaves no program of its own behind on the display.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_started = MonotonicNs();
     m_process.start(path, arguments);
     if (!m_process.waitForStarted(10000))

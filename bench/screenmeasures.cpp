@@ -1,6 +1,7 @@
 #include "screenmeasures.h"
 
 #include "datafolder.h"
+#include "probe.h"
 
 #include <X11/keysym.h>
 
@@ -9,9 +10,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int StartUpQuietMs = 200;
+const QString ImportTitle = QStringLiteral("Import Bookmarks");
 
 // The file's inode: a page saved is a new file renamed over the old one.
 ino_t inodeOf(const QString &path) {
@@ -34,11 +38,25 @@ QByteArray contents(const QString &path) {
 
 } // namespace
 
-double ScreenMeasures::timed(qint64 pressed, const char *what, int quietMs) {
-    const qint64 settled = m_x.settle(quietMs);
-    if (settled < 0)
-        qFatal("nothing changed on the screen after %s", what);
+double ScreenMeasures::timed(qint64 pressed, const char *what) {
+    return timedUntil(pressed, what, [] { return true; });
+}
+
+// A window opened or closed by the action may come after a pause longer than the quiet time
+// (a file synced, a book read from a cold disk): the screen has settled only once it has.
+double ScreenMeasures::timedUntil(qint64 pressed, const char *what,
+                                  const std::function<bool()> &done) {
+    constexpr qint64 TimeoutNs = 20'000'000'000;
+    qint64 settled = m_x.settle(m_quietMs);
+    while (!done() && MonotonicNs() - pressed < TimeoutNs)
+        settled = std::max(settled, m_x.settle(m_quietMs, m_quietMs));
+    if (settled < 0 || !done())
+        qFatal("the screen did not show the end of %s", what);
     return double(settled - pressed) / 1e6;
+}
+
+bool ScreenMeasures::shows(const QString &name) {
+    return m_x.windowName(m_x.newestWindow()) == name;
 }
 
 uint32_t ScreenMeasures::focusNewest(const QString &name) {
@@ -58,11 +76,18 @@ double ScreenMeasures::startUp(qint64 started) {
     return double(settled - started) / 1e6;
 }
 
-void ScreenMeasures::focusNext() {
-    m_x.focus(m_x.newestWindow());
+// NEXT is clicked once at its place, the right end of the row above the last; from then on it
+// has the focus, as in the floor window, and the page files show each press of it.
+void ScreenMeasures::focusNext(const QString &dataDir) {
+    const uint32_t window = m_x.newestWindow();
+    m_x.focus(window);
     m_x.quieten();
-    m_x.key(XK_Tab);
+    const ino_t before = inodeOf(pagePath(dataDir, 1));
+    m_x.click(window, -106, -49);
     m_x.quieten();
+    if (inodeOf(pagePath(dataDir, 1)) == before)
+        qFatal("the click on NEXT did not save page 1");
+    back(dataDir);
 }
 
 double ScreenMeasures::next(const QString &dataDir) {
@@ -111,37 +136,46 @@ double ScreenMeasures::urlSort(int place, const QString &dataDir) {
     return ms;
 }
 
-// The buttons of both books, from the focus they open with: Tab twice to Add, Sort, Done.
+// Where the buttons of a book window and its Sort dialog are, from the window's edges.
+struct BookButtons {
+    QString sortTitle;
+    int sortX;
+    int doneX;
+    int rowY;
+};
+
+BookButtons buttonsOf(const QString &book) {
+    return book == QLatin1String("Passwords")
+               ? BookButtons{QStringLiteral("Sort Passwords"), -141, -54, -26}
+               : BookButtons{QStringLiteral("Sort Addresses"), -204, -73, -24};
+}
+
+constexpr int OptionX = 90;
+constexpr int FirstOptionY = 52;
+constexpr int OptionStep = 26;
+
 void ScreenMeasures::book(uint32_t mnemonic, const QString &name, int sortPlace, Samples &samples,
                           const QString &suffix) {
+    const BookButtons buttons = buttonsOf(name);
     m_x.key(XK_p, {XK_Alt_L});
     m_x.quieten();
-    samples[name + QStringLiteral(" open") + suffix].append(timed(m_x.key(mnemonic), "opening"));
+    samples[name + QStringLiteral(" open") + suffix].append(
+        timedUntil(m_x.key(mnemonic), "opening", [&] { return shows(name); }));
     const uint32_t window = focusNewest(name);
-    const int tabsToDone = sortPlace < 0 ? 4 : 1;
     if (sortPlace >= 0) {
-        for (int k = 0; k < 3; ++k) {
-            m_x.key(XK_Tab);
-            m_x.quieten();
-        }
-        m_x.key(XK_space);
+        m_x.click(window, buttons.sortX, buttons.rowY);
         m_x.quieten();
-        focusNewest(QStringLiteral("Sort ") + name);
-        for (int k = 0; k < sortPlace; ++k) {
-            m_x.key(XK_Down);
-            m_x.quieten();
-        }
+        const uint32_t dialog = focusNewest(buttons.sortTitle);
+        m_x.click(dialog, OptionX, FirstOptionY + OptionStep * sortPlace);
+        m_x.quieten();
         samples[QStringLiteral("%1 sort %2%3").arg(name).arg(sortPlace).arg(suffix)].append(
-            timed(m_x.key(XK_Return), "a book sort"));
+            timedUntil(m_x.key(XK_Return), "a book sort", [&] { return shows(name); }));
         m_x.focus(window);
         m_x.quieten();
     }
-    for (int k = 0; k < tabsToDone; ++k) {
-        m_x.key(XK_Tab);
-        m_x.quieten();
-    }
     samples[name + QStringLiteral(" close") + suffix].append(
-        timed(m_x.key(XK_space), "closing a book"));
+        timedUntil(m_x.click(window, buttons.doneX, buttons.rowY), "closing a book",
+                   [&] { return m_x.newestWindow() != window; }));
     m_x.focus(m_x.newestWindow());
     m_x.quieten();
 }
@@ -169,9 +203,12 @@ std::pair<double, double> ScreenMeasures::import(const QString &fileName) {
     m_x.type(fileName);
     // Return takes the completion offered, if any; Tab leaves the name as typed.
     m_x.quieten(200);
-    const double chooserMs = timed(m_x.key(XK_Return), "choosing the bookmark file", 200);
-    focusNewest(QStringLiteral("Choose Folders to Import"));
-    const double importMs = timed(m_x.key(XK_i, {XK_Alt_L}), "the import", 200);
+    const QString chooser = QStringLiteral("Choose Folders to Import");
+    const double chooserMs = timedUntil(m_x.key(XK_Return), "choosing the bookmark file",
+                                        [&] { return shows(chooser); });
+    focusNewest(chooser);
+    const double importMs =
+        timedUntil(m_x.key(XK_i, {XK_Alt_L}), "the import", [&] { return shows(ImportTitle); });
     m_x.focus(m_x.newestWindow());
     m_x.quieten();
     m_x.key(XK_Return);

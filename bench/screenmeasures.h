@@ -3,7 +3,9 @@
 #include "xsession.h"
 
 #include <QMap>
+
 #include <QString>
+#include <functional>
 
 // Milliseconds (or MB for the names starting with "memory") per measure, one sample per run.
 using Samples = QMap<QString, QList<double>>;
@@ -13,8 +15,11 @@ using Samples = QMap<QString, QList<double>>;
 // nothing has changed on it for a quiet time, which is not counted.
 class ScreenMeasures {
 public:
-    explicit ScreenMeasures(XSession &x)
-        : m_x(x) {}
+    // The quiet time must be longer than any pause in what a measure shows: a book of 10 000
+    // rows is read or written for a while with nothing new on the screen.
+    explicit ScreenMeasures(XSession &x, int quietMs = 80)
+        : m_x(x)
+        , m_quietMs(quietMs) {}
 
     // Start-up of a program that shows one window: from the process start to its last paint.
     double startUp(qint64 started);
@@ -22,8 +27,8 @@ public:
     // dataDir are checked to have been written.
     double next(const QString &dataDir);
     void back(const QString &dataDir);
-    // Gives the focus to NEXT in Linkfold's main window, just shown.
-    void focusNext();
+    // Gives the focus to NEXT in Linkfold's main window, just shown on page 1.
+    void focusNext(const QString &dataDir);
     // Linkfold's URLs ▸ Sort URLs ▸ the sort at that place, page 1 shown; page 1 is shown
     // again in its stored order afterwards.
     double urlSort(int place, const QString &dataDir);
@@ -38,8 +43,11 @@ public:
     std::pair<double, double> import(const QString &fileName);
 
 private:
-    double timed(qint64 pressed, const char *what, int quietMs = 80);
+    double timed(qint64 pressed, const char *what);
+    double timedUntil(qint64 pressed, const char *what, const std::function<bool()> &done);
+    bool shows(const QString &name);
     uint32_t focusNewest(const QString &name);
 
     XSession &m_x;
+    int m_quietMs;
 };

@@ -71,6 +71,23 @@ qint64 XSession::key(uint32_t keysym, const QList<uint32_t> &modifiers) {
     return pressed;
 }
 
+qint64 XSession::click(uint32_t window, int x, int y) {
+    const auto geometry = owned(
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+    if (!geometry)
+        qFatal("no window 0x%x to click", window);
+    const int16_t atX = int16_t(geometry->x + (x < 0 ? geometry->width + x : x));
+    const int16_t atY = int16_t(geometry->y + (y < 0 ? geometry->height + y : y));
+    xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, atX, atY, 0);
+    xcb_flush(m_connection);
+    quieten(20);
+    const qint64 pressed = MonotonicNs();
+    xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(m_connection);
+    return pressed;
+}
+
 void XSession::type(const QString &text) {
     for (const QChar c : text) {
         const bool shifted = c.isUpper();

@@ -21,6 +21,9 @@ public:
     // One key as a person strikes it (pressed and released), with modifier keys held around
     // it; returns the moment the press was sent. Keys are X keysyms (XK_Tab, 'p', ...).
     qint64 key(uint32_t keysym, const QList<uint32_t> &modifiers = {});
+    // A click of the left button at a point of a window, counted from its right or bottom edge
+    // when negative; returns the moment the press was sent.
+    qint64 click(uint32_t window, int x, int y);
     // Text typed key by key, each one settled before the next.
     void type(const QString &text);
     // The moment of the last change on the screen before it stayed unchanged for quietMs, or
