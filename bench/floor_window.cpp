@@ -3,7 +3,7 @@
 // them, the buttons) that does NEXT and BACK with the same disk work as Linkfold and nothing
 // else: the page written to a new file, synced, renamed into place and the folder synced, its
 // name record written in place and synced, the next page's file read.
-// Usage: bench_floor_window DATA_FOLDER WIDTH HEIGHT
+// Usage: bench_floor_window DATA_FOLDER WIDTH HEIGHT [TOP]
 #include <QApplication>
 #include <QDir>
 #include <QGridLayout>
@@ -140,10 +140,13 @@ private:
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    if (argc != 4)
-        qFatal("usage: bench_floor_window DATA_FOLDER WIDTH HEIGHT");
+    if (argc != 4 && argc != 5)
+        qFatal("usage: bench_floor_window DATA_FOLDER WIDTH HEIGHT [TOP]");
     FloorWindow window(QString::fromLocal8Bit(argv[1]));
     window.resize(QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt());
+    // Below Linkfold's window when both are shown, so that neither hides the other.
+    if (argc == 5)
+        window.move(0, QByteArray(argv[4]).toInt());
     window.show();
     return app.exec();
 }

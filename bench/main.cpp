@@ -143,24 +143,36 @@ void startUpRows(Report &report, XSession &x, const Paths &paths, int runs, QSiz
                mb - floorMb <= 5);
 }
 
-double floorNext(XSession &x, const Paths &paths, const QSize &size, int runs) {
-    const QString dir = paths.dir("floor");
-    Program floor(paths.floor,
-                  {dir, QString::number(size.width()), QString::number(size.height())});
+// NEXT in Linkfold and in the floor window below it, round by round with the raw disk work,
+// so that the disk's moods fall on all three alike.
+void nextSamples(XSession &x, const Paths &paths, const QSize &size, int runs, Samples &samples) {
+    const QString dir = paths.dir("run");
+    const QString floorDir = paths.dir("floor");
+    Program linkfold(paths.linkfold, {dir});
     ScreenMeasures screen(x);
+    screen.startUp(linkfold.started());
+    const uint32_t linkfoldWindow = x.newestWindow();
+    screen.focusNext(dir);
+    Program floor(paths.floor, {floorDir, QString::number(size.width()),
+                                QString::number(size.height()), QString::number(size.height())});
     screen.startUp(floor.started());
-    x.focus(x.newestWindow());
-    x.quieten();
-    QList<double> samples;
+    const uint32_t floorWindow = x.newestWindow();
     for (int run = 0; run < WarmUps + runs; ++run) {
+        x.focus(linkfoldWindow);
+        x.quieten();
         const double ms = screen.next(dir);
         screen.back(dir);
-        if (run >= WarmUps)
-            samples.append(ms);
+        x.focus(floorWindow);
+        x.quieten();
+        const double floorMs = screen.next(floorDir);
+        screen.back(floorDir);
+        const double rawMs = rawIo(dir);
+        if (run < WarmUps)
+            continue;
+        samples["next"].append(ms);
+        samples["floor next"].append(floorMs);
+        samples["raw io"].append(rawMs);
     }
-    floor.stop();
-    x.quieten(100);
-    return median(samples);
 }
 
 void restoreBooks(const QString &dir, int rows) {
@@ -196,9 +208,6 @@ void linkfoldSession(XSession &x, const Paths &paths, int runs, Samples &samples
     screen.focusNext(dir);
     for (int run = 0; run < WarmUps + runs; ++run) {
         Samples round;
-        round["next"].append(screen.next(dir));
-        screen.back(dir);
-        round["raw io"].append(rawIo(dir));
         for (int place = 0; place < 3; ++place)
             round[QStringLiteral("url sort %1").arg(place)].append(screen.urlSort(place, dir));
         books(screen, dir, BenchData::Rows, round, {});
@@ -267,8 +276,9 @@ void importSessions(XSession &x, const Paths &paths, int runs, Samples &samples)
     }
 }
 
-void interactionRows(Report &report, Samples &samples, double floorNextMs) {
+void interactionRows(Report &report, Samples &samples) {
     const double next = median(samples["next"]);
+    const double floorNextMs = median(samples["floor next"]);
     report.row(QStringLiteral("NEXT: save, load and show 100 full rows"), figure(next, "ms"),
                QStringLiteral("%1 plain window (raw I/O %2)")
                    .arg(figure(floorNextMs, "ms"), figure(median(samples["raw io"]), "ms", 2)),
@@ -369,13 +379,13 @@ int main(int argc, char *argv[]) {
     QSize size;
     startUpRows(report, x, paths, runs, size);
     Samples samples;
+    nextSamples(x, paths, size, runs, samples);
     linkfoldSession(x, paths, runs, samples);
-    const double floorNextMs = floorNext(x, paths, size, runs);
     if (!bigBookSessions(x, paths, runs, samples))
         report.note(QStringLiteral("The page cache could not be dropped: a cold opening is the "
                                    "first in a fresh process."));
     importSessions(x, paths, runs, samples);
-    interactionRows(report, samples, floorNextMs);
+    interactionRows(report, samples);
     linkCheckRows(report, paths.dir("run"), runs);
     report.finish();
     QDir(paths.root).removeRecursively();
