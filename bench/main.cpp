@@ -157,15 +157,20 @@ void nextSamples(XSession &x, const Paths &paths, const QSize &size, int runs, S
                                 QString::number(size.height()), QString::number(size.height())});
     screen.startUp(floor.started());
     const uint32_t floorWindow = x.newestWindow();
+    // The first page switch after a window has been given the keyboard is slower, in Linkfold
+    // (about 45 against 20 ms here) more than in the floor: each window switches once untimed.
+    const auto nextIn = [&](uint32_t window, const QString &pageDir) {
+        x.focus(window);
+        x.quieten();
+        screen.next(pageDir);
+        screen.back(pageDir);
+        const double ms = screen.next(pageDir);
+        screen.back(pageDir);
+        return ms;
+    };
     for (int run = 0; run < WarmUps + runs; ++run) {
-        x.focus(linkfoldWindow);
-        x.quieten();
-        const double ms = screen.next(dir);
-        screen.back(dir);
-        x.focus(floorWindow);
-        x.quieten();
-        const double floorMs = screen.next(floorDir);
-        screen.back(floorDir);
+        const double ms = nextIn(linkfoldWindow, dir);
+        const double floorMs = nextIn(floorWindow, floorDir);
         const double rawMs = rawIo(dir);
         if (run < WarmUps)
             continue;
