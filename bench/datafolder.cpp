@@ -83,17 +83,24 @@ QByteArray addressFile(int rows) {
     return bytes;
 }
 
+// Titles with named and numeric entities, URLs with percent-encoded text and a comment on each,
+// as browsers write them.
 QByteArray bookmarkFile(int folders, int perFolder) {
     QByteArray html = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<META HTTP-EQUIV=\"Content-Type\" "
                       "CONTENT=\"text/html; charset=UTF-8\">\n<TITLE>Bookmarks</TITLE>\n"
                       "<H1>Bookmarks</H1>\n<DL><p>\n";
-    for (int folder = 0; folder < folders; ++folder) {
-        html += "<DT><H3>Folder " + QByteArray::number(folder) + "</H3>\n<DL><p>\n";
-        for (int link = 0; link < perFolder; ++link) {
-            const QByteArray n = QByteArray::number(folder) + '/' + QByteArray::number(link);
-            html += "<DT><A HREF=\"https://www.example.com/" + n + "\">Site " + n + "</A>\n";
+    for (int f = 1; f <= folders; ++f) {
+        html += "    <DT><H3 ADD_DATE=\"1700000000\">Folder " + QByteArray::number(f) +
+                "</H3>\n    <DL><p>\n";
+        for (int b = 1; b <= perFolder; ++b) {
+            const QByteArray n = QByteArray::number(b);
+            html += "        <DT><A HREF=\"https://site" + QByteArray::number(f) +
+                    ".example/page/" + n +
+                    "?q=caf%C3%A9&amp;lang=fr\" ADD_DATE=\"1700000000\">"
+                    "Caf&eacute; page " +
+                    n + " &#8211; news</A>\n        <DD>Notes on page " + n + "\n";
         }
-        html += "</DL><p>\n";
+        html += "    </DL><p>\n";
     }
     return html + "</DL><p>\n";
 }

@@ -14,6 +14,8 @@ public:
 
     // NEXT from page 1, and BACK again untimed.
     double next();
+    // Find over every page: from pressing Find, the words typed, to the results painted.
+    double find(const QString &words);
 
 private:
     void click(const QString &name);

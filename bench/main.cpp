@@ -202,7 +202,7 @@ void books(ScreenMeasures &screen, const QString &dir, int rows, Samples &sample
     restoreBooks(dir, rows);
 }
 
-const QString FindOne = QStringLiteral("Site 17 042");
+const QString FindWords = QStringLiteral("site 12");
 const QString FindAll = QStringLiteral("Comment");
 
 void linkfoldSession(XSession &x, const Paths &paths, int runs, Samples &samples) {
@@ -216,7 +216,7 @@ void linkfoldSession(XSession &x, const Paths &paths, int runs, Samples &samples
         for (int place = 0; place < 3; ++place)
             round[QStringLiteral("url sort %1").arg(place)].append(screen.urlSort(place, dir));
         books(screen, dir, BenchData::Rows, round, {});
-        round["find one"].append(screen.find(FindOne));
+        round["find words"].append(screen.find(FindWords));
         round["find all"].append(screen.find(FindAll));
         if (run < WarmUps)
             continue;
@@ -320,8 +320,8 @@ void interactionRows(Report &report, Samples &samples) {
     for (const QString &book : {QStringLiteral("Passwords"), QStringLiteral("Email Addresses")})
         report.limit(QStringLiteral("open %1 cold, 10 000 rows").arg(book),
                      median(samples[book + QStringLiteral(" open cold")]), 0);
-    report.limit(QStringLiteral("Find \"%1\" over 30 full pages: 1 found").arg(FindOne),
-                 median(samples["find one"]), 50);
+    report.limit(QStringLiteral("Find two words, \"%1\", over 30 full pages").arg(FindWords),
+                 median(samples["find words"]), 50);
     report.limit(QStringLiteral("Find \"%1\" over 30 full pages: 3 000 found").arg(FindAll),
                  median(samples["find all"]), 50);
     report.limit(QStringLiteral("import 20 000 bookmarks: the file chosen to the folder chooser"),

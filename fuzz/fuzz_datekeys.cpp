@@ -35,7 +35,7 @@ void checkTypedParts(const QString &month, const QString &day, const QString &ye
     const ExpiryDateParts parts = SplitExpiryDate(ExpiryDateText(month, day, year));
     FUZZ_CHECK(parts.month == withoutBlanks(month));
     FUZZ_CHECK(parts.day == withoutBlanks(day));
-    FUZZ_CHECK(parts.year == withoutBlanks(year));
+    FUZZ_CHECK(parts.year == withoutBlanks(StoredExpiryYear(year)));
 }
 
 struct Day {

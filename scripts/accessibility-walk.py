@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs Linkfold over a small set of data files and reads its windows through AT-SPI, as a
-screen reader does. Every list, button and text box that is showing must have a name, and list
-lines must be read without the blanks that pad their fields. The main window is read first; the
+screen reader does. Every list, button and text box that is showing must have a name, list
+lines must be read without the blanks that pad their fields, and a password is read as "hidden
+password", never in the clear. The main window is read first; the
 Passwords and Email Addresses windows are then opened through their buttons' press actions."""
 
 import os
@@ -20,6 +21,8 @@ NAMED_ROLES = {
 LIST_ROLES = {pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX}
 ITEM_ROLES = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL}
 TIMEOUT = 20.0
+# The one password of the data files: it is never read out, only "hidden password" is.
+SECRET = "s3cret"
 
 
 def field(text, width):
@@ -31,8 +34,8 @@ def write_data(folder):
     files = {
         "pageno.lf": field("Untitled", 50),
         "urls 1.lf": field("Example", 120) + field("http://example.org/", 260) + field("", 400)
-        + field("s3cret", 50) + field("Ann", 60),
-        "passwords.lf": field("alice", 50) + field("s3cret", 50) + field("       NONE", 25),
+        + field(SECRET, 50) + field("Ann", 60),
+        "passwords.lf": field("alice", 50) + field(SECRET, 50) + field("       NONE", 25),
         "email.lf": field("Ann", 60) + field("ann@example.org", 60) + field("       NONE", 25),
     }
     for name, data in files.items():
@@ -68,7 +71,7 @@ def window(app, title):
     return None
 
 
-def walk(node, path, report):
+def walk(node, path, report, list_name=None):
     role = node.getRole()
     showing = node.getState().contains(pyatspi.STATE_SHOWING)
     name = node.name or ""
@@ -83,19 +86,27 @@ def walk(node, path, report):
         report["checked"][node.getRoleName()] += 1
         if name != name.strip():
             report["problems"].append(f"{where} \"{name.strip()}\" is read with padding blanks")
+        report["items"].setdefault(list_name, []).append(name)
+    if SECRET in name:
+        report["problems"].append(f"{where} reads the password in the clear")
     if role in LIST_ROLES and showing:
         report["lists"].append(name)
+        list_name = name
     for child in node:
         if child is not None:
-            walk(child, f"{path} > {name or node.getRoleName()}", report)
+            walk(child, f"{path} > {name or node.getRoleName()}", report, list_name)
 
 
-def check(win, title, lists):
-    report = {"checked": {}, "problems": [], "lists": []}
+def check(win, title, lists, password_list):
+    report = {"checked": {}, "problems": [], "lists": [], "items": {}}
     walk(win, title, report)
     missing = [name for name in lists if name not in report["lists"]]
     if missing:
         report["problems"].append(f"{title}: lists not found: {', '.join(missing)}")
+    passwords = report["items"].get(password_list, [])
+    if password_list and passwords != ["hidden password"]:
+        report["problems"].append(
+            f"{title}: the {password_list} list reads {passwords}, not [\"hidden password\"]")
     counts = ", ".join(f"{n} {role}" for role, n in sorted(report["checked"].items()))
     print(f"{title}: {counts}")
     return report["problems"]
@@ -121,13 +132,14 @@ def main():
         app = wait_for("Linkfold", lambda: application(linkfold.pid))
         main_window = wait_for("the main window", lambda: window(app, "Linkfold"))
         problems += check(main_window, "Linkfold",
-                          ["Description", "URL", "Associated Password", "Associated E-Mail"])
-        books = [("Passwords", "Passwords", ["Login Name", "Password", "Expiry Date"]),
-                 ("E-Mail", "Email Addresses", ["Name", "E-mail Address", "Mailing Date"])]
-        for button, title, lists in books:
+                          ["Description", "URL", "Associated Password", "Associated E-Mail"],
+                          "Associated Password")
+        books = [("Passwords", "Passwords", ["Login Name", "Password", "Expiry Date"], "Password"),
+                 ("E-Mail", "Email Addresses", ["Name", "E-mail Address", "Mailing Date"], None)]
+        for button, title, lists, password_list in books:
             press(main_window, button)
             book = wait_for(f"the {title} window", lambda: window(app, title))
-            problems += check(book, title, lists)
+            problems += check(book, title, lists, password_list)
             press(book, "Done")
             wait_for(f"the closing of the {title} window",
                      lambda: True if window(app, title) is None else None)

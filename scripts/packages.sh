@@ -25,16 +25,16 @@ linkfold_jobs() {
     echo "$jobs"
 }
 
-LINKFOLD_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libqt6svg6 fonts-dejavu-core
+LINKFOLD_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libqt6svg6 libqt6sql6-sqlite fonts-dejavu-core
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n pkg-config libxcb-damage0-dev
     libxcb-xtest0-dev libxcb-keysyms1-dev)
 # The benchmark's own display: it types through XTEST and watches the screen through DAMAGE.
 LINKFOLD_BENCH_PACKAGES=(xvfb xauth)
 # The validators of the installed desktop entry and AppStream metainfo, the tools that refresh
-# the desktop caches, format the manual page, make and check the Debian package and compare the
-# source tarball with git.
+# the desktop caches, format the manual page, make and check the Debian package, compare the
+# source tarball with git and read the program's window class under Xvfb.
 LINKFOLD_INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream gtk-update-icon-cache groff-base man-db
-    dpkg-dev lintian file git)
+    dpkg-dev lintian file git xvfb xdotool x11-utils)
 # The tracer that checks the order of the writes, renames and syncs of a save.
 LINKFOLD_TRACE_PACKAGES=(strace)
 # The compiler and runtime of the libFuzzer targets.

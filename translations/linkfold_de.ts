@@ -30,6 +30,29 @@
         <source>Error loading file! Make sure the file you&apos;ve selected is your browser&apos;s EXE file.</source>
         <translation>Fehler beim Laden der Datei! Vergewissern Sie sich, dass die gewählte Datei die Programmdatei Ihres Browsers ist.</translation>
     </message>
+    <message>
+        <source>The file that could not be started: %1</source>
+        <translation>Die Datei, die nicht gestartet werden konnte: %1</translation>
+    </message>
+    <message>
+        <source>none chosen</source>
+        <translation>keine gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserProfiles</name>
+    <message>
+        <source>%1 (Flatpak)</source>
+        <translation>%1 (Flatpak)</translation>
+    </message>
+    <message>
+        <source>%1 (Snap)</source>
+        <translation>%1 (Snap)</translation>
+    </message>
+    <message>
+        <source>The file is not a bookmark file of a browser.</source>
+        <translation>Die Datei ist keine Lesezeichendatei eines Browsers.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -97,6 +120,10 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <source>[folder]</source>
         <translation>[Ordner]</translation>
     </message>
+    <message>
+        <source>Let a crash write a core dump, for debugging. Without it Linkfold turns core dumps off, since they would hold the passwords.</source>
+        <translation>Bei einem Absturz einen Speicherabzug schreiben lassen, zur Fehlersuche. Ohne diese Option schaltet Linkfold Speicherabzüge ab, da sie die Passwörter enthielten.</translation>
+    </message>
 </context>
 <context>
     <name>ExpiryDateEntry</name>
@@ -115,6 +142,13 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>Please insert 2 numbers for the year, e.g. &quot;97&quot; represents year 1997 and &quot;02&quot; represents the year 2002.</source>
         <translation>Bitte geben Sie das Jahr mit 2 Ziffern ein, z. B. steht „97“ für das Jahr 1997 und „02“ für das Jahr 2002.</translation>
+    </message>
+</context>
+<context>
+    <name>FirefoxBookmarks</name>
+    <message>
+        <source>Qt&apos;s SQLite driver is not installed.</source>
+        <translation>Der SQLite-Treiber von Qt ist nicht installiert.</translation>
     </message>
 </context>
 <context>
@@ -372,66 +406,8 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <translation>Lesezeichen exportieren</translation>
     </message>
     <message>
-        <source>page</source>
-        <translation>Seite</translation>
-    </message>
-    <message>
-        <source>pages</source>
-        <translation>Seiten</translation>
-    </message>
-    <message>
-        <source>%1 that could not be written</source>
-        <translation>%1, die nicht geschrieben werden konnten</translation>
-    </message>
-    <message>
-        <source>%1 beyond the %2 that a page holds</source>
-        <translation>%1 über die %2 hinaus, die eine Seite fasst</translation>
-    </message>
-    <message>
-        <source>%1 with %2 beyond the %3 pages that Linkfold holds</source>
-        <translation>%1 mit %2 über die %3 Seiten hinaus, die Linkfold fasst</translation>
-    </message>
-    <message>
-        <source>folder</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>folders</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>%1 longer than %2 characters</source>
-        <translation>%1 mit mehr als %2 Zeichen</translation>
-    </message>
-    <message>
-        <source>%1 with characters that the data files cannot hold</source>
-        <translation>%1 mit Zeichen, die die Datendateien nicht aufnehmen können</translation>
-    </message>
-    <message>
-        <source>%1 of a kind that Linkfold does not open (such as javascript:, data:, place: or file:)</source>
-        <translation>%1 einer Art, die Linkfold nicht öffnet (etwa javascript:, data:, place: oder file:)</translation>
-    </message>
-    <message>
-        <source>Imported %1 with %2.</source>
-        <translation>%1 mit %2 importiert.</translation>
-    </message>
-    <message>
-        <source>
-
-Not imported:
-</source>
-        <translation>
-
-Nicht importiert:
-</translation>
-    </message>
-    <message>
         <source>Bookmark files (*.html *.htm);;All files (*)</source>
         <translation>Lesezeichendateien (*.html *.htm);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; holds no bookmarks.</source>
-        <translation>Die Datei „%1“ enthält keine Lesezeichen.</translation>
     </message>
     <message>
         <source>not a file</source>
@@ -440,10 +416,6 @@ Nicht importiert:
     <message>
         <source>&quot;%1&quot; is one of Linkfold&apos;s own data files. Please choose another name for the bookmark file.</source>
         <translation>„%1“ ist eine von Linkfolds eigenen Datendateien. Bitte wählen Sie einen anderen Namen für die Lesezeichendatei.</translation>
-    </message>
-    <message>
-        <source>Exported %1 with %2 to &quot;%3&quot;.</source>
-        <translation>%1 mit %2 nach „%3“ exportiert.</translation>
     </message>
     <message>
         <source>Launch URL On Internet</source>
@@ -526,6 +498,50 @@ Nicht importiert:
 %2</source>
         <translation>Die neue URL ist länger als die %1 Zeichen, die ein Eintrag fasst:
 %2</translation>
+    </message>
+    <message>
+        <source>Show &amp;Passwords</source>
+        <translation>&amp;Passwörter zeigen</translation>
+    </message>
+    <message>
+        <source>Import from &amp;Browser</source>
+        <translation>Aus Brow&amp;ser importieren</translation>
+    </message>
+    <message>
+        <source>No browser profiles found</source>
+        <translation>Keine Browserprofile gefunden</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <translation>Aus Browser importieren</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; of %2 holds no bookmarks.</source>
+        <translation>Das Profil „%1“ von %2 enthält keine Lesezeichen.</translation>
+    </message>
+    <message>
+        <source>Linkfold is already running on the data folder &quot;%1&quot; (process %2 on %3). Only one Linkfold at a time can work on a folder: use the one that is running.</source>
+        <translation>Linkfold läuft bereits mit dem Datenordner „%1“ (Prozess %2 auf %3). Nur ein Linkfold zur Zeit kann mit einem Ordner arbeiten: Benutzen Sie das laufende.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>an unknown host</source>
+        <translation>einem unbekannten Rechner</translation>
+    </message>
+    <message>
+        <source>Linkfold Is Already Running</source>
+        <translation>Linkfold läuft bereits</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (schreibgeschützt)</translation>
     </message>
 </context>
 <context>
@@ -774,6 +790,14 @@ Nicht importiert:
         <source>The path of this file is too long to be stored: it may have at most %1 characters. Please choose a browser file with a shorter path.</source>
         <translation>Der Pfad dieser Datei ist zu lang, um gespeichert zu werden: Er darf höchstens %1 Zeichen haben. Bitte wählen Sie eine Browserdatei mit einem kürzeren Pfad.</translation>
     </message>
+    <message>
+        <source>Use the Desktop&apos;s Default</source>
+        <translation>Standard des Desktops verwenden</translation>
+    </message>
+    <message>
+        <source>Links and e-mail addresses will now open in the desktop&apos;s default browser.</source>
+        <translation>Links und E-Mail-Adressen öffnen sich jetzt im Standardbrowser des Desktops.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -792,10 +816,6 @@ Nicht importiert:
     <message>
         <source>None</source>
         <translation>Keins</translation>
-    </message>
-    <message>
-        <source>World Wide Web</source>
-        <translation>World Wide Web</translation>
     </message>
     <message>
         <source>Telnet Session</source>
@@ -844,6 +864,14 @@ Nicht importiert:
     <message>
         <source>Sorry, a page can hold at most %1 URLs. Please add this URL to another page.</source>
         <translation>Eine Seite kann leider höchstens %1 URLs fassen. Bitte fügen Sie diese URL einer anderen Seite hinzu.</translation>
+    </message>
+    <message>
+        <source>World Wide Web (http://)</source>
+        <translation>World Wide Web (http://)</translation>
+    </message>
+    <message>
+        <source>Secure Web (https://)</source>
+        <translation>Sicheres Web (https://)</translation>
     </message>
 </context>
 <context>
@@ -895,6 +923,41 @@ Nicht importiert:
     <message>
         <source>%1 URLs found.</source>
         <translation>%1 URLs gefunden.</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
+    <name>Form21</name>
+    <message>
+        <source>Choose Folders to Import</source>
+        <translation>Zu importierende Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>URLs</source>
+        <translation>URLs</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1246,10 @@ Nicht importiert:
         <source>Are you sure you want to delete this password?</source>
         <translation>Möchten Sie dieses Passwort wirklich löschen?</translation>
     </message>
+    <message>
+        <source>Sho&amp;w Passwords</source>
+        <translation>Passwörter &amp;zeigen</translation>
+    </message>
 </context>
 <context>
     <name>Form7</name>
@@ -1397,6 +1464,21 @@ Nicht importiert:
     </message>
 </context>
 <context>
+    <name>HiddenPassword</name>
+    <message>
+        <source>Hide Password</source>
+        <translation>Passwort verbergen</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Passwort zeigen</translation>
+    </message>
+    <message>
+        <source>hidden password</source>
+        <translation>verborgenes Passwort</translation>
+    </message>
+</context>
+<context>
     <name>LinkChecker</name>
     <message>
         <source>HTTP %1 to no web address</source>
@@ -1510,6 +1592,22 @@ Nicht importiert:
     <message>
         <source>Your changes could not be saved. Close anyway and lose them?</source>
         <translation>Ihre Änderungen konnten nicht gespeichert werden. Trotzdem schließen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Read-Only Folder</source>
+        <translation>Schreibgeschützter Ordner</translation>
+    </message>
+    <message>
+        <source>The data folder &quot;%1&quot; cannot be written to. Linkfold shows its data, but changes cannot be saved there.</source>
+        <translation>In den Datenordner „%1“ kann nicht geschrieben werden. Linkfold zeigt seine Daten, aber Änderungen können dort nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Unreadable Folder</source>
+        <translation>Nicht lesbarer Ordner</translation>
+    </message>
+    <message>
+        <source>The data folder &quot;%1&quot; cannot be read (%2). Linkfold starts without its data, and changes cannot be saved there.</source>
+        <translation>Der Datenordner „%1“ kann nicht gelesen werden (%2). Linkfold startet ohne seine Daten, und Änderungen können dort nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

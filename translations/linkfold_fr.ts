@@ -30,6 +30,29 @@
         <source>Error loading file! Make sure the file you&apos;ve selected is your browser&apos;s EXE file.</source>
         <translation>Erreur au chargement du fichier ! Vérifiez que le fichier choisi est bien le programme de votre navigateur.</translation>
     </message>
+    <message>
+        <source>The file that could not be started: %1</source>
+        <translation>Le fichier qui n&apos;a pas pu être lancé : %1</translation>
+    </message>
+    <message>
+        <source>none chosen</source>
+        <translation>aucun choisi</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserProfiles</name>
+    <message>
+        <source>%1 (Flatpak)</source>
+        <translation>%1 (Flatpak)</translation>
+    </message>
+    <message>
+        <source>%1 (Snap)</source>
+        <translation>%1 (Snap)</translation>
+    </message>
+    <message>
+        <source>The file is not a bookmark file of a browser.</source>
+        <translation>Ce fichier n’est pas un fichier de signets d’un navigateur.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -97,6 +120,10 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
         <source>[folder]</source>
         <translation>[dossier]</translation>
     </message>
+    <message>
+        <source>Let a crash write a core dump, for debugging. Without it Linkfold turns core dumps off, since they would hold the passwords.</source>
+        <translation>Laisser un plantage écrire un fichier core, pour le débogage. Sans cette option, Linkfold désactive les fichiers core, car ils contiendraient les mots de passe.</translation>
+    </message>
 </context>
 <context>
     <name>ExpiryDateEntry</name>
@@ -115,6 +142,13 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>Please insert 2 numbers for the year, e.g. &quot;97&quot; represents year 1997 and &quot;02&quot; represents the year 2002.</source>
         <translation>Veuillez saisir l&apos;année sur 2 chiffres : par exemple, « 97 » représente l&apos;année 1997 et « 02 » l&apos;année 2002.</translation>
+    </message>
+</context>
+<context>
+    <name>FirefoxBookmarks</name>
+    <message>
+        <source>Qt&apos;s SQLite driver is not installed.</source>
+        <translation>Le pilote SQLite de Qt n’est pas installé.</translation>
     </message>
 </context>
 <context>
@@ -372,66 +406,8 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
         <translation>Exporter des signets</translation>
     </message>
     <message>
-        <source>page</source>
-        <translation>page</translation>
-    </message>
-    <message>
-        <source>pages</source>
-        <translation>pages</translation>
-    </message>
-    <message>
-        <source>%1 that could not be written</source>
-        <translation>%1 qui n&apos;ont pas pu être écrites</translation>
-    </message>
-    <message>
-        <source>%1 beyond the %2 that a page holds</source>
-        <translation>%1 au-delà des %2 que contient une page</translation>
-    </message>
-    <message>
-        <source>%1 with %2 beyond the %3 pages that Linkfold holds</source>
-        <translation>%1 avec %2 au-delà des %3 pages que contient Linkfold</translation>
-    </message>
-    <message>
-        <source>folder</source>
-        <translation>dossier</translation>
-    </message>
-    <message>
-        <source>folders</source>
-        <translation>dossiers</translation>
-    </message>
-    <message>
-        <source>%1 longer than %2 characters</source>
-        <translation>%1 de plus de %2 caractères</translation>
-    </message>
-    <message>
-        <source>%1 with characters that the data files cannot hold</source>
-        <translation>%1 avec des caractères que les fichiers de données ne peuvent pas contenir</translation>
-    </message>
-    <message>
-        <source>%1 of a kind that Linkfold does not open (such as javascript:, data:, place: or file:)</source>
-        <translation>%1 d&apos;un type que Linkfold n&apos;ouvre pas (comme javascript:, data:, place: ou file:)</translation>
-    </message>
-    <message>
-        <source>Imported %1 with %2.</source>
-        <translation>%1 importée(s) avec %2.</translation>
-    </message>
-    <message>
-        <source>
-
-Not imported:
-</source>
-        <translation>
-
-Non importé :
-</translation>
-    </message>
-    <message>
         <source>Bookmark files (*.html *.htm);;All files (*)</source>
         <translation>Fichiers de signets (*.html *.htm);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; holds no bookmarks.</source>
-        <translation>Le fichier « %1 » ne contient aucun signet.</translation>
     </message>
     <message>
         <source>not a file</source>
@@ -440,10 +416,6 @@ Non importé :
     <message>
         <source>&quot;%1&quot; is one of Linkfold&apos;s own data files. Please choose another name for the bookmark file.</source>
         <translation>« %1 » est l&apos;un des fichiers de données de Linkfold. Veuillez choisir un autre nom pour le fichier de signets.</translation>
-    </message>
-    <message>
-        <source>Exported %1 with %2 to &quot;%3&quot;.</source>
-        <translation>%1 exportée(s) avec %2 vers « %3 ».</translation>
     </message>
     <message>
         <source>Launch URL On Internet</source>
@@ -526,6 +498,50 @@ Non importé :
 %2</source>
         <translation>La nouvelle URL dépasse les %1 caractères que contient une entrée :
 %2</translation>
+    </message>
+    <message>
+        <source>Show &amp;Passwords</source>
+        <translation>Afficher les mots de &amp;passe</translation>
+    </message>
+    <message>
+        <source>Import from &amp;Browser</source>
+        <translation>Importer depuis un navi&amp;gateur</translation>
+    </message>
+    <message>
+        <source>No browser profiles found</source>
+        <translation>Aucun profil de navigateur trouvé</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Import from Browser</source>
+        <translation>Importer depuis un navigateur</translation>
+    </message>
+    <message>
+        <source>The profile &quot;%1&quot; of %2 holds no bookmarks.</source>
+        <translation>Le profil « %1 » de %2 ne contient aucun signet.</translation>
+    </message>
+    <message>
+        <source>Linkfold is already running on the data folder &quot;%1&quot; (process %2 on %3). Only one Linkfold at a time can work on a folder: use the one that is running.</source>
+        <translation>Linkfold est déjà lancé sur le dossier de données « %1 » (processus %2 sur %3). Un seul Linkfold à la fois peut travailler sur un dossier : utilisez celui qui est lancé.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>an unknown host</source>
+        <translation>un hôte inconnu</translation>
+    </message>
+    <message>
+        <source>Linkfold Is Already Running</source>
+        <translation>Linkfold est déjà lancé</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (lecture seule)</translation>
     </message>
 </context>
 <context>
@@ -774,6 +790,14 @@ Non importé :
         <source>The path of this file is too long to be stored: it may have at most %1 characters. Please choose a browser file with a shorter path.</source>
         <translation>Le chemin de ce fichier est trop long pour être enregistré : il peut compter au plus %1 caractères. Veuillez choisir un fichier de navigateur au chemin plus court.</translation>
     </message>
+    <message>
+        <source>Use the Desktop&apos;s Default</source>
+        <translation>Utiliser celui du bureau</translation>
+    </message>
+    <message>
+        <source>Links and e-mail addresses will now open in the desktop&apos;s default browser.</source>
+        <translation>Les liens et les adresses e-mail s&apos;ouvriront désormais dans le navigateur par défaut du bureau.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -792,10 +816,6 @@ Non importé :
     <message>
         <source>None</source>
         <translation>Aucun</translation>
-    </message>
-    <message>
-        <source>World Wide Web</source>
-        <translation>World Wide Web</translation>
     </message>
     <message>
         <source>Telnet Session</source>
@@ -844,6 +864,14 @@ Non importé :
     <message>
         <source>Sorry, a page can hold at most %1 URLs. Please add this URL to another page.</source>
         <translation>Désolé, une page peut contenir au plus %1 URL. Veuillez ajouter cette URL à une autre page.</translation>
+    </message>
+    <message>
+        <source>World Wide Web (http://)</source>
+        <translation>World Wide Web (http://)</translation>
+    </message>
+    <message>
+        <source>Secure Web (https://)</source>
+        <translation>Web sécurisé (https://)</translation>
     </message>
 </context>
 <context>
@@ -895,6 +923,41 @@ Non importé :
     <message>
         <source>%1 URLs found.</source>
         <translation>%1 URL trouvées.</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+</context>
+<context>
+    <name>Form21</name>
+    <message>
+        <source>Choose Folders to Import</source>
+        <translation>Choisir les dossiers à importer</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>URLs</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1246,10 @@ Non importé :
         <source>Are you sure you want to delete this password?</source>
         <translation>Voulez-vous vraiment supprimer ce mot de passe ?</translation>
     </message>
+    <message>
+        <source>Sho&amp;w Passwords</source>
+        <translation>Affic&amp;her les mots de passe</translation>
+    </message>
 </context>
 <context>
     <name>Form7</name>
@@ -1397,6 +1464,21 @@ Non importé :
     </message>
 </context>
 <context>
+    <name>HiddenPassword</name>
+    <message>
+        <source>Hide Password</source>
+        <translation>Masquer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>hidden password</source>
+        <translation>mot de passe masqué</translation>
+    </message>
+</context>
+<context>
     <name>LinkChecker</name>
     <message>
         <source>HTTP %1 to no web address</source>
@@ -1510,6 +1592,22 @@ Non importé :
     <message>
         <source>Your changes could not be saved. Close anyway and lose them?</source>
         <translation>Vos modifications n&apos;ont pas pu être enregistrées. Fermer quand même et les perdre ?</translation>
+    </message>
+    <message>
+        <source>Read-Only Folder</source>
+        <translation>Dossier en lecture seule</translation>
+    </message>
+    <message>
+        <source>The data folder &quot;%1&quot; cannot be written to. Linkfold shows its data, but changes cannot be saved there.</source>
+        <translation>Le dossier de données « %1 » n’est pas accessible en écriture. Linkfold affiche ses données, mais les modifications ne peuvent pas y être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Unreadable Folder</source>
+        <translation>Dossier illisible</translation>
+    </message>
+    <message>
+        <source>The data folder &quot;%1&quot; cannot be read (%2). Linkfold starts without its data, and changes cannot be saved there.</source>
+        <translation>Le dossier de données « %1 » ne peut pas être lu (%2). Linkfold démarre sans ses données, et les modifications ne peuvent pas y être enregistrées.</translation>
     </message>
 </context>
 <context>

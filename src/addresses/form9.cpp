@@ -35,19 +35,19 @@ Form9::Form9(AppState &state, AddressDialogs &dialogs, BrowserLauncher &launcher
         table().column(c)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     connectCommands();
     setShortcuts();
-    setFixedSize(800, 440);
+    FixSizeToScreen(this, QSize(800, 440));
 }
 
 Form9::~Form9() = default;
 
 void Form9::connectCommands() {
     connect(&table(), &ListTable::clicked, this, &Form9::updateButtons);
-    connect(&table(), &ListTable::doubleClicked, this, &Form9::sendMail);
-    connect(ui->Command1, &QPushButton::clicked, this, &Form9::sendMail);
-    connect(ui->Command2, &QPushButton::clicked, this, &Form9::addAddress);
-    connect(ui->Command3, &QPushButton::clicked, this, &Form9::editAddress);
-    connect(ui->Command4, &QPushButton::clicked, this, &Form9::deleteAddress);
-    connect(ui->Command6, &QPushButton::clicked, this, &Form9::sortAddresses);
+    connect(&table(), &ListTable::doubleClicked, this, changing(&Form9::sendMail));
+    connect(ui->Command1, &QPushButton::clicked, this, changing(&Form9::sendMail));
+    connect(ui->Command2, &QPushButton::clicked, this, changing(&Form9::addAddress));
+    connect(ui->Command3, &QPushButton::clicked, this, changing(&Form9::editAddress));
+    connect(ui->Command4, &QPushButton::clicked, this, changing(&Form9::deleteAddress));
+    connect(ui->Command6, &QPushButton::clicked, this, changing(&Form9::sortAddresses));
     connect(ui->Command5, &QPushButton::clicked, this, &Form9::finish);
 }
 

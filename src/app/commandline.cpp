@@ -9,12 +9,15 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 
 namespace {
 
 const QString HelpOption = QStringLiteral("help");
 const QString VersionOption = QStringLiteral("version");
 const QString DataHomeOption = QStringLiteral("data-home");
+const QString AllowCoreDumpsOption = QStringLiteral("allow-core-dumps");
 
 // QApplication takes these out of the arguments itself: a session manager restores the program
 // with -session, and -platform or -display choose the window system.
@@ -56,6 +59,11 @@ void addOptions(QCommandLineParser &parser, const Wording &say) {
              "CommandLine", "Keep the data in $XDG_DATA_HOME/linkfold (by default "
                             "~/.local/share/linkfold), created readable by you alone when missing. "
                             "The menu entry starts Linkfold this way."))});
+    parser.addOption(
+        {AllowCoreDumpsOption,
+         say(QT_TRANSLATE_NOOP(
+             "CommandLine", "Let a crash write a core dump, for debugging. Without it Linkfold "
+                            "turns core dumps off, since they would hold the passwords."))});
     parser.addPositionalArgument(
         say(QT_TRANSLATE_NOOP("CommandLine", "folder")),
         say(QT_TRANSLATE_NOOP(
@@ -194,7 +202,14 @@ StartPlan planStart(const QStringList &arguments, const QProcessEnvironment &env
     StartPlan plan;
     plan.start = true;
     plan.dataFolder = dataFolder;
+    plan.allowCoreDumps = parser.isSet(AllowCoreDumpsOption);
     return plan;
+}
+
+void disableCoreDumps() {
+    const rlimit none = {0, 0};
+    ::setrlimit(RLIMIT_CORE, &none);
+    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
 }
 
 void printMessages(const StartPlan &plan) {

@@ -14,6 +14,7 @@ struct StartPlan {
     QString output;
     QString error;
     QString dataFolder;
+    bool allowCoreDumps = false;
 };
 
 // The program's arguments, read without a QCoreApplication: making one only to read them costs
@@ -24,6 +25,9 @@ QStringList commandLineArguments(int argc, char *argv[]);
 // the translator's, or English without one.
 StartPlan planStart(const QStringList &arguments, const QProcessEnvironment &environment,
                     const QTranslator *translator = nullptr);
+
+// No core dump and no other process of the user may read the memory, which holds the passwords.
+void disableCoreDumps();
 
 // Writes the plan's output to stdout and its error to stderr.
 void printMessages(const StartPlan &plan);

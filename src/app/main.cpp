@@ -17,6 +17,8 @@ int main(int argc, char *argv[]) {
     printMessages(plan);
     if (!plan.start)
         return plan.exitCode;
+    if (!plan.allowCoreDumps)
+        disableCoreDumps();
 
     QApplication app(argc, argv);
     translations.install();
@@ -25,6 +27,10 @@ int main(int argc, char *argv[]) {
     // Watching before start-up, so that a session ending during it is not missed.
     SessionWatcher watcher;
     Form1 window(plan.dataFolder);
+    if (window.folderInUse()) {
+        window.reportFolderInUse();
+        return 0;
+    }
     QObject::connect(&watcher, &SessionWatcher::sessionEnding, &window, &Form1::endSession);
     // The session's end has saved what it could; whatever window, dialog or message box is open
     // is abandoned with the process, so that none of their actions runs afterwards.

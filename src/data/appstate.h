@@ -41,8 +41,9 @@ struct AppState {
     // The comment of each row of the page on screen.
     Table<QString, MaxRows> RowComments;
 
-    // Values offered for association with a URL entry.
+    // Values offered for association with a URL entry; each password with its login name.
     Table<QString, MaxChoices> PasswordChoices;
+    Table<QString, MaxChoices> PasswordChoiceLogins;
     int PasswordChoiceCount = 0;
     Table<QString, MaxChoices> EmailChoices;
     int EmailChoiceCount = 0;
@@ -55,8 +56,14 @@ struct AppState {
     QString AddressFilePath;
     QString BrowserPath;
     bool BrowserLocateCancelled = false;
+    // The data folder cannot be written: its data is shown, every change is refused and nothing
+    // is written.
+    bool FolderReadOnly = false;
 
     bool ExitConfirmed = false;
+
+    // Passwords are shown in the clear only when asked for, never from the start.
+    bool PasswordsShown = false;
 
     // Main window and Edit URL dialog.
     QString EditRowDescription;

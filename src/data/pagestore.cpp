@@ -53,7 +53,7 @@ void PageStore::setUntitledPage() {
 bool PageStore::loadPageNames() {
     RecordFile file(m_state.PageNameFilePath, PageNameRecord::Size);
     QList<QByteArray> records;
-    const bool opened = file.ensureExists();
+    const bool opened = file.openForReading(!m_state.FolderReadOnly);
     const qint64 total = opened ? file.countRounded() : 0;
     bool loaded = opened && file.readRecords(qMin<qint64>(total, AppState::MaxPages), records);
     if (!loaded) {
@@ -67,7 +67,7 @@ bool PageStore::loadPageNames() {
             m_state.PageNames(k) = PageNameRecord::fromBytes(records.at(k - 1)).PageName;
         if (m_state.PageCount == 0) {
             setUntitledPage();
-            loaded = writePageName(1);
+            loaded = m_state.FolderReadOnly || writePageName(1);
         }
     }
     // The count may have been read afresh, so every page counted needs its file's path.
@@ -97,7 +97,7 @@ bool PageStore::writePageName(int n) {
 bool PageStore::readPage(int n, QList<UrlRecord> &records) {
     RecordFile file(m_state.PageFilePaths(n), UrlRecord::Size);
     QList<QByteArray> bytes;
-    if (!file.ensureExists() ||
+    if (!file.openForReading(!m_state.FolderReadOnly) ||
         !file.readRecords(qMin<qint64>(file.count(), AppState::MaxRows), bytes))
         return fail(file.error());
     noteUnloaded(UnloadedRecords::of(file, file.count(), bytes.size()));

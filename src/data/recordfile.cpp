@@ -41,11 +41,20 @@ bool RecordFile::refuseIrregular() {
     return isIrregular(m_path) && !fail(QCoreApplication::translate("RecordFile", NotARegularFile));
 }
 
+// A file that exists is only opened for reading: it may lie on a medium that cannot be written.
 bool RecordFile::ensureExists() {
+    return openForReading(true);
+}
+
+bool RecordFile::openForReading(bool create) {
     if (refuseIrregular())
         return false;
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadWrite, OwnerOnly))
+    const bool exists = QFileInfo::exists(m_path);
+    m_absent = !exists && !create;
+    if (m_absent)
+        return true;
+    if (!(exists ? file.open(QIODevice::ReadOnly) : file.open(QIODevice::ReadWrite, OwnerOnly)))
         return fail(file.errorString());
     return true;
 }
@@ -97,10 +106,12 @@ bool RecordFile::readRecord(qint64 k, QByteArray &record) {
 }
 
 bool RecordFile::readRecords(qint64 n, QList<QByteArray> &records) {
+    records.clear();
+    if (m_absent && n == 0)
+        return true;
     QByteArray bytes;
     if (!readBytes(n * m_recordSize, bytes))
         return false;
-    records.clear();
     records.reserve(n);
     for (qint64 k = 0; k < n; ++k)
         records.append(bytes.mid(k * m_recordSize, m_recordSize));

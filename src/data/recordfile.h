@@ -25,6 +25,9 @@ public:
 
     // Open for records: creates the file empty when it is missing.
     [[nodiscard]] bool ensureExists();
+    // As ensureExists when `create` is true; otherwise a missing file is no error and reads as
+    // empty, for a folder that cannot be written.
+    [[nodiscard]] bool openForReading(bool create);
 
     // The file's length in bytes; 0 for a missing file or one that is not a regular file.
     qint64 size() const;
@@ -38,7 +41,8 @@ public:
 
     // Record k, cut short where the file ends (an empty array when it lies wholly beyond it).
     [[nodiscard]] bool readRecord(qint64 k, QByteArray &record);
-    // Records 1 ... n, each cut short where the file ends; nothing after record n is read.
+    // Records 1 ... n, each cut short where the file ends; nothing after record n is read. A file
+    // that openForReading found missing holds no records.
     [[nodiscard]] bool readRecords(qint64 n, QList<QByteArray> &records);
     // Writes record k in place, extending the file when k lies beyond its end; synced, and
     // leaving the file as it was when it fails (DurableFile::writeAt).
@@ -76,6 +80,7 @@ private:
     QString m_path;
     int m_recordSize;
     FileError m_error;
+    bool m_absent = false;
 };
 
 // A save stopped between writing its new file (a file of Linkfold's own beside the data file,

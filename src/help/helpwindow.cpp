@@ -27,6 +27,32 @@ HelpWindow::HelpWindow(QWidget *parent)
     ui->forwardButton->setEnabled(false);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     ui->browser->document()->setDocumentMargin(10);
+    applyPaletteColours();
+}
+
+// The pages name no colour of their own: a dark palette gives dark pages with light text.
+void HelpWindow::applyPaletteColours() {
+    const QPalette &palette = this->palette();
+    const auto colour = [&palette](QPalette::ColorRole role) {
+        return palette.color(QPalette::Active, role).name();
+    };
+    ui->browser->document()->setDefaultStyleSheet(
+        QStringLiteral("body { color: %1; background-color: %2; }"
+                       "h1, h2, a { color: %3; }"
+                       "td, th { border-color: %4; }"
+                       "th { background-color: %5; color: %6; }"
+                       "p.note { background-color: %7; color: %8; }")
+            .arg(colour(QPalette::Text), colour(QPalette::Base), colour(QPalette::Link),
+                 colour(QPalette::Mid), colour(QPalette::AlternateBase), colour(QPalette::Text),
+                 colour(QPalette::ToolTipBase), colour(QPalette::ToolTipText)));
+    if (!ui->browser->source().isEmpty())
+        ui->browser->reload();
+}
+
+void HelpWindow::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyPaletteColours();
 }
 
 HelpWindow::~HelpWindow() = default;

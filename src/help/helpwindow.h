@@ -22,7 +22,11 @@ public:
     // The topic on screen, 0 when the page shown is not one of the help document's topics.
     int currentTopic() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void applyPaletteColours();
     void present();
     void place();
     void updateTitle();

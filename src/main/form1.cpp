@@ -6,6 +6,8 @@
 #include "data/textutil.h"
 #include "help/appicon.h"
 #include "links/linkresults.h"
+#include "main/folderlock.h"
+#include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
 #include "ui/sessionend.h"
@@ -21,7 +23,10 @@
 #include <QSessionManager>
 #include <QTimer>
 
+#include <cstdio>
 #include <utility>
+
+#include <unistd.h>
 
 using namespace UrlTable;
 
@@ -30,6 +35,7 @@ namespace {
 const char *const ExitTitle = QT_TRANSLATE_NOOP("Form1", "Exit Linkfold");
 const char *const ExitQuestion =
     QT_TRANSLATE_NOOP("Form1", "Are you sure you want to exit Linkfold?");
+constexpr int FocusRetryMs = 50;
 
 QStringList rowOf(const UrlRecord &record) {
     return {record.Description, record.Url, record.AssociatedPassword, record.AssociatedEmail};
@@ -43,7 +49,8 @@ Form1::Form1(QWidget *parent)
 Form1::Form1(const QString &dataFolder, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , ui(std::make_unique<Ui::Form1>()) {
+    , ui(std::make_unique<Ui::Form1>())
+    , m_lock(std::make_unique<FolderLock>(dataFolder)) {
     // Read before the window is built: building it waits for the font list, which main() has
     // another thread read meanwhile.
     const QList<UrlRecord> firstPage = readStartUpData(dataFolder);
@@ -59,7 +66,10 @@ Form1::Form1(const QString &dataFolder, QWidget *parent)
     setPageButtonCaption(1);
     showRows(firstPage);
     UpdateRowButtons();
-    setFixedSize(900, 540);
+    FixSizeToScreen(this, QSize(900, 540));
+    if (m_state.FolderReadOnly)
+        setWindowTitle(tr("%1 (read-only)").arg(windowTitle()));
+    connect(m_lock.get(), &FolderLock::showRequested, this, &Form1::comeToFront);
 }
 
 Form1::~Form1() = default;
@@ -69,6 +79,7 @@ void Form1::connectTable() {
     m_table->setMouseMoveLeader(UrlColumn, DescriptionColumn);
     m_table->setMouseMoveLeader(PasswordColumn, DescriptionColumn);
     connect(m_table, &ListTable::clicked, this, &Form1::UpdateRowButtons);
+    m_table->setToolTips([this](int row) { return rowToolTip(row); });
     connect(m_table, &ListTable::rowsChanged, &m_recovery, &RecoveryKeeper::noteChange);
     connect(m_table, &ListTable::doubleClicked, this, [this](int column) {
         if (column == PasswordColumn)
@@ -82,6 +93,19 @@ void Form1::connectTable() {
     });
 }
 
+// The entry whole: its description and URL, and the first lines of its comment.
+QString Form1::rowToolTip(int row) const {
+    constexpr int CommentLines = 3;
+    QStringList lines{m_table->shownText(row, DescriptionColumn),
+                      m_table->shownText(row, UrlColumn)};
+    const QStringList comment =
+        m_state.RowComments(row + 1).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines += comment.mid(0, CommentLines);
+    if (comment.size() > CommentLines)
+        lines.append(QStringLiteral("\u2026"));
+    return lines.join(QLatin1Char('\n'));
+}
+
 void Form1::connectCommands() {
     connect(ui->update, &QAction::triggered, this, &Form1::updateDatabase);
     connect(ui->exit5, &QAction::triggered, this, &Form1::exitProgram);
@@ -93,6 +117,7 @@ void Form1::connectCommands() {
     connectAddressCommands();
     connectUrlCommands();
     connectBookmarkCommands();
+    connectBrowserImportCommands();
     connectLinkCommands();
 }
 
@@ -108,22 +133,106 @@ QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
     m_state.AddressFilePath = m_state.dataFilePath(QStringLiteral("email.lf"));
     m_state.PageNameFilePath = m_state.dataFilePath(QStringLiteral("pageno.lf"));
 
-    removeUnfinishedSaves();
-    reported(m_pages.finishInterruptedDeletion());
-    // A file that cannot be read has been reported; the program starts with what it has.
-    findRecoveredChanges(loadPageNames());
+    // Nothing of a folder that another Linkfold works on, or that cannot be read, is read, and
+    // nothing is written there.
+    if (folderInUse() || !checkFolderAccess(dataFolder)) {
+        m_state.FolderReadOnly = true;
+        m_state.PageCount = 1;
+        m_state.PageNames(1) = FitToWidth(QStringLiteral("Untitled"), AppState::PageNameWidth);
+        m_state.PageFilePaths(1) = m_state.dataFilePath(AppState::pageFileName(1));
+        m_state.CurrentPage = 1;
+        return {};
+    }
+    if (!m_state.FolderReadOnly) {
+        removeUnfinishedSaves();
+        reported(m_pages.finishInterruptedDeletion());
+    }
+    // A file that cannot be read has been reported; the program starts with what it has. Changes
+    // kept from a crash wait for a folder in which they can be saved.
+    const bool pageNamesRead = loadPageNames();
+    if (!m_state.FolderReadOnly)
+        findRecoveredChanges(pageNamesRead);
     m_state.CurrentPage = 1;
     QList<UrlRecord> firstPage;
     if (!reported(m_pages.readPage(1, firstPage)))
         firstPage.clear();
 
-    loadChoices(m_state.PasswordFilePath, PasswordRecord::Size, m_state.PasswordChoices,
-                m_state.PasswordChoiceCount,
-                [](const QByteArray &r) { return PasswordRecord::fromBytes(r).Password; });
+    const QList<QByteArray> passwords =
+        loadChoices(m_state.PasswordFilePath, PasswordRecord::Size, m_state.PasswordChoices,
+                    m_state.PasswordChoiceCount,
+                    [](const QByteArray &r) { return PasswordRecord::fromBytes(r).Password; });
+    for (int k = 1; k <= m_state.PasswordChoiceCount; ++k)
+        m_state.PasswordChoiceLogins(k) =
+            TrimTrailingBlanks(PasswordRecord::fromBytes(passwords.at(k - 1)).LoginName);
     loadChoices(m_state.AddressFilePath, AddressRecord::Size, m_state.EmailChoices,
                 m_state.EmailChoiceCount,
                 [](const QByteArray &r) { return AddressRecord::fromBytes(r).Name; });
     return firstPage;
+}
+
+// A folder in which no lock file can be made is read-only to this user: a read-only medium, or
+// another user's folder. One that cannot even be listed is not read at all.
+bool Form1::checkFolderAccess(const QString &dataFolder) {
+    m_state.FolderReadOnly = m_lock->state() == FolderLock::State::NotWritable;
+    if (::access(QFile::encodeName(dataFolder).constData(), R_OK | X_OK) != 0) {
+        showOrKeepWarning(Messages::unreadableFolderTitle(),
+                          Messages::unreadableFolderText(dataFolder, qt_error_string(errno)));
+        return false;
+    }
+    if (m_state.FolderReadOnly)
+        showOrKeepWarning(Messages::readOnlyFolderTitle(),
+                          Messages::readOnlyFolderText(dataFolder));
+    return true;
+}
+
+bool Form1::folderInUse() const {
+    return m_lock->state() == FolderLock::State::HeldElsewhere;
+}
+
+QString Form1::folderInUseText() const {
+    const qint64 pid = m_lock->holderPid();
+    const QString host = m_lock->holderHost();
+    return tr("Linkfold is already running on the data folder \"%1\" (process %2 on %3). Only "
+              "one Linkfold at a time can work on a folder: use the one that is running.")
+        .arg(QDir::toNativeSeparators(m_lock->folder()),
+             pid > 0 ? QString::number(pid) : tr("unknown"),
+             host.isEmpty() ? tr("an unknown host") : host);
+}
+
+void Form1::reportFolderInUse() {
+    const QString text = folderInUseText();
+    std::fprintf(stderr, "linkfold: %s\n", qPrintable(text));
+    std::fflush(stderr);
+    Messages::exclamation(this, tr("Linkfold Is Already Running"), text);
+    // Once the message is gone from the screen, so that nothing takes the focus back from the
+    // window brought to the front.
+    QGuiApplication::sync();
+    (void)m_lock->askHolderToShow(); // the message has told where the data is in use
+}
+
+// A later start on the folder asks for this window; an open dialog or book stays above it.
+void Form1::comeToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    activateFrontWindow();
+    // X grants the focus only to a request made after the last change of focus, as the other
+    // start's message had; the first request's reply brings the program a time that is.
+    QTimer::singleShot(FocusRetryMs, this, &Form1::activateFrontWindow);
+}
+
+void Form1::activateFrontWindow() {
+    raise();
+    QWidget *modal = QApplication::activeModalWidget();
+    QWidget *front = modal ? modal : this;
+    front->raise();
+    front->activateWindow();
+}
+
+bool Form1::refusesChange() {
+    if (!m_state.FolderReadOnly)
+        return false;
+    Messages::readOnlyFolder(this, m_state.WorkingDirectory);
+    return true;
 }
 
 // What a save that was killed half-way left beside a data file; the file itself is whole.
@@ -147,8 +256,9 @@ bool Form1::loadPageNames() {
     return reported(m_pages.loadPageNames());
 }
 
+// Every change of a page name is refused in a folder that cannot be written.
 bool Form1::writePageName(int n) {
-    return reported(m_pages.writePageName(n));
+    return m_state.FolderReadOnly || reported(m_pages.writePageName(n));
 }
 
 bool Form1::fillTableFromPage(int page) {
@@ -175,18 +285,19 @@ void Form1::fillRows(const QList<UrlRecord> &records) {
     m_table->setRows(rows);
 }
 
-void Form1::loadChoices(const QString &path, int recordSize,
-                        Table<QString, AppState::MaxChoices> &choices, int &count,
-                        QString (*value)(const QByteArray &)) {
+QList<QByteArray> Form1::loadChoices(const QString &path, int recordSize,
+                                     Table<QString, AppState::MaxChoices> &choices, int &count,
+                                     QString (*value)(const QByteArray &)) {
     RecordFile file(path, recordSize);
     QList<QByteArray> records;
-    if (!file.ensureExists() ||
+    if (!file.openForReading(!m_state.FolderReadOnly) ||
         !file.readRecords(qMin<qint64>(file.count(), AppState::MaxChoices), records)) {
         warnFileError(file.error());
     }
     count = 0;
     for (const QByteArray &record : std::as_const(records))
         choices(++count) = TrimTrailingBlanks(value(record));
+    return records;
 }
 
 bool Form1::reported(bool done) {
@@ -264,10 +375,27 @@ QList<UrlRecord> Form1::tableRecords() const {
 }
 
 bool Form1::SaveCurrentPage() {
+    if (m_state.FolderReadOnly)
+        return pageUnchangedOnDisk();
     if (!reported(m_pages.savePage(m_state.CurrentPage, tableRecords())))
         return false;
     m_recovery.saved();
     return true;
+}
+
+bool Form1::pageUnchangedOnDisk() {
+    const auto bytesOf = [](const QList<UrlRecord> &records) {
+        QList<QByteArray> bytes;
+        for (const UrlRecord &record : records)
+            bytes.append(record.toBytes());
+        return bytes;
+    };
+    QList<UrlRecord> stored;
+    if (reported(m_pages.readPage(m_state.CurrentPage, stored)) &&
+        bytesOf(stored) == bytesOf(tableRecords()))
+        return true;
+    Messages::readOnlyFolder(this, m_state.WorkingDirectory);
+    return false;
 }
 
 bool Form1::LeavePage() {
@@ -309,6 +437,7 @@ void Form1::paintEvent(QPaintEvent *event) {
 void Form1::activate() {
     if (m_state.UrlEditAccepted)
         applyUrlEdit();
+    showPasswordsAsChosen();
     // A comment changes no list when the row had one before.
     m_recovery.noteChange();
     UpdateRowButtons();
@@ -350,6 +479,8 @@ bool Form1::closeWithoutSaving() {
 }
 
 bool Form1::saveForClosing() {
+    if (folderInUse())
+        return true;
     bool saved = SaveCurrentPage();
     for (int k = 1; saved && k <= m_state.PageCount; ++k)
         saved = writePageName(k);
@@ -357,7 +488,7 @@ bool Form1::saveForClosing() {
 }
 
 void Form1::closeEvent(QCloseEvent *event) {
-    if (m_state.ExitConfirmed || m_ending ||
+    if (m_state.ExitConfirmed || m_ending || folderInUse() ||
         (Messages::askYesNo(this, tr(ExitTitle), tr(ExitQuestion), QMessageBox::Yes) &&
          (saveForClosing() || closeWithoutSaving()))) {
         clearCopiedPassword();
@@ -375,12 +506,16 @@ void Form1::endSession() {
     emit sessionEnding(end);
     saveForSessionEnd(end);
     clearCopiedPassword();
+    m_lock->release();
     emit sessionEnded(end.exitStatus());
 }
 
 // What the answered close box saves, each file tried whatever became of the one before. A page
-// that could not be saved stays in its recovery file for the next start.
+// that could not be saved stays in its recovery file for the next start. Nothing is written in a
+// folder that cannot be written, where every change was refused.
 void Form1::saveForSessionEnd(SessionEnd &end) {
+    if (m_state.FolderReadOnly)
+        return;
     if (m_pages.savePage(m_state.CurrentPage, tableRecords())) {
         m_recovery.saved();
     } else {

@@ -19,10 +19,15 @@ class HelpKeys;
 class HelpWindow;
 class BrowserLauncher;
 struct BookmarkImport;
+struct BrowserProfile;
+namespace BookmarkFile {
+struct Contents;
+}
 struct FoundUrl;
 class Form2;
 class Form3;
 class Form20;
+class FolderLock;
 class Form22;
 class Form23;
 class LinkChecker;
@@ -48,6 +53,13 @@ public:
     explicit Form1(QWidget *parent = nullptr);
     explicit Form1(const QString &dataFolder, QWidget *parent = nullptr);
     ~Form1() override;
+
+    // Another Linkfold works on the data folder: this one has read and changed nothing of it, and
+    // is not to be shown.
+    bool folderInUse() const;
+    // Says so in a message and on the error stream, then asks the other Linkfold to bring its
+    // window to the front.
+    void reportFolderInUse();
 
     AppState &state() { return m_state; }
     ListTable &table() { return *m_table; }
@@ -85,6 +97,30 @@ protected:
 
 private:
     [[nodiscard]] QList<UrlRecord> readStartUpData(const QString &dataFolder);
+    // Whether the folder can be written and read; false when nothing is to be read from it.
+    bool checkFolderAccess(const QString &dataFolder);
+    QString folderInUseText() const;
+    void comeToFront();
+    // The open dialog or book, or else this window, raised and given the focus.
+    void activateFrontWindow();
+    // True, after the read-only message, when the data folder cannot be written.
+    bool refusesChange();
+    // A command that would change the data, refused in a folder that cannot be written.
+    auto changing(void (Form1::*command)()) {
+        return [this, command] {
+            if (!refusesChange())
+                (this->*command)();
+        };
+    }
+    template <typename Command> auto changing(Command command) {
+        return [this, command] {
+            if (!refusesChange())
+                command();
+        };
+    }
+    // In a folder that cannot be written: true when the page file holds the table, so that
+    // there is nothing to save.
+    [[nodiscard]] bool pageUnchangedOnDisk();
     void removeUnfinishedSaves();
     QStringList ownFilePaths() const;
     void setPageButtonCaption(int n);
@@ -99,9 +135,10 @@ private:
     // Shows the rows of the current page's file.
     void showRows(const QList<UrlRecord> &records);
     void fillRows(const QList<UrlRecord> &records);
-    void loadChoices(const QString &path, int recordSize,
-                     Table<QString, AppState::MaxChoices> &choices, int &count,
-                     QString (*value)(const QByteArray &));
+    // Returns the records read.
+    QList<QByteArray> loadChoices(const QString &path, int recordSize,
+                                  Table<QString, AppState::MaxChoices> &choices, int &count,
+                                  QString (*value)(const QByteArray &));
     // Tells what the page store found: the records it left unloaded, and its error when `done`
     // is false. Returns `done`.
     bool reported(bool done);
@@ -113,6 +150,7 @@ private:
     void activate();
     void applyUrlEdit();
     void connectTable();
+    QString rowToolTip(int row) const;
     void connectCommands();
 
     void updateDatabase();
@@ -134,6 +172,7 @@ private:
     HelpKeys *m_helpKeys = nullptr;
 
     std::unique_ptr<Ui::Form1> ui;
+    std::unique_ptr<FolderLock> m_lock;
     AppState m_state;
     PageStore m_pages{m_state};
     ListTable *m_table = nullptr;
@@ -176,6 +215,8 @@ private:
     // Command1 "Passwords" and passwords2 "My Passwords...": the password book.
     void connectPasswordCommands();
     void openPasswords(BookOpening opening);
+    // The Associated Password column and showpasswords follow PasswordsShown.
+    void showPasswordsAsChosen();
     // A copied password does not outlive the program on the clipboard.
     void clearCopiedPassword();
     PasswordDialogs *m_passwordDialogs = nullptr;
@@ -204,6 +245,8 @@ private:
     void connectBookmarkCommands();
     QString chooseBookmarkFile(bool forSaving);
     void importBookmarks();
+    // Imports the folders of a bookmark file or of a browser's profile into new pages.
+    void importBookmarkContents(const BookmarkFile::Contents &contents);
     [[nodiscard]] bool readBookmarkFile(const QString &path, QByteArray &bytes);
     bool reusesFreshPage() const;
     [[nodiscard]] bool choosePages(BookmarkImport &import, int first, QList<NewPage> &pages);
@@ -213,6 +256,12 @@ private:
     QList<FoundUrl> findUrls(const QString &text);
     void showFoundUrl(const FoundUrl &found);
     Form20 *m_form20 = nullptr;
+
+    // Import from Browser: importfrombrowser lists the profiles found on this machine each time
+    // it opens.
+    void connectBrowserImportCommands();
+    void listBrowserProfiles();
+    void importFromBrowser(const BrowserProfile &profile);
 
     // Check Links: checklinks, its progress window Form22 and its results window Form23.
     void connectLinkCommands();

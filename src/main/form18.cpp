@@ -14,7 +14,7 @@ Form18::Form18(QWidget *parent)
     ui->List1->setFont(font);
     m_table = new ListTable({ui->List1}, this);
     connect(m_table, &ListTable::doubleClicked, this, &Form18::choosePage);
-    setFixedSize(360, 320);
+    FixSizeToScreen(this, QSize(360, 320));
 }
 
 Form18::~Form18() = default;

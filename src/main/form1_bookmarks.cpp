@@ -125,7 +125,7 @@ bool holdsBookmarks(const BookmarkFile::Contents &contents) {
 } // namespace
 
 void Form1::connectBookmarkCommands() {
-    connect(ui->importbookmarks, &QAction::triggered, this, &Form1::importBookmarks);
+    connect(ui->importbookmarks, &QAction::triggered, this, changing(&Form1::importBookmarks));
     connect(ui->exportbookmarks, &QAction::triggered, this, &Form1::exportBookmarks);
     connect(ui->find, &QAction::triggered, this, &Form1::openFind);
 }
@@ -161,6 +161,10 @@ void Form1::importBookmarks() {
                                   .arg(QDir::toNativeSeparators(path)));
         return;
     }
+    importBookmarkContents(contents);
+}
+
+void Form1::importBookmarkContents(const BookmarkFile::Contents &contents) {
     if (!LeavePage())
         return;
     const int first = reusesFreshPage() ? 1 : m_state.PageCount + 1;
@@ -290,6 +294,7 @@ void Form1::openFind() {
 }
 
 QList<FoundUrl> Form1::findUrls(const QString &text) {
+    const UrlQuery query(text);
     QList<FoundUrl> found;
     for (int k = 1; k <= m_state.PageCount; ++k) {
         QList<UrlRecord> records;
@@ -297,9 +302,10 @@ QList<FoundUrl> Form1::findUrls(const QString &text) {
             continue;
         for (int r = 1; r <= records.size(); ++r) {
             const UrlRecord &row = records.at(r - 1);
-            if (UrlRowContains(row, text))
+            QString commentLine;
+            if (query.matches(row, &commentLine))
                 found.append({k, r, PageCaption(k), ShownDescription(row.Description),
-                              TrimTrailingBlanks(row.Url)});
+                              TrimTrailingBlanks(row.Url), commentLine});
         }
     }
     return found;

@@ -25,7 +25,8 @@ void Form1::connectLaunchCommands() {
         if (column == DescriptionColumn || column == UrlColumn)
             launchSelectedUrl(tr(LaunchUrlTitle));
     });
-    connect(ui->changebrowser4, &QAction::triggered, this, [this] { m_launcher->showLocator(); });
+    connect(ui->changebrowser4, &QAction::triggered, this,
+            changing([this] { m_launcher->showLocator(); }));
 }
 
 void Form1::launchSelectedUrl(const QString &noSelectionTitle) {

@@ -29,7 +29,8 @@ void showWindow(QWidget *window) {
 } // namespace
 
 void Form1::connectLinkCommands() {
-    connect(ui->checklinks, &QAction::triggered, this, &Form1::openCheckLinks);
+    // The check keeps its results in the data folder, and its window edits and deletes entries.
+    connect(ui->checklinks, &QAction::triggered, this, changing(&Form1::openCheckLinks));
 }
 
 void Form1::openCheckLinks() {

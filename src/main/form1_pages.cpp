@@ -12,10 +12,10 @@ void Form1::connectPageCommands() {
     connect(ui->Command8, &QPushButton::clicked, this, &Form1::goBack);
     connect(ui->Command10, &QPushButton::clicked, this, &Form1::goNext);
     connect(ui->Command9, &QPushButton::clicked, this, &Form1::openPagePicker);
-    connect(ui->newpage, &QAction::triggered, this, &Form1::addNewPage);
-    connect(ui->renamepage, &QAction::triggered, this, &Form1::openRenameDialog);
-    connect(ui->deletepage, &QAction::triggered, this, &Form1::deletePage);
-    connect(ui->clearpage, &QAction::triggered, this, &Form1::clearPage);
+    connect(ui->newpage, &QAction::triggered, this, changing(&Form1::addNewPage));
+    connect(ui->renamepage, &QAction::triggered, this, changing(&Form1::openRenameDialog));
+    connect(ui->deletepage, &QAction::triggered, this, changing(&Form1::deletePage));
+    connect(ui->clearpage, &QAction::triggered, this, changing(&Form1::clearPage));
 }
 
 // ---- Navigation ----

@@ -3,6 +3,8 @@
 
 #include "passwords/form6.h"
 #include "passwords/passworddialogs.h"
+#include "ui/listtable.h"
+#include "urls/urltable.h"
 
 void Form1::connectPasswordCommands() {
     const auto open = [this] {
@@ -10,6 +12,17 @@ void Form1::connectPasswordCommands() {
     };
     connect(ui->Command1, &QPushButton::clicked, this, open);
     connect(ui->passwords2, &QAction::triggered, this, open);
+    connect(ui->showpasswords, &QAction::toggled, this, [this](bool shown) {
+        m_state.PasswordsShown = shown;
+        showPasswordsAsChosen();
+    });
+    showPasswordsAsChosen();
+}
+
+void Form1::showPasswordsAsChosen() {
+    ui->showpasswords->setChecked(m_state.PasswordsShown);
+    // An empty association is no password.
+    m_table->setTextHidden(UrlTable::PasswordColumn, !m_state.PasswordsShown, EmptyMarker);
 }
 
 // The Passwords window is made for each opening, so it always shows the file as it stands.

@@ -11,20 +11,20 @@
 using namespace UrlTable;
 
 void Form1::connectUrlCommands() {
-    connect(ui->add, &QAction::triggered, this, &Form1::openAddUrl);
-    connect(ui->Command5, &QPushButton::clicked, this, &Form1::openAddUrl);
-    connect(ui->editurl, &QAction::triggered, this, &Form1::openEditUrl);
-    connect(ui->Command4, &QPushButton::clicked, this, &Form1::openEditUrl);
-    connect(ui->delete_, &QAction::triggered, this, &Form1::deleteUrl);
-    connect(ui->Command6, &QPushButton::clicked, this, &Form1::deleteUrl);
-    connect(ui->comment, &QAction::triggered, this, &Form1::openCommentEditor);
-    connect(ui->Command7, &QPushButton::clicked, this, &Form1::openCommentEditor);
+    connect(ui->add, &QAction::triggered, this, changing(&Form1::openAddUrl));
+    connect(ui->Command5, &QPushButton::clicked, this, changing(&Form1::openAddUrl));
+    connect(ui->editurl, &QAction::triggered, this, changing(&Form1::openEditUrl));
+    connect(ui->Command4, &QPushButton::clicked, this, changing(&Form1::openEditUrl));
+    connect(ui->delete_, &QAction::triggered, this, changing(&Form1::deleteUrl));
+    connect(ui->Command6, &QPushButton::clicked, this, changing(&Form1::deleteUrl));
+    connect(ui->comment, &QAction::triggered, this, changing(&Form1::openCommentEditor));
+    connect(ui->Command7, &QPushButton::clicked, this, changing(&Form1::openCommentEditor));
     connect(ui->sortbydescription, &QAction::triggered, this,
-            [this] { UrlTable::Sort(*m_table, m_state, DescriptionColumn); });
+            changing([this] { UrlTable::Sort(*m_table, m_state, DescriptionColumn); }));
     connect(ui->sortbypasswords, &QAction::triggered, this,
-            [this] { UrlTable::Sort(*m_table, m_state, PasswordColumn); });
+            changing([this] { UrlTable::Sort(*m_table, m_state, PasswordColumn); }));
     connect(ui->sortbyemail, &QAction::triggered, this,
-            [this] { UrlTable::Sort(*m_table, m_state, EmailColumn); });
+            changing([this] { UrlTable::Sort(*m_table, m_state, EmailColumn); }));
 }
 
 void Form1::openAddUrl() {

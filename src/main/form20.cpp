@@ -11,7 +11,7 @@ Form20::Form20(Search search, QWidget *parent)
     , ui(std::make_unique<Ui::Form20>())
     , m_search(std::move(search)) {
     ui->setupUi(this);
-    m_table = new ListTable({ui->List1, ui->List2, ui->List3}, this);
+    m_table = new ListTable({ui->List1, ui->List2, ui->List3, ui->List4}, this);
     for (int c = 0; c < m_table->columnCount(); ++c)
         m_table->column(c)->setUniformItemSizes(true);
     connect(ui->Text1, &QLineEdit::textChanged, this, &Form20::updateButtons);
@@ -20,7 +20,7 @@ Form20::Form20(Search search, QWidget *parent)
     connect(ui->Command3, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_table, &ListTable::clicked, this, &Form20::updateButtons);
     connect(m_table, &ListTable::doubleClicked, this, &Form20::choose);
-    setFixedSize(sizeHint());
+    FixSizeToScreen(this, sizeHint());
 }
 
 Form20::~Form20() = default;
@@ -54,7 +54,7 @@ void Form20::find() {
 void Form20::showResults() {
     m_table->clear();
     for (const FoundUrl &found : std::as_const(m_found))
-        m_table->appendRow({found.pageCaption, found.description, found.url});
+        m_table->appendRow({found.pageCaption, found.description, found.url, found.commentLine});
     m_table->selectRow(m_found.isEmpty() ? -1 : 0);
     updateButtons();
 }

@@ -34,11 +34,13 @@ SessionWatcher::SessionWatcher(QObject *parent)
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGHUP, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
 }
 
 SessionWatcher::~SessionWatcher() {
     ::signal(SIGTERM, SIG_DFL);
     ::signal(SIGHUP, SIG_DFL);
+    ::signal(SIGINT, SIG_DFL);
     delete m_notifier;
     for (int &fd : signalPipe) {
         if (fd >= 0)

@@ -4,8 +4,8 @@
 
 class QSocketNotifier;
 
-// Turns SIGTERM and SIGHUP, the session ending under the program, into a signal delivered on
-// the user-interface thread.
+// Turns SIGTERM, SIGHUP and SIGINT (Ctrl+C in the terminal it was started from), the session
+// ending under the program, into a signal delivered on the user-interface thread.
 class SessionWatcher : public QObject {
     Q_OBJECT
 

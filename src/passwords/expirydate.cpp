@@ -2,6 +2,7 @@
 
 #include "data/textutil.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -14,6 +15,12 @@ bool readWholeNumber(const QString &text, double &value) {
         return false;
     value = std::floor(number);
     return true;
+}
+
+bool isFourDigitYear(const QString &year) {
+    return year.size() == 4 && std::all_of(year.cbegin(), year.cend(), [](QChar c) {
+               return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+           });
 }
 
 } // namespace
@@ -29,13 +36,17 @@ ExpiryDateCheck CheckExpiryDate(const QString &month, const QString &day, const 
     if (!readWholeNumber(month, monthNumber) || !readWholeNumber(day, dayNumber) ||
         dayNumber > 31 || monthNumber > 12)
         return ExpiryDateCheck::InvalidDate;
-    if (year.size() != 2)
+    if (year.size() != 2 && !isFourDigitYear(year))
         return ExpiryDateCheck::InvalidYear;
     return ExpiryDateCheck::Dated;
 }
 
+QString StoredExpiryYear(const QString &year) {
+    return isFourDigitYear(year) ? year.right(2) : year;
+}
+
 QString ExpiryDateText(const QString &month, const QString &day, const QString &year) {
-    return QStringLiteral("      %1/%2/%3").arg(month, day, year);
+    return QStringLiteral("      %1/%2/%3").arg(month, day, StoredExpiryYear(year));
 }
 
 ExpiryDateParts SplitExpiryDate(const QString &text) {

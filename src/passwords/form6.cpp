@@ -28,9 +28,13 @@ Form6::Form6(AppState &state, PasswordDialogs &dialogs, QWidget *parent)
     , m_dialogs(dialogs) {
     ui->setupUi(this);
     setTable(new ListTable({ui->List1, ui->List2, ui->List4}, this));
+    ui->showpasswords->setChecked(m_state.PasswordsShown);
+    showPasswordsAsChosen();
     connectCommands();
     setShortcuts();
-    setFixedSize(sizeHint());
+    if (minimumSizeHint().width() > ScreenRoom(this).width())
+        splitButtonRow();
+    FixSizeToScreen(this, sizeHint());
 }
 
 Form6::~Form6() = default;
@@ -44,11 +48,31 @@ void Form6::connectCommands() {
     connect(ui->Command1, &QPushButton::clicked, this,
             [this] { copyPassword(tr("The password has been copied to the clipboard.")); });
     connect(ui->Command2, &QPushButton::clicked, this, &Form6::copyLoginName);
-    connect(ui->Command3, &QPushButton::clicked, this, &Form6::editPassword);
-    connect(ui->Command4, &QPushButton::clicked, this, &Form6::deletePassword);
-    connect(ui->Command5, &QPushButton::clicked, this, &Form6::addPassword);
-    connect(ui->Command6, &QPushButton::clicked, this, &Form6::sortPasswords);
+    connect(ui->Command3, &QPushButton::clicked, this, changing(&Form6::editPassword));
+    connect(ui->Command4, &QPushButton::clicked, this, changing(&Form6::deletePassword));
+    connect(ui->Command5, &QPushButton::clicked, this, changing(&Form6::addPassword));
+    connect(ui->Command6, &QPushButton::clicked, this, changing(&Form6::sortPasswords));
     connect(ui->Command7, &QPushButton::clicked, this, &Form6::finish);
+    connect(ui->showpasswords, &QCheckBox::toggled, this, [this](bool shown) {
+        m_state.PasswordsShown = shown;
+        showPasswordsAsChosen();
+    });
+}
+
+void Form6::showPasswordsAsChosen() {
+    table().setTextHidden(PasswordColumn, !m_state.PasswordsShown);
+}
+
+// On a narrow screen the seven buttons take two rows: the clipboard buttons above the others.
+void Form6::splitButtonRow() {
+    auto *secondRow = new QHBoxLayout;
+    secondRow->setSpacing(ui->buttonLayout->spacing());
+    for (QPushButton *button :
+         {ui->Command5, ui->Command3, ui->Command4, ui->Command6, ui->Command7}) {
+        ui->buttonLayout->removeWidget(button);
+        secondRow->addWidget(button);
+    }
+    ui->mainLayout->addLayout(secondRow);
 }
 
 void Form6::setShortcuts() {
@@ -141,6 +165,7 @@ void Form6::editPassword() {
 void Form6::addPassword() {
     Form7 &form7 = m_dialogs.addDialog();
     form7.setTable(&table());
+    form7.setPasswordShown(m_state.PasswordsShown);
     runDialog(&form7);
 }
 
@@ -169,8 +194,11 @@ void Form6::sortPasswords() {
 void Form6::finish() {
     const int count = qMin(table().rowCount(), int(AppState::MaxChoices));
     m_state.PasswordChoiceCount = 0;
-    for (int row = 0; row < count; ++row)
+    for (int row = 0; row < count; ++row) {
         m_state.PasswordChoices(++m_state.PasswordChoiceCount) =
             TrimTrailingBlanks(table().text(row, PasswordColumn));
+        m_state.PasswordChoiceLogins(m_state.PasswordChoiceCount) =
+            TrimTrailingBlanks(table().text(row, LoginNameColumn));
+    }
     accept();
 }

@@ -25,9 +25,11 @@ private:
     bool writeBook(FileError &error) const override;
     void connectCommands();
     void setShortcuts();
+    void splitButtonRow();
     void activate() override;
     void applyPasswordEdit();
     void updateButtons();
+    void showPasswordsAsChosen();
 
     void copyPassword(const QString &copiedText);
     void copyLoginName();

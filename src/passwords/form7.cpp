@@ -5,6 +5,7 @@
 #include "passwords/expirydate.h"
 #include "passwords/expirydateentry.h"
 #include "ui/dialogwindow.h"
+#include "ui/hiddenpassword.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
 #include "ui/storabletext.h"
@@ -15,6 +16,7 @@ Form7::Form7(QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form7>()) {
     ui->setupUi(this);
+    AddRevealButton(ui->Text1, false);
     connect(ui->Command1, &QPushButton::clicked, this, &Form7::addPassword);
     connect(ui->Command2, &QPushButton::clicked, this, &Form7::reject);
     setFixedSize(sizeHint());
@@ -55,4 +57,8 @@ void Form7::addPassword() {
 
 void Form7::setTable(ListTable *table) {
     m_table = table;
+}
+
+void Form7::setPasswordShown(bool shown) {
+    SetPasswordShown(ui->Text1, shown);
 }

@@ -21,6 +21,8 @@ public:
 
     // The table that OK appends its row to.
     void setTable(ListTable *table);
+    // Whether the password box starts showing what is typed.
+    void setPasswordShown(bool shown);
 
 protected:
     void showEvent(QShowEvent *event) override;

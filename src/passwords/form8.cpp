@@ -7,6 +7,7 @@
 #include "passwords/expirydate.h"
 #include "passwords/expirydateentry.h"
 #include "ui/dialogwindow.h"
+#include "ui/hiddenpassword.h"
 #include "ui/messages.h"
 #include "ui/storabletext.h"
 
@@ -17,6 +18,7 @@ Form8::Form8(AppState &state, QWidget *parent)
     , ui(std::make_unique<Ui::Form8>())
     , m_state(state) {
     ui->setupUi(this);
+    AddRevealButton(ui->Text1, false);
     connect(ui->Command1, &QPushButton::clicked, this, &Form8::acceptEdit);
     connect(ui->Command2, &QPushButton::clicked, this, &Form8::reject);
     setFixedSize(sizeHint());
@@ -36,6 +38,7 @@ void Form8::activate() {
     const QString &login = m_state.PasswordEditLogin;
     ui->Text6->setText(login == EmptyMarker ? QString() : login);
     ui->Text1->setText(m_state.PasswordEditPassword);
+    SetPasswordShown(ui->Text1, m_state.PasswordsShown);
     const ExpiryDateParts date = SplitExpiryDate(m_state.PasswordEditExpiry);
     ui->Text3->setText(date.month);
     ui->Text4->setText(date.day);

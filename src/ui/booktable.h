@@ -35,13 +35,13 @@ template <typename Record> QList<QByteArray> BookRecords(const ListTable &table)
 }
 
 // Fills the table with the file's whole records, at most AppState::MaxBookRows of them, creating
-// the file empty when missing; `unloaded` tells what was left out.
+// the file empty when missing unless the folder is read-only; `unloaded` tells what was left out.
 template <typename Record>
-[[nodiscard]] bool ReadBook(const QString &path, ListTable &table, UnloadedRecords &unloaded,
-                            FileError &error) {
+[[nodiscard]] bool ReadBook(const AppState &state, const QString &path, ListTable &table,
+                            UnloadedRecords &unloaded, FileError &error) {
     RecordFile file(path, Record::Size);
     QList<QByteArray> records;
-    const bool opened = file.ensureExists();
+    const bool opened = file.openForReading(!state.FolderReadOnly);
     const qint64 total = opened ? file.count() : 0;
     if (!opened || !file.readRecords(qMin<qint64>(total, AppState::MaxBookRows), records)) {
         error = file.error();

@@ -11,14 +11,23 @@ BookWindow::BookWindow(const QString &title, QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , m_title(title) {}
 
+bool BookWindow::refusesChange() {
+    if (m_readOnlyFolder.isEmpty())
+        return false;
+    Messages::readOnlyFolder(this, m_readOnlyFolder);
+    return true;
+}
+
 void BookWindow::setTable(ListTable *table) {
     m_table = table;
+    m_table->setToolTips([table](int row) { return table->fieldsText(row); });
     connect(m_table, &ListTable::rowsChanged, &m_recovery, &RecoveryKeeper::noteChange);
 }
 
+// In a folder that cannot be written every change was refused: the file holds the table.
 void BookWindow::done(int result) {
     FileError error;
-    if (!m_sessionEnded) {
+    if (!m_sessionEnded && m_readOnlyFolder.isEmpty()) {
         if (writeBook(error)) {
             m_recovery.saved();
         } else {
@@ -35,11 +44,13 @@ void BookWindow::done(int result) {
 // the recovery file for the next start.
 void BookWindow::endSession(SessionEnd &end) {
     FileError error;
-    if (writeBook(error)) {
-        m_recovery.saved();
-    } else {
-        end.fileError(error);
-        m_recovery.flush();
+    if (m_readOnlyFolder.isEmpty()) {
+        if (writeBook(error)) {
+            m_recovery.saved();
+        } else {
+            end.fileError(error);
+            m_recovery.flush();
+        }
     }
     m_sessionEnded = true;
     QDialog::done(Rejected);

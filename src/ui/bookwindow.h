@@ -33,6 +33,18 @@ public:
 protected:
     BookWindow(const QString &title, QWidget *parent);
 
+    // True, after the read-only message, when the data folder cannot be written: the book is
+    // then only shown, and closing it writes nothing.
+    bool refusesChange();
+    // A command that changes the book, refused in a folder that cannot be written.
+    template <typename Window> auto changing(void (Window::*command)()) {
+        return [this, command] {
+            if (!refusesChange())
+                (static_cast<Window *>(this)->*command)();
+        };
+    }
+
+    // Hovering a line shows the row's fields.
     void setTable(ListTable *table);
 
     // The window's Load: reads every whole record of the file into the table. False, after the
@@ -52,6 +64,8 @@ protected:
 
 private:
     QString m_title;
+    // Empty unless the data folder cannot be written.
+    QString m_readOnlyFolder;
     ListTable *m_table = nullptr;
     RecoveryKeeper m_recovery;
     bool m_sessionEnded = false;
@@ -60,9 +74,11 @@ private:
 template <typename Record>
 bool BookWindow::loadBook(AppState &state, const QString &path, const QString &what,
                           BookOpening opening) {
+    if (state.FolderReadOnly)
+        m_readOnlyFolder = state.WorkingDirectory;
     FileError error;
     UnloadedRecords unloaded;
-    if (!ReadBook<Record>(path, table(), unloaded, error)) {
+    if (!ReadBook<Record>(state, path, table(), unloaded, error)) {
         Messages::fileError(parentWidget(), error);
         return false;
     }

@@ -1,5 +1,8 @@
 #include "ui/listtable.h"
 
+#include "data/textutil.h"
+#include "ui/hiddenpassword.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -9,7 +12,9 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -36,10 +41,26 @@ class VisibleTextDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // While hidden, a line shows the bullets in place of its text, unless its text is the one
+    // shown as itself.
+    void setHidden(bool hidden, const QString &shownAsItself) {
+        m_hidden = hidden;
+        m_shownAsItself = shownAsItself;
+    }
+    bool hides(const QString &text) const {
+        return m_hidden &&
+               (m_shownAsItself.isNull() || TrimTrailingBlanks(text) != m_shownAsItself);
+    }
+    // What a line shows of its text: the padding of a field takes no room.
+    QString shownText(const QString &text) const {
+        return hides(text) ? HiddenPasswordText : TrimTrailingBlanks(text);
+    }
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
+        opt.text = shownText(opt.text);
         const VisiblePart visible = visiblePart(opt);
         opt.text.truncate(visible.length);
         const QWidget *widget = option.widget;
@@ -56,7 +77,9 @@ public:
         opt.state &= ~QStyle::State_HasFocus;
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        drawText(painter, opt, text, textRect.adjusted(margin, 0, -margin, 0), visible.plain);
+        const QRect lineRect = textRect.adjusted(margin, 0, -margin, 0);
+        drawText(painter, opt, elided(opt, text, visible, lineRect.width()), lineRect,
+                 visible.plain);
         if (state & QStyle::State_HasFocus)
             drawFocusFrame(style, painter, opt, state);
     }
@@ -97,7 +120,19 @@ private:
         qsizetype length = 0;
         // Every character is a plain one the font itself holds.
         bool plain = false;
+        // The sum of the plain characters' advances, when the whole text is plain.
+        int advance = 0;
     };
+
+    // A text cut at the edge of the line ends in an ellipsis, as the style would draw it. A
+    // plain text whose advances fit is drawn as it stands without being measured again.
+    static QString elided(const QStyleOptionViewItem &opt, const QString &text,
+                          const VisiblePart &visible, int width) {
+        const bool whole = visible.length == opt.text.size();
+        if (whole && visible.plain && visible.advance <= width)
+            return text;
+        return QFontMetrics(opt.font).elidedText(text, Qt::ElideRight, width);
+    }
 
     // The characters after the part start beyond the right edge of the view, with the room of
     // two of the widest characters to spare for kerning that draws them closer than their
@@ -112,13 +147,13 @@ private:
         int advance = 0;
         for (qsizetype i = 0; i < opt.text.size(); ++i) {
             if (advance > limit)
-                return {i, true};
+                return {i, true, advance};
             const char16_t u = opt.text.at(i).unicode();
             if (u > 0xFF || advances.of[u] < 0)
                 return {opt.text.size(), false};
             advance += advances.of[u];
         }
-        return {opt.text.size(), true};
+        return {opt.text.size(), true, advance};
     }
 
     // The advances of a font's plain characters, measured once: asking QFontMetrics for each
@@ -212,22 +247,36 @@ private:
         return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF && u != 0xAD);
     }
 
+    bool m_hidden = false;
+    QString m_shownAsItself;
     mutable std::optional<TextLayoutKey> m_textLayoutKey;
     mutable QMargins m_textMargins;
     mutable std::optional<PlainAdvances> m_advances;
 };
 
-// A line of a column. Its text keeps the padding of its field; a screen reader reads it without.
+// A line of a column. Its text keeps the padding of its field; a screen reader reads it without,
+// or hears that it is hidden.
 class Cell : public QListWidgetItem {
 public:
     using QListWidgetItem::QListWidgetItem;
 
     QVariant data(int role) const override {
-        if (role == Qt::AccessibleTextRole)
+        if (role == Qt::AccessibleTextRole) {
+            const auto *delegate =
+                listWidget()
+                    ? dynamic_cast<const VisibleTextDelegate *>(listWidget()->itemDelegate())
+                    : nullptr;
+            if (delegate && delegate->hides(text()))
+                return HiddenPasswordName();
             return text().trimmed();
+        }
         return QListWidgetItem::data(role);
     }
 };
+
+VisibleTextDelegate &delegateOf(const QListWidget *list) {
+    return *static_cast<VisibleTextDelegate *>(list->itemDelegate());
+}
 
 } // namespace
 
@@ -242,10 +291,11 @@ ListTable::ListTable(QList<QListWidget *> columns, QObject *parent)
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         list->setSortingEnabled(false);
-        // Values read from a file carry the blanks of their field: they must neither widen
-        // the list nor be cut with an ellipsis.
+        // Values read from a file carry the blanks of their field: they must not widen the
+        // list. The delegate cuts a line with an ellipsis where its text, without the blanks,
+        // goes past the edge.
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setTextElideMode(Qt::ElideNone);
+        list->setTextElideMode(Qt::ElideRight);
         // Every line is one line of the same font: measuring the first sizes them all, where
         // measuring each would lay out every padded text at every fill.
         list->setUniformItemSizes(true);
@@ -295,6 +345,16 @@ void ListTable::setTopRow(QListWidget *list, int row) {
 void ListTable::selectRow(int row) {
     for (QListWidget *list : std::as_const(m_columns))
         setSelectedRow(list, row);
+}
+
+void ListTable::setTextHidden(int c, bool hidden, const QString &shownAsItself) {
+    QListWidget *list = m_columns.at(c);
+    delegateOf(list).setHidden(hidden, shownAsItself);
+    list->viewport()->update();
+}
+
+QString ListTable::shownText(int row, int c) const {
+    return delegateOf(m_columns.at(c)).shownText(text(row, c));
 }
 
 QString ListTable::text(int row, int c) const {
@@ -368,6 +428,31 @@ void ListTable::setRows(const QList<QStringList> &rows) {
     }
 }
 
+void ListTable::setToolTips(std::function<QString(int row)> tip) {
+    m_toolTip = std::move(tip);
+}
+
+QString ListTable::fieldsText(int row) const {
+    QStringList lines;
+    for (int c = 0; c < columnCount(); ++c)
+        lines.append(QStringLiteral("%1: %2").arg(m_columns.at(c)->accessibleName(),
+                                                  shownText(row, c).trimmed()));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ListTable::showToolTip(int c, QEvent *event) {
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const int row = m_columns.at(c)->indexAt(help->pos()).row();
+    const QString tip = row >= 0 && m_toolTip ? m_toolTip(row) : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    // A value is plain text, whatever marks it holds.
+    QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal),
+                       m_columns.at(c)->viewport());
+}
+
 void ListTable::alignOn(int c) {
     const QListWidget *leader = m_columns.at(c);
     const int selected = selectedRow(leader);
@@ -437,6 +522,9 @@ bool ListTable::viewportEvent(int c, QObject *viewport, QEvent *event) {
         if (!isAlignedOn(m_mouseMoveLeader.at(c)))
             alignOn(m_mouseMoveLeader.at(c));
         return false;
+    case QEvent::ToolTip:
+        showToolTip(c, event);
+        return true;
     case QEvent::MouseButtonDblClick:
         // The first click of the pair has already selected the line.
         emit doubleClicked(c);

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class QKeyEvent;
 class QListWidget;
 
@@ -36,6 +38,13 @@ public:
     int selectedRow() const { return selectedRow(m_columns.first()); }
     void selectRow(int row);
 
+    // While hidden, each line of column c shows a row of bullets in place of its text, and a
+    // screen reader hears "hidden password", except a line whose text, without its trailing
+    // blanks, is `shownAsItself` (when given). text() still gives every line's own text.
+    void setTextHidden(int c, bool hidden, const QString &shownAsItself = QString());
+    // What a line shows: its text without the blanks after it, or the bullets standing for it.
+    QString shownText(int row, int c) const;
+
     QString text(int row, int c) const;
     // The texts of column c, top to bottom.
     QStringList columnTexts(int c) const;
@@ -48,6 +57,13 @@ public:
     void clear();
     // As clear() and appendRow() for each row: no line is selected and the first is on top.
     void setRows(const QList<QStringList> &rows);
+
+    // Hovering a line shows the whole row in a tool tip, made by `tip` from the row's number;
+    // an empty text shows none.
+    void setToolTips(std::function<QString(int row)> tip);
+    // A row as a tool tip shows it: a line per column, the list's name and what its line shows,
+    // without the blanks around it.
+    QString fieldsText(int row) const;
 
     // Aligns the other columns on column c, without any of them aligning again.
     void alignOn(int c);
@@ -71,6 +87,7 @@ private:
     bool pressesEmptySpace(int c, QEvent *event) const;
     bool viewportEvent(int c, QObject *viewport, QEvent *event);
     bool keyPressed(int c, QKeyEvent *key);
+    void showToolTip(int c, QEvent *event);
     bool deliver(QObject *receiver, QEvent *event);
     void clickedIn(int c);
     void scrolledIn(int c, int top);
@@ -79,6 +96,7 @@ private:
     QList<QObject *> m_lists;
     QList<QObject *> m_viewports;
     QList<int> m_mouseMoveLeader;
+    std::function<QString(int row)> m_toolTip;
     QObject *m_delivering = nullptr;
     int m_selectedAtPress = -1;
     bool m_scrolling = false;

@@ -57,6 +57,33 @@ void fileError(QWidget *parent, const FileError &error) {
     exclamation(parent, fileErrorTitle(), fileErrorText(error));
 }
 
+QString readOnlyFolderTitle() {
+    return QCoreApplication::translate("Messages", "Read-Only Folder");
+}
+
+QString readOnlyFolderText(const QString &folder) {
+    return QCoreApplication::translate("Messages",
+                                       "The data folder \"%1\" cannot be written to. Linkfold "
+                                       "shows its data, but changes cannot be saved there.")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+void readOnlyFolder(QWidget *parent, const QString &folder) {
+    exclamation(parent, readOnlyFolderTitle(), readOnlyFolderText(folder));
+}
+
+QString unreadableFolderTitle() {
+    return QCoreApplication::translate("Messages", "Unreadable Folder");
+}
+
+QString unreadableFolderText(const QString &folder, const QString &reason) {
+    return QCoreApplication::translate("Messages",
+                                       "The data folder \"%1\" cannot be read (%2). Linkfold "
+                                       "starts without its data, and changes cannot be saved "
+                                       "there.")
+        .arg(QDir::toNativeSeparators(folder), reason);
+}
+
 QString unloadedRecordsTitle(const UnloadedRecords &unloaded) {
     return unloaded.loaded < unloaded.total
                ? QCoreApplication::translate("Messages", "Too Many Records")

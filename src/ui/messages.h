@@ -34,6 +34,14 @@ QString fileErrorText(const FileError &error);
 QString unloadedRecordsTitle(const UnloadedRecords &unloaded);
 QString unloadedRecordsText(const UnloadedRecords &unloaded, const QString &what);
 
+// The data folder cannot be written: told once at start-up, and again for each change refused.
+QString readOnlyFolderTitle();
+QString readOnlyFolderText(const QString &folder);
+void readOnlyFolder(QWidget *parent, const QString &folder);
+// The data folder cannot be read at all: told once at start-up.
+QString unreadableFolderTitle();
+QString unreadableFolderText(const QString &folder, const QString &reason);
+
 // After a failed save on closing: whether to close and lose the unsaved changes. No is the
 // default.
 bool askCloseWithoutSaving(QWidget *parent, const QString &title);

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QStandardPaths>
 
 BrowserLauncher::BrowserLauncher(AppState &state, QWidget *dialogParent)
     : m_state(state)
@@ -30,14 +31,21 @@ BrowserLauncher::Result BrowserLauncher::LaunchInBrowser(const QString &argument
     // A browser file that cannot be created or opened is read as holding no browser, and the
     // locator reports the file when it tries to store one.
     (void)RecordFile(m_state.BrowserFilePath, BrowserRecord::Size).ensureExists();
-    QString path = readBrowserPath();
+    QString path = StoredBrowserPath(m_state.BrowserFilePath);
     if (path.isEmpty()) {
+        if (openWithDesktopDefault(argument))
+            return Result::Started;
+        // The browser located could not be stored.
+        if (m_state.FolderReadOnly) {
+            Messages::readOnlyFolder(m_dialogParent, m_state.WorkingDirectory);
+            return Result::Cancelled;
+        }
         showLocator();
         if (m_state.BrowserLocateCancelled) {
             m_state.BrowserLocateCancelled = false;
             return Result::Cancelled;
         }
-        path = readBrowserPath();
+        path = StoredBrowserPath(m_state.BrowserFilePath);
     }
     // Started directly, never by a shell: the argument reaches the browser as it stands.
     const QStringList arguments = argument.isEmpty() ? QStringList() : QStringList{argument};
@@ -46,10 +54,29 @@ BrowserLauncher::Result BrowserLauncher::LaunchInBrowser(const QString &argument
             m_dialogParent, QCoreApplication::translate("BrowserLauncher", "Error"),
             QCoreApplication::translate("BrowserLauncher",
                                         "Error loading file! Make sure the file you've "
-                                        "selected is your browser's EXE file."));
+                                        "selected is your browser's EXE file.") +
+                QStringLiteral("\n\n") +
+                QCoreApplication::translate("BrowserLauncher",
+                                            "The file that could not be started: %1")
+                    .arg(path.isEmpty()
+                             ? QCoreApplication::translate("BrowserLauncher", "none chosen")
+                             : path));
         return Result::Failed;
     }
     return Result::Started;
+}
+
+// The desktop's own handler of the URL or mail address, as other programs use it. There is
+// nothing for it to open in an empty argument.
+bool BrowserLauncher::openWithDesktopDefault(const QString &argument) {
+    if (argument.isEmpty())
+        return false;
+    const QString opener = DesktopOpenerPath();
+    return !opener.isEmpty() && QProcess::startDetached(opener, {argument});
+}
+
+QString DesktopOpenerPath() {
+    return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
 }
 
 void BrowserLauncher::showLocator() {
@@ -60,8 +87,8 @@ void BrowserLauncher::showLocator() {
     emit locatorClosed();
 }
 
-QString BrowserLauncher::readBrowserPath() const {
-    RecordFile file(m_state.BrowserFilePath, BrowserRecord::Size);
+QString StoredBrowserPath(const QString &browserFilePath) {
+    RecordFile file(browserFilePath, BrowserRecord::Size);
     QByteArray record;
     if (!file.readRecord(1, record))
         return {};

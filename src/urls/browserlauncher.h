@@ -9,8 +9,14 @@ struct AppState;
 class Form19;
 class QWidget;
 
-// Starts the browser stored in the browser file with one argument, asking the user to locate
-// the browser first when none is stored. The locator window is created on first use and then
+// The browser path held in the browser file; empty when none is stored or it cannot be read.
+QString StoredBrowserPath(const QString &browserFilePath);
+// The desktop's handler of links and mail addresses found on PATH; empty when there is none.
+QString DesktopOpenerPath();
+
+// Starts the browser stored in the browser file with one argument. When none is stored, the
+// desktop's default handler opens it, and only where there is none is the user asked to locate
+// the browser. The locator window is created on first use and then
 // only hidden and shown, until it is closed by its window frame.
 class BrowserLauncher : public QObject {
     Q_OBJECT
@@ -33,7 +39,7 @@ signals:
     void locatorClosed();
 
 private:
-    QString readBrowserPath() const;
+    [[nodiscard]] bool openWithDesktopDefault(const QString &argument);
     Form19 &locator();
 
     AppState &m_state;

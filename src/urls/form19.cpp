@@ -8,6 +8,7 @@
 #include "ui/listtable.h"
 #include "ui/messages.h"
 #include "ui/storabletext.h"
+#include "urls/browserlauncher.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -81,12 +82,16 @@ Form19::Form19(AppState &state, QWidget *parent)
     connect(ui->Command1, &QPushButton::clicked, this,
             [this] { choose(tr("Please locate the browser's file.")); });
     connect(ui->Command2, &QPushButton::clicked, this, &Form19::cancel);
+    connect(ui->Command3, &QPushButton::clicked, this, &Form19::useDesktopDefault);
 
     fillDriveList();
-    // The root is always there to fall back on.
-    if (!showDirectory(m_state.WorkingDirectory))
+    // Where the browser chosen before lies, else where programs are; the root is always there
+    // to fall back on.
+    const QString stored = StoredBrowserPath(m_state.BrowserFilePath);
+    if ((stored.isEmpty() || !showDirectory(parentOf(stored))) &&
+        !showDirectory(QStringLiteral("/usr/bin")))
         (void)showDirectory(QDir::rootPath());
-    setFixedSize(sizeHint());
+    FixSizeToScreen(this, sizeHint());
 }
 
 Form19::~Form19() = default;
@@ -203,18 +208,36 @@ void Form19::fileClicked() {
 
 // ---- OK and Cancel ----
 
+// The path in the box, picked or typed, must name a program that can be run.
 void Form19::choose(const QString &noSelectionText) {
-    const QString name = selectedFileName();
-    if (name.isEmpty()) {
+    const QString path = ui->Text1->text();
+    const QFileInfo program(path);
+    if (path.isEmpty() || !program.isAbsolute() || !program.isFile() || !program.isExecutable()) {
         Messages::exclamation(this, tr(LocateTitle), noSelectionText);
         return;
     }
-    if (!storeBrowserPath(ui->Text1->text()))
+    if (!storeBrowserPath(path))
         return;
     Messages::information(this, tr("New Default Browser Selected"),
                           tr("You have just selected \"%1\" as your new default "
                              "browser.")
-                              .arg(name));
+                              .arg(program.fileName()));
+    m_state.BrowserLocateCancelled = false;
+    done(Chosen);
+}
+
+// No browser stored: links open with the desktop's own handler.
+void Form19::useDesktopDefault() {
+    RecordFile file(m_state.BrowserFilePath, BrowserRecord::Size);
+    if (!file.replaceWhole({})) {
+        Messages::fileError(this, file.error());
+        return;
+    }
+    m_state.BrowserPath.clear();
+    ui->Text1->clear();
+    Messages::information(this, tr("New Default Browser Selected"),
+                          tr("Links and e-mail addresses will now open in the desktop's default "
+                             "browser."));
     m_state.BrowserLocateCancelled = false;
     done(Chosen);
 }
@@ -262,6 +285,7 @@ void Form19::showEvent(QShowEvent *event) {
     // What is on disk may have changed while the window was hidden; the place and the chosen
     // file stay.
     const QString selected = selectedFileName();
+    ui->Command3->setEnabled(!DesktopOpenerPath().isEmpty());
     fillDriveList();
     if (isReadableDirectory(m_directory)) {
         fillDirectoryList();

@@ -13,7 +13,8 @@ class ListTable;
 class QTreeWidgetItem;
 
 // "Locate Your Web Browser": the user picks the browser's program from the executable files
-// of a directory; OK stores its full path in the browser file. OK and Cancel only hide the
+// of a directory, or types its path; OK stores its full path in the browser file, "Use the
+// Desktop's Default" empties the file. OK and Cancel only hide the
 // window, so it reopens where it was left; its exec() result tells them from a close by the
 // window frame.
 class Form19 : public QDialog {
@@ -50,6 +51,7 @@ private:
     QString selectedFileName() const;
     void fileClicked();
     void choose(const QString &noSelectionText);
+    void useDesktopDefault();
     [[nodiscard]] bool storeBrowserPath(const QString &path);
     void cancel();
 

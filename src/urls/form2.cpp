@@ -8,7 +8,14 @@
 #include "ui/storabletext.h"
 #include "urls/urlentry.h"
 
+#include <QRegularExpression>
 #include <QShowEvent>
+
+namespace {
+
+const QRegularExpression AnyScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+
+} // namespace
 
 Form2::Form2(AppState &state, ListTable &table, QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
@@ -17,12 +24,12 @@ Form2::Form2(AppState &state, ListTable &table, QWidget *parent)
     , m_table(table) {
     ui->setupUi(this);
     ui->Frame1->setMinimumWidth(460);
-    KeepTypedText(ui->Combo1);
+    MakePasswordChoiceBox(ui->Combo1);
     KeepTypedText(ui->Combo2);
     connectSchemeOptions();
     connect(ui->Command1, &QPushButton::clicked, this, &Form2::addNow);
     connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(sizeHint());
+    FixSizeToScreen(this, sizeHint());
 }
 
 Form2::~Form2() = default;
@@ -31,14 +38,18 @@ void Form2::connectSchemeOptions() {
     const std::pair<QRadioButton *, QString> options[] = {
         {ui->Option8, QString()},
         {ui->Option1, QStringLiteral("http://")},
+        {ui->Option3, QStringLiteral("https://")},
         {ui->Option2, QStringLiteral("ftp://")},
         {ui->Option7, QStringLiteral("gopher://")},
         {ui->Option5, QStringLiteral("telnet://")},
         {ui->Option4, QStringLiteral("news:")},
         {ui->Option6, QStringLiteral("wais://")},
     };
-    for (const auto &[option, prefix] : options)
+    for (const auto &[option, prefix] : options) {
+        if (!prefix.isEmpty())
+            m_schemePrefixes.append(prefix);
         connect(option, &QRadioButton::clicked, this, [this, prefix] { startUrlWith(prefix); });
+    }
 }
 
 void Form2::showEvent(QShowEvent *event) {
@@ -68,14 +79,27 @@ void Form2::resetEntry() {
 }
 
 void Form2::fillChoices() {
-    FillComboList(ui->Combo1, m_state.PasswordChoices, m_state.PasswordChoiceCount);
+    FillPasswordChoices(ui->Combo1, m_state);
     FillComboList(ui->Combo2, m_state.EmailChoices, m_state.EmailChoiceCount);
 }
 
+// Only the scheme of what is typed gives way to the option's.
 void Form2::startUrlWith(const QString &prefix) {
-    ui->Text2->setText(prefix);
+    const QString typed = ui->Text2->text();
+    ui->Text2->setText(prefix + typed.mid(schemeLength(typed)));
     ui->Text2->setFocus();
     ui->Text2->end(false);
+}
+
+// A URL starts with a scheme when it starts with one of the options' prefixes, in any case, or
+// with any other name followed by "://". "localhost:8080" has none.
+qsizetype Form2::schemeLength(const QString &url) const {
+    for (const QString &prefix : m_schemePrefixes) {
+        if (url.startsWith(prefix, Qt::CaseInsensitive))
+            return prefix.size();
+    }
+    const QRegularExpressionMatch scheme = AnyScheme.match(url);
+    return scheme.hasMatch() ? scheme.capturedLength() : 0;
 }
 
 void Form2::addNow() {

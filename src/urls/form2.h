@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 #include <memory>
 
@@ -29,6 +30,7 @@ private:
     void resetEntry();
     void fillChoices();
     void startUrlWith(const QString &prefix);
+    qsizetype schemeLength(const QString &url) const;
     void addNow();
     bool entryIsAcceptable();
     void appendEntry();
@@ -36,4 +38,6 @@ private:
     std::unique_ptr<Ui::Form2> ui;
     AppState &m_state;
     ListTable &m_table;
+    // The prefixes of the scheme options but None.
+    QStringList m_schemePrefixes;
 };

@@ -59,6 +59,7 @@ Form23::Form23(QWidget *parent)
     ui->Table1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     ui->Table1->horizontalHeader()->setStretchLastSection(true);
     ui->Table1->sortByColumn(PageColumn, Qt::AscendingOrder);
+    FitToScreen(this);
     for (const auto &[column, width] : {std::pair{PageColumn, 140},
                                         {DescriptionColumn, 170},
                                         {UrlColumn, 220},

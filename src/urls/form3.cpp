@@ -26,11 +26,11 @@ Form3::Form3(AppState &state, QWidget *parent)
     , m_state(state) {
     ui->setupUi(this);
     ui->Frame1->setMinimumWidth(460);
-    KeepTypedText(ui->Combo1);
+    MakePasswordChoiceBox(ui->Combo1);
     KeepTypedText(ui->Combo2);
     connect(ui->Command1, &QPushButton::clicked, this, &Form3::ok);
     connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(sizeHint());
+    FixSizeToScreen(this, sizeHint());
 }
 
 Form3::~Form3() = default;
@@ -66,7 +66,7 @@ void Form3::takeDescription() {
 }
 
 void Form3::fillAssociations() {
-    FillComboList(ui->Combo1, m_state.PasswordChoices, m_state.PasswordChoiceCount);
+    FillPasswordChoices(ui->Combo1, m_state);
     FillComboList(ui->Combo2, m_state.EmailChoices, m_state.EmailChoiceCount);
     ui->Combo1->setEditText(associationShown(m_state.EditRowPassword));
     ui->Combo2->setEditText(associationShown(m_state.EditRowEmail));

@@ -36,7 +36,7 @@ Form4::Form4(AppState &state, ListTable &table, QWidget *parent)
     connect(ui->Command1, &QPushButton::clicked, this, &Form4::acceptComment);
     connect(ui->Command3, &QPushButton::clicked, this, &Form4::clearComment);
     connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(sizeHint());
+    FixSizeToScreen(this, sizeHint());
 }
 
 Form4::~Form4() = default;

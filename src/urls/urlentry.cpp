@@ -1,9 +1,52 @@
 #include "urls/urlentry.h"
 
+#include "ui/hiddenpassword.h"
 #include "ui/messages.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QStandardItemModel>
+
+namespace {
+
+// The passwords of the drop-down as they are listed: hidden or not, each with its login name.
+// A chosen line puts its password, its edit text, into the box.
+class PasswordChoiceModel : public QStandardItemModel {
+public:
+    static constexpr int LoginRole = Qt::UserRole + 1;
+
+    using QStandardItemModel::QStandardItemModel;
+
+    void setShown(bool shown) {
+        m_shown = shown;
+        if (rowCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override {
+        if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+            return QStandardItemModel::data(index, role);
+        const QString password = QStandardItemModel::data(index, Qt::EditRole).toString();
+        const QString login = QStandardItemModel::data(index, LoginRole).toString();
+        const QString shown = m_shown                   ? password
+                              : role == Qt::DisplayRole ? HiddenPasswordText
+                                                        : HiddenPasswordName();
+        if (login.isEmpty() || login == EmptyMarker)
+            return shown;
+        return QStringLiteral("%1 (%2)").arg(shown, login);
+    }
+
+private:
+    bool m_shown = false;
+};
+
+PasswordChoiceModel *passwordChoices(const QComboBox *combo) {
+    return static_cast<PasswordChoiceModel *>(combo->model());
+}
+
+} // namespace
 
 QString NoneIfEmpty(const QString &text) {
     return text.isEmpty() ? EmptyMarker : text;
@@ -18,6 +61,23 @@ void FillComboList(QComboBox *combo, const Table<QString, AppState::MaxChoices> 
     combo->clear();
     for (int k = 1; k <= qMin(count, AppState::MaxChoices); ++k)
         combo->addItem(choices(k));
+}
+
+void MakePasswordChoiceBox(QComboBox *combo) {
+    auto *model = new PasswordChoiceModel(combo);
+    combo->setModel(model);
+    KeepTypedText(combo);
+    AddRevealButton(combo->lineEdit(), false);
+    const QAction *reveal = combo->lineEdit()->findChild<QAction *>(QStringLiteral("showpassword"));
+    QObject::connect(reveal, &QAction::toggled, model, &PasswordChoiceModel::setShown);
+}
+
+void FillPasswordChoices(QComboBox *combo, const AppState &state) {
+    FillComboList(combo, state.PasswordChoices, state.PasswordChoiceCount);
+    for (int k = 1; k <= qMin(state.PasswordChoiceCount, AppState::MaxChoices); ++k)
+        combo->setItemData(k - 1, state.PasswordChoiceLogins(k), PasswordChoiceModel::LoginRole);
+    passwordChoices(combo)->setShown(state.PasswordsShown);
+    SetPasswordShown(combo->lineEdit(), state.PasswordsShown);
 }
 
 bool RefuseAsterisks(QWidget *parent, const QString &description) {

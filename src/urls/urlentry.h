@@ -21,5 +21,12 @@ void KeepTypedText(QComboBox *combo);
 void FillComboList(QComboBox *combo, const Table<QString, AppState::MaxChoices> &choices,
                    int count);
 
+// The association box of a password keeps exactly what is typed, and shows no password unless
+// asked to: its drop-down lists each password as bullets with its login name beside it, and
+// its box hides what it holds behind a reveal button. What it holds is the password itself.
+void MakePasswordChoiceBox(QComboBox *combo);
+// Fills its drop-down with the password choices and hides or shows them as PasswordsShown says.
+void FillPasswordChoices(QComboBox *combo, const AppState &state);
+
 // A description may hold no "*": it is the comment marker. Shows the refusal when it does.
 bool RefuseAsterisks(QWidget *parent, const QString &description);

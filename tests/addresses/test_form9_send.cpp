@@ -1,10 +1,14 @@
 #include "addressbookfixture.h"
+#include "desktopopener.h"
 #include "doubleclick.h"
 #include "recordingbrowser.h"
 #include "tempworkdir.h"
 #include "ui/listtable.h"
 
+#include "urls/form19.h"
+
 #include <QDate>
+#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -47,22 +51,32 @@ private slots:
 void TestForm9Send::theAddressReachesTheBrowserAsOneArgument_data() {
     QTest::addColumn<QString>("email");
     QTest::addColumn<QString>("argument");
-    QTest::newRow("padded by the file") << "ann@example.org"
-                                        << "mailto:ann@example.org";
-    QTest::newRow("blanks inside") << "  ann smith @ example . org"
-                                   << "mailto:  ann smith @ example . org";
-    QTest::newRow("blanks only") << "     "
-                                 << "mailto:";
-    QTest::newRow("characters of a shell") << "a&b;c|d$(e)`f`'g\"h@x"
-                                           << "mailto:a&b;c|d$(e)`f`'g\"h@x";
+    QTest::addColumn<bool>("browserStored");
+    for (const bool stored : {true, false}) {
+        const char *opener = stored ? "located browser" : "desktop's default";
+        QTest::addRow("%s: padded by the file", opener) << "ann@example.org"
+                                                        << "mailto:ann@example.org" << stored;
+        QTest::addRow("%s: blanks inside", opener)
+            << "  ann smith @ example . org"
+            << "mailto:  ann smith @ example . org" << stored;
+        QTest::addRow("%s: blanks only", opener) << "     "
+                                                 << "mailto:" << stored;
+        QTest::addRow("%s: characters of a shell", opener)
+            << "a&b;c|d$(e)`f`'g\"h@x"
+            << "mailto:a&b;c|d$(e)`f`'g\"h@x" << stored;
+    }
 }
 
 void TestForm9Send::theAddressReachesTheBrowserAsOneArgument() {
     QFETCH(QString, email);
     QFETCH(QString, argument);
+    QFETCH(bool, browserStored);
     TempWorkDir dir;
-    const RecordingBrowser browser(dir.filePath("browser"));
-    storeBrowser(dir, browser.path());
+    const DesktopOpener opener(dir.filePath("bin"), DesktopOpener::Recording);
+    const RecordingBrowser located(dir.filePath("browser"));
+    if (browserStored)
+        storeBrowser(dir, located.path());
+    const RecordingBrowser &browser = browserStored ? located : opener.recording();
     dir.write("email.lf", address("Ann", email, "        1/5/98"));
     Form1 form;
     form.show();
@@ -163,6 +177,7 @@ void TestForm9Send::aDoubleClickWithNothingSelectedAsksForARow() {
 // again and locates the browser.
 void TestForm9Send::cancelInTheLocatorLeavesTheDateAndAsksAgain() {
     TempWorkDir dir;
+    const DesktopOpener noOpener(dir.filePath("bin"), DesktopOpener::Missing);
     const RecordingBrowser browser(dir.filePath("browser"));
     dir.write("email.lf", address("Ann", "ann@x", "        1/5/98"));
     Form1 form;
@@ -179,6 +194,8 @@ void TestForm9Send::cancelInTheLocatorLeavesTheDateAndAsksAgain() {
                 })
         .window("Form19",
                 [](QWidget *w) {
+                    // The locator starts where programs are installed; the user goes here.
+                    QVERIFY(static_cast<Form19 *>(w)->showDirectory(QDir::currentPath()));
                     QListWidget *files = control<QListWidget>(w, "File1");
                     const auto found = files->findItems("browser", Qt::MatchExactly);
                     QVERIFY(!found.isEmpty());
@@ -212,7 +229,8 @@ void TestForm9Send::aFailedStartLeavesTheDate() {
     driver.window("Form9", clickRowAndPress(1, 0, "Command1"))
         .message("Error",
                  "Error loading file! Make sure the file you've selected is your browser's EXE "
-                 "file.")
+                 "file.\n\nThe file that could not be started: " +
+                     dir.filePath("removed-browser"))
         .window("Form9", [&](QWidget *w) {
             date = rowOf(w, 0).at(2);
             w->close();

@@ -283,6 +283,8 @@ void TestCommandLine::theProgramPrintsHelpAndVersionWithoutDisplay_data() {
     QTest::addColumn<QString>("expected");
     QTest::newRow("--help") << "--help"
                             << "--data-home";
+    QTest::newRow("--help tells of core dumps") << "--help"
+                                                << "--allow-core-dumps";
     QTest::newRow("--help names the program as started")
         << "--help"
         << "Usage: " LINKFOLD_BINARY " [options] [folder]\n";

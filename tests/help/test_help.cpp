@@ -28,11 +28,16 @@
 #include <QTextTable>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 class TestHelp : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void everyPageIsReadableInTheDesktopsColours_data();
+    void everyPageIsReadableInTheDesktopsColours();
     void everyTopicHasATitleAndLeadsBackToTheContents();
     void contentsLinksEveryTopic();
     void noLinkIsBroken();
@@ -117,10 +122,93 @@ QMap<QString, QString> keysOfButtons(const QWidget *window) {
     return keys;
 }
 
+// The dark scheme of a desktop theme, as qt6ct's "darker" gives it.
+QPalette darkPalette() {
+    QPalette palette;
+    const QColor window(0x2e, 0x2f, 0x30), base(0x1e, 0x1e, 0x1e), text(0xd3, 0xd3, 0xd3);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Mid, QColor(0x58, 0x58, 0x58));
+    palette.setColor(QPalette::Link, QColor(0x6e, 0xa8, 0xff));
+    palette.setColor(QPalette::ToolTipBase, QColor(0x3b, 0x3b, 0x30));
+    palette.setColor(QPalette::ToolTipText, text);
+    return palette;
+}
+
+double luminance(const QColor &colour) {
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+// The contrast ratio of the web's accessibility guidelines, 1 to 21.
+double contrast(const QColor &a, const QColor &b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Each piece of text of the page with its colour and what lies behind it.
+QStringList poorlyReadable(const QTextBrowser &browser) {
+    const QPalette &palette = browser.palette();
+    QStringList poor;
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+        QTextCursor cursor(block);
+        const QTextTable *table = cursor.currentTable();
+        QBrush behind = block.blockFormat().background();
+        if (behind.style() == Qt::NoBrush && table)
+            behind = table->cellAt(cursor).format().background();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.text().trimmed().isEmpty())
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            const QColor text = format.foreground().style() == Qt::NoBrush
+                                    ? palette.color(QPalette::Text)
+                                    : format.foreground().color();
+            const QBrush own = format.background();
+            const QColor back = own.style() != Qt::NoBrush      ? own.color()
+                                : behind.style() != Qt::NoBrush ? behind.color()
+                                                                : palette.color(QPalette::Base);
+            if (contrast(text, back) < 4.5)
+                poor.append(QStringLiteral("\"%1\" %2 on %3")
+                                .arg(fragment.text().left(30), text.name(), back.name()));
+        }
+    }
+    return poor;
+}
+
 } // namespace
 
 void TestHelp::initTestCase() {
     HelpTopics::loadResources();
+}
+
+void TestHelp::everyPageIsReadableInTheDesktopsColours_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::palette();
+    QTest::newRow("dark") << darkPalette();
+}
+
+// The palette may change while the window is open, as a theme changes.
+void TestHelp::everyPageIsReadableInTheDesktopsColours() {
+    QFETCH(QPalette, palette);
+    HelpWindow window;
+    window.showTopic(HelpTopics::Contents);
+    window.setPalette(palette);
+    auto *browser = window.findChild<QTextBrowser *>();
+    for (const int context : HelpTopics::all()) {
+        window.showTopic(context);
+        const QStringList poor = poorlyReadable(*browser);
+        QVERIFY2(poor.isEmpty(),
+                 qPrintable(HelpTopics::url(context).toString() + ": " + poor.join("; ")));
+    }
 }
 
 void TestHelp::everyTopicHasATitleAndLeadsBackToTheContents() {
@@ -442,8 +530,10 @@ void TestHelp::helpKeyAnswersForItsOwnMainWindow_data() {
 void TestHelp::helpKeyAnswersForItsOwnMainWindow() {
     QFETCH(int, pressedIn);
     TempWorkDir dir;
+    // Two programs, each on a folder of its own.
+    QVERIFY(QDir(dir.path()).mkdir("second"));
     Form1 first;
-    Form1 second;
+    Form1 second(dir.filePath("second"));
     const QList<Form1 *> forms = {&first, &second};
     QList<QLineEdit *> edits;
     for (Form1 *form : forms) {

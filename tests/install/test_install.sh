@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the build given as argument into a temporary DESTDIR and a temporary prefix, checks
 # the installed files with the desktop entry and AppStream validators, starts the program the way
-# the menu entry does, and uninstalls both installs again.
+# the menu entry does, compares its window's class under Xvfb with the entry's, and uninstalls
+# both installs again.
 set -euo pipefail
 build="$1"
 id=io.github.linkfold.Linkfold
 sizes=(16 22 24 32 48 64 128 256)
 
-for tool in desktop-file-validate appstreamcli; do
+for tool in desktop-file-validate appstreamcli Xvfb xdotool xprop; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -16,11 +17,13 @@ done
 
 tmp="$(mktemp -d)"
 pid=
+xvfb=
 # The build's record of a real install, which the installs here replace, is put back at the end.
 record="$build/linkfold-installed.cmake"
 [ -f "$record" ] && cp -p "$record" "$tmp/record"
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     if [ -f "$tmp/record" ]; then
         cp -p "$tmp/record" "$record"
     else
@@ -106,6 +109,40 @@ pid=
 [ "$(stat -c %a "$data")" = 700 ] || fail "$data has mode $(stat -c %a "$data")"
 [ "$(ls -A "$home")" = .local ] || fail "files in the home folder: $(ls -A "$home")"
 
+echo "== The window's class is the entry's StartupWMClass"
+wmclass="$(sed -n 's/^StartupWMClass=//p' "$desktop")"
+[ -n "$wmclass" ] || fail "the desktop entry has no StartupWMClass"
+# Xvfb picks a free display itself and writes its number when it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb=$!
+display=
+for _ in $(seq 100); do
+    display="$(head -n 1 "$tmp/display")"
+    [ -n "$display" ] && break
+    sleep 0.1
+done
+[ -n "$display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+mkdir "$tmp/x11data"
+# libxkbcommon-x11 hands strndup a field without a terminator within the bytes it reads; strndup
+# stops at its bound, but AddressSanitizer's strict string checks report it.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+(cd "$tmp/x11data" && exec env -u WAYLAND_DISPLAY DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+    "$root/bin/linkfold" "$tmp/x11data") &
+pid=$!
+window=
+for _ in $(seq 100); do
+    window="$(DISPLAY=":$display" xdotool search --onlyvisible --name '^Linkfold$' 2>/dev/null |
+        head -n 1)" || true
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no Linkfold window on the display"
+# WM_CLASS(STRING) = "instance", "class"
+class="$(DISPLAY=":$display" xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')"
+[ "$class" = "$wmclass" ] || fail "the window's class is '$class', the entry's '$wmclass'"
+kill -TERM "$pid"
+wait "$pid" || true
+pid=
 echo "== Uninstalling the DESTDIR install"
 cmake -P "$build/uninstall.cmake" >/dev/null
 left="$(cd "$tmp/dest" && find . -type f -o -type l)"

@@ -16,10 +16,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTest>
 
 #include <csignal>
+#include <memory>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,12 +34,19 @@ class TestFaults : public QObject {
 private slots:
     void aFileThatIsNoFileIsNeverOpened_data();
     void aFileThatIsNoFileIsNeverOpened();
-    void aReadOnlyFolderIsReported();
+    void aFolderThatCannotBeWrittenIsOnlyShown_data();
+    void aFolderThatCannotBeWrittenIsOnlyShown();
     void aFullDiskIsReported_data();
     void aFullDiskIsReported();
     void theUsersFilesSurviveAStart_data();
     void theUsersFilesSurviveAStart();
+    void aSecondLinkfoldOnTheFolderTouchesNothing();
+    void theLockOfALinkfoldThatIsGoneIsTakenOver_data();
+    void theLockOfALinkfoldThatIsGoneIsTakenOver();
 };
+
+enum class Unwritable { OtherUsersFolder, UnreadableFolder, ReadOnlyMedium };
+Q_DECLARE_METATYPE(Unwritable)
 
 namespace {
 
@@ -129,28 +139,78 @@ void saveAndExitFailing(Form1 &form, const QString &folder, ModalDriver &driver)
     }
 }
 
-// The user's steps in a folder that cannot be written to: each failure is told, the page and
-// the address book are not replaced, and the program ends.
-void runReadOnlyStep(const QString &folder) {
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(folder));
+// The user's steps in a folder that cannot be written to: one message at the start, the data
+// shown, a change refused with that message, the address book shown and closed without a write,
+// and Update Database and Exit with nothing to save and nothing said about it.
+void runReadOnlyStep(const QString &folder, bool readable) {
     {
-        Form1 form;
-        form.show();
-        form.table().appendRow({"new", "http://new.example/", "NONE", "NONE"});
+        const QString readOnly = Messages::readOnlyFolderText(folder);
         ModalDriver driver;
-        driver.window("Form9", [](QWidget *w) { press(w, "Command5"); })
-            .message(Messages::FileErrorTitle, {})
-            .message("Email Addresses", {}, QMessageBox::Yes)
+        if (readable)
+            driver.message(Messages::readOnlyFolderTitle(), readOnly);
+        else
+            driver.message(Messages::unreadableFolderTitle(), {});
+        driver.start();
+        Form1 form(folder);
+        form.show();
+        QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+        QCOMPARE(form.windowTitle(), QString("Linkfold (read-only)"));
+        QCOMPARE(form.table().rowCount(), readable ? 3 : 0);
+
+        driver.message(Messages::readOnlyFolderTitle(), readOnly).start();
+        press(&form, "Command5");
+        QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+        // Every other command that would change a file is refused the same way, before any
+        // dialog of its own.
+        const QStringList changing = {"newpage",   "deletepage",      "renamepage",
+                                      "clearpage", "changebrowser4",  "sortbydescription",
+                                      "comment",   "importbookmarks", "checklinks"};
+        for (const QString &action : changing) {
+            driver.message(Messages::readOnlyFolderTitle(), readOnly).start();
+            trigger(form, qPrintable(action));
+            QVERIFY2(driver.finish(), qPrintable(action + ": " + driver.failure()));
+        }
+        driver.window("Form9", [](QWidget *w) { press(w, "Command2"); })
+            .message(Messages::readOnlyFolderTitle(), readOnly)
+            .window("Form9", [](QWidget *w) { press(w, "Command5"); })
             .start();
         press(&form, "Command2");
         QVERIFY2(driver.finish(), qPrintable(driver.failure()));
-        QVERIFY(driver.messages().first().text.startsWith(
-            fileErrorText(QDir(folder).filePath("email.lf"), {})));
-        ModalDriver saving;
-        saveAndExitFailing(form, folder, saving);
+        driver.message("Update Database", "The database has been updated.").start();
+        trigger(form, "update");
+        QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+        driver.message("Exit Linkfold", "Are you sure you want to exit Linkfold?", QMessageBox::Yes)
+            .start();
+        trigger(form, "exit5");
+        QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+        QVERIFY(!form.isVisible());
+        QCOMPARE(driver.messages().size(), 5 + changing.size());
     }
-    QVERIFY(QDir::setCurrent(previous));
+}
+
+// Runs this test function again as "nobody", who may not write the folder, for the step.
+void runStepAsNobody(const QString &folder) {
+    QProcess step;
+    step.setProcessChannelMode(QProcess::ForwardedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(StepFolderVariable, folder);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("HOME", QDir::tempPath());
+    environment.remove("XDG_RUNTIME_DIR");
+    step.setProcessEnvironment(environment);
+    step.setWorkingDirectory(QDir::tempPath());
+    step.start(QStandardPaths::findExecutable("setpriv"),
+               {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                QCoreApplication::applicationFilePath(),
+                QString("aFolderThatCannotBeWrittenIsOnlyShown:%1").arg(QTest::currentDataTag())});
+    QVERIFY(step.waitForStarted());
+    QVERIFY(step.waitForFinished(60000));
+    QCOMPARE(step.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(step.exitCode(), 0);
+}
+
+void chownTo(const QString &path, const passwd *user) {
+    QVERIFY(::chown(QFile::encodeName(path).constData(), user->pw_uid, user->pw_gid) == 0);
 }
 
 } // namespace
@@ -223,54 +283,63 @@ void TestFaults::aFileThatIsNoFileIsNeverOpened() {
         QVERIFY2(seen.title != "Update Database", "a save that failed was reported as done");
 }
 
-// The folder and its files belong to an ordinary user who cannot write the folder: files can be
-// written in place but not replaced. Root may write anywhere, so the step runs as "nobody".
-void TestFaults::aReadOnlyFolderIsReported() {
+void TestFaults::aFolderThatCannotBeWrittenIsOnlyShown_data() {
+    QTest::addColumn<Unwritable>("kind");
+    QTest::newRow("another user's folder") << Unwritable::OtherUsersFolder;
+    QTest::newRow("a folder that cannot be read") << Unwritable::UnreadableFolder;
+    QTest::newRow("a read-only medium") << Unwritable::ReadOnlyMedium;
+}
+
+// Another user's folder and a read-only mount, made for real. Root may write anywhere but on a
+// read-only mount, so another user's folder is tried as "nobody".
+void TestFaults::aFolderThatCannotBeWrittenIsOnlyShown() {
+    QFETCH(Unwritable, kind);
     const QString stepFolder = qEnvironmentVariable(StepFolderVariable);
     if (!stepFolder.isEmpty()) {
-        runReadOnlyStep(stepFolder);
+        runReadOnlyStep(stepFolder, kind != Unwritable::UnreadableFolder);
         return;
     }
+    if (::geteuid() != 0)
+        QSKIP("needs root: to mount a file system, and to give a folder to another user");
+    const passwd *nobody = ::getpwnam("nobody");
+    if (!nobody || QStandardPaths::findExecutable("setpriv").isEmpty())
+        QSKIP("there is no user \"nobody\" or no setpriv to run a step as that user");
     QTemporaryDir base(QDir::tempPath() + "/linkfold-readonly-XXXXXX");
     QVERIFY(base.isValid());
+    QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
     const QString folder = base.filePath("data");
     QVERIFY(QDir().mkdir(folder));
     const Files files = fullFolder();
-    QVERIFY(writeFiles(folder, files));
-    if (::geteuid() != 0) {
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        runReadOnlyStep(folder);
-        QVERIFY(
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    } else {
-        const passwd *nobody = ::getpwnam("nobody");
-        const QString setpriv = QStandardPaths::findExecutable("setpriv");
-        if (!nobody || setpriv.isEmpty())
-            QSKIP("running as root, and there is no user \"nobody\" or no setpriv to drop to");
-        QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
-        for (const QString &name : files.keys()) {
-            const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
-            QVERIFY(::chown(path.constData(), nobody->pw_uid, nobody->pw_gid) == 0);
-        }
-        QVERIFY(::chown(QFile::encodeName(folder).constData(), nobody->pw_uid, nobody->pw_gid) ==
-                0);
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
-        QProcess step;
-        step.setProcessChannelMode(QProcess::ForwardedChannels);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(StepFolderVariable, folder);
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("HOME", folder);
-        environment.remove("XDG_RUNTIME_DIR");
-        step.setProcessEnvironment(environment);
-        step.setWorkingDirectory(folder);
-        step.start(setpriv, {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
-                             QCoreApplication::applicationFilePath(), "aReadOnlyFolderIsReported"});
-        QVERIFY(step.waitForStarted());
-        QVERIFY(step.waitForFinished(60000));
-        QCOMPARE(step.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(step.exitCode(), 0);
+    if (kind == Unwritable::ReadOnlyMedium) {
+        SmallDisk medium(folder, 1024 * 1024);
+        if (!medium.isMounted())
+            QSKIP(qPrintable(medium.skipReason()));
+        QVERIFY(writeFiles(folder, files));
+        QVERIFY(::mount(nullptr, QFile::encodeName(folder).constData(), nullptr,
+                        MS_REMOUNT | MS_RDONLY, nullptr) == 0);
+        runReadOnlyStep(folder, true);
+        if (QTest::currentTestFailed())
+            return;
+        for (auto it = files.begin(); it != files.end(); ++it)
+            QCOMPARE(bytesOf(QDir(folder).filePath(it.key())), it.value());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList(files.keys()));
+        return;
     }
+    QVERIFY(writeFiles(folder, files));
+    // An unreadable folder is root's own; another user's is nobody's, with files nobody could
+    // write in place.
+    if (kind == Unwritable::OtherUsersFolder) {
+        for (const QString &name : files.keys())
+            chownTo(QDir(folder).filePath(name), nobody);
+        chownTo(folder, nobody);
+    }
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(),
+                    kind == Unwritable::OtherUsersFolder ? 0555 : 0700) == 0);
+    runStepAsNobody(folder);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
     for (auto it = files.begin(); it != files.end(); ++it)
         QCOMPARE(bytesOf(QDir(folder).filePath(it.key())), it.value());
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -383,6 +452,103 @@ void TestFaults::theUsersFilesSurviveAStart() {
         QCOMPARE(dir.read(name), QByteArray("the user's own"));
     for (auto it = files.begin(); it != files.end(); ++it)
         QCOMPARE(dir.read(it.key()), it.value());
+}
+
+// While one Linkfold works on a folder, a second one on it (here in the same process, as a second
+// start would) reads nothing, changes nothing, not even the deletion the first has under way,
+// says who holds the folder and has the first one's window brought to the front.
+void TestFaults::aSecondLinkfoldOnTheFolderTouchesNothing() {
+    TempWorkDir dir;
+    const Files files = fullFolder();
+    QVERIFY(writeFiles(dir.path(), files));
+    auto first = std::make_unique<Form1>();
+    first->showMinimized();
+    QVERIFY(QTest::qWaitForWindowExposed(first.get()) || first->isMinimized());
+    // The first is half-way through deleting page 1 of 2.
+    Files during = files;
+    during.insert("pageno.lf", PageNameRecord{"Home"}.toBytes() + PageNameRecord{"Two"}.toBytes());
+    during.insert(
+        OwnFiles::journalName("pageno.lf"),
+        QByteArray("Linkfold deletes page 1 of 2").leftJustified(PageNameRecord::Size, ' ') +
+            PageNameRecord{"Two"}.toBytes());
+    during.insert(OwnFiles::setAsideName("urls 1.lf"), files.value("urls 1.lf"));
+    during.insert("urls 2.lf", QByteArray());
+    during.remove("urls 1.lf");
+    QFile::remove(dir.filePath("urls 1.lf"));
+    QVERIFY(writeFiles(dir.path(), during));
+    during.insert(OwnFiles::lockName(), dir.read(OwnFiles::lockName()));
+
+    ModalDriver driver;
+    driver.message("Linkfold Is Already Running", {}).start();
+    {
+        Form1 second;
+        QVERIFY(second.folderInUse());
+        QCOMPARE(second.table().rowCount(), 0);
+        second.reportFolderInUse();
+        second.close();
+    }
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    const QString text = driver.messages().first().text;
+    for (const QString &part :
+         {QDir::toNativeSeparators(dir.path()), QString::number(QCoreApplication::applicationPid()),
+          QSysInfo::machineHostName()})
+        QVERIFY2(text.contains(part), qPrintable(text));
+    QTRY_VERIFY(!first->isMinimized());
+    Files found;
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+        found.insert(name, dir.read(name));
+    QCOMPARE(found, during);
+
+    // Once the first has ended, the next start works on the folder and finishes the deletion.
+    first.reset();
+    QVERIFY(!dir.exists(OwnFiles::lockName()));
+    Form1 next;
+    QVERIFY(!next.folderInUse());
+    QVERIFY(!dir.exists(OwnFiles::journalName("pageno.lf")));
+    QCOMPARE(dir.read("pageno.lf"), PageNameRecord{"Two"}.toBytes());
+}
+
+void TestFaults::theLockOfALinkfoldThatIsGoneIsTakenOver_data() {
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("a lock naming a process that is gone") << false;
+    QTest::newRow("the lock of a Linkfold killed while it ran") << true;
+}
+
+void TestFaults::theLockOfALinkfoldThatIsGoneIsTakenOver() {
+    QFETCH(bool, killed);
+    TempWorkDir dir;
+    QVERIFY(writeFiles(dir.path(), fullFolder()));
+    const QString lock = dir.filePath(OwnFiles::lockName());
+    QProcess program;
+    if (killed) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(environment);
+        program.start(LINKFOLD_BINARY, {dir.path()});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(lock).size() > 0, 10000);
+        program.kill();
+        QVERIFY(program.waitForFinished());
+    } else {
+        program.start("true");
+        QVERIFY(program.waitForStarted());
+        const QByteArray gone = QByteArray::number(program.processId()) + "\nlinkfold\n" +
+                                QSysInfo::machineHostName().toUtf8() + "\n";
+        QVERIFY(program.waitForFinished());
+        QVERIFY(writeFiles(dir.path(), {{OwnFiles::lockName(), gone}}));
+    }
+    QVERIFY(QFileInfo::exists(lock));
+
+    ModalDriver driver;
+    driver.start();
+    Form1 form;
+    form.show();
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QVERIFY(driver.messages().isEmpty());
+    QVERIFY(!form.folderInUse());
+    QCOMPARE(form.table().rowCount(), 3);
+    QVERIFY(dir.read(OwnFiles::lockName())
+                .startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
 }
 
 QTEST_MAIN(TestFaults)

@@ -634,14 +634,12 @@ void TestForm1Bookmarks::exportNeverReplacesTheDataFiles() {
         path = elsewhere.filePath("mail.html");
         QVERIFY(QFile::link(dir.filePath(chosen), path));
     }
-    if (chosen == ".linkfold.lock")
-        dir.write(chosen, "4321\nlinkfold\nhost\n");
+    // The lock is the running program's own.
+    Form1 form;
+    form.show();
     QMap<QString, QByteArray> before;
     for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
         before.insert(name, dir.read(name));
-
-    Form1 form;
-    form.show();
     ModalDriver driver;
     driver.window("exportfile", typePath(path));
     if (QFileInfo::exists(path))

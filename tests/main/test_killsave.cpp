@@ -1,8 +1,11 @@
 #include "data/appstate.h"
+#include "data/ownfiles.h"
 #include "data/records.h"
+#include "folderfiles.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "tempworkdir.h"
+#include "xdisplay.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,10 +15,10 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <unistd.h>
 
@@ -24,8 +27,6 @@
 // each whole, and nothing else. The program runs on a display of its own and is driven by
 // keys and clicks, so it needs no hook for the test.
 namespace {
-
-using Folder = QMap<QString, QByteArray>;
 
 constexpr int Pages = 30;
 constexpr int Rows = 100;
@@ -99,23 +100,6 @@ Folder afterSavingPageOneEmpty(const Folder &before) {
     Folder after = before;
     after.insert(pageFile(1), QByteArray());
     return after;
-}
-
-Folder readFolder(const QString &path) {
-    Folder folder;
-    for (const QFileInfo &info : QDir(path).entryInfoList(QDir::Files | QDir::Hidden)) {
-        QFile file(info.filePath());
-        folder.insert(info.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : "?");
-    }
-    return folder;
-}
-
-void writeFolder(const QString &path, const Folder &folder) {
-    for (auto it = folder.cbegin(); it != folder.cend(); ++it) {
-        QFile file(QDir(path).filePath(it.key()));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(it.value()), it.value().size());
-    }
 }
 
 int recordSize(const QString &name) {
@@ -253,21 +237,15 @@ class TestKillSave : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void everyKillLeavesTheFilesBeforeOrAfterTheSave();
     void editsKilledAreOfferedAtTheNextStart_data();
     void editsKilledAreOfferedAtTheNextStart();
     void everyKillDuringAnImportLeavesNoPageOrAllOfThem();
 
 private:
-    bool xdotool(const QStringList &arguments, QByteArray *output = nullptr);
-    QString findWindow(const QString &title, int timeoutMs = 10000);
-    bool waitUntilGone(const QString &title);
-    bool focusAndType(const QString &title, const QString &keys);
     bool clickButton(const QString &button);
     bool clickAt(const QString &title, QPoint at);
     bool startSave(QProcess &program, Save save);
-    QProcessEnvironment programEnvironment() const;
     [[nodiscard]] bool startProgram(QProcess &program, const QString &folder);
     void notePositions(const QString &title, QWidget *window);
     void findPositions(const QString &folder);
@@ -276,29 +254,17 @@ private:
     bool startImport(const QString &path);
     static void startAgain(const QString &folder);
 
-    QProcess m_display;
-    QString m_displayName;
+    XDisplay m_display;
     QMap<QString, QPoint> m_buttons;
     // The lines of List1 and the buttons of each window, by its title: "Passwords row 0".
     QMap<QString, QPoint> m_positions;
 };
 
 void TestKillSave::initTestCase() {
-    for (const char *tool : {"Xvfb", "xdotool"}) {
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            QSKIP(qPrintable(QString("%1 is not installed (scripts/test installs it)").arg(tool)));
-    }
-    // Xvfb picks a free display itself and writes its number when it is ready.
-    m_display.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                             "-noreset"});
-    QVERIFY(m_display.waitForStarted());
-    QElapsedTimer waited;
-    waited.start();
-    while (!m_display.canReadLine() && waited.elapsed() < 10000)
-        m_display.waitForReadyRead(100);
-    const QByteArray number = m_display.readLine().trimmed();
-    QVERIFY2(!number.isEmpty(), "Xvfb did not say which display it took");
-    m_displayName = ":" + QString::fromLatin1(number);
+    if (!XDisplay::missingTools().isEmpty())
+        QSKIP(qPrintable(
+            QString("%1 not installed (scripts/test installs it)").arg(XDisplay::missingTools())));
+    QVERIFY2(m_display.start(), "Xvfb did not say which display it took");
 
     // Where the buttons are: the window stands at the top left without a window manager, laid
     // out as here.
@@ -313,85 +279,34 @@ void TestKillSave::initTestCase() {
     }
 }
 
-void TestKillSave::cleanupTestCase() {
-    if (m_display.state() == QProcess::NotRunning)
-        return;
-    m_display.terminate();
-    if (!m_display.waitForFinished(5000))
-        m_display.kill();
-}
-
-bool TestKillSave::xdotool(const QStringList &arguments, QByteArray *output) {
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", m_displayName);
-    tool.setProcessEnvironment(environment);
-    tool.start("xdotool", arguments);
-    if (!tool.waitForFinished(10000))
-        return false;
-    if (output)
-        *output = tool.readAllStandardOutput();
-    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
-
-QString TestKillSave::findWindow(const QString &title, int timeoutMs) {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < timeoutMs) {
-        QByteArray found;
-        if (xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}, &found) &&
-            !found.trimmed().isEmpty())
-            return QString::fromLatin1(found.trimmed().split('\n').last());
-        QTest::qSleep(5);
-    }
-    return {};
-}
-
-bool TestKillSave::waitUntilGone(const QString &title) {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 10000) {
-        QByteArray found;
-        xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}, &found);
-        if (found.trimmed().isEmpty())
-            return true;
-        QTest::qSleep(5);
-    }
-    return false;
-}
-
-// Keys go to the window that has the input focus, and without a window manager nobody gives it.
-bool TestKillSave::focusAndType(const QString &title, const QString &keys) {
-    const QString window = findWindow(title);
-    return !window.isEmpty() && xdotool({"windowfocus", "--sync", window}) &&
-           xdotool(QStringList{"key"} + keys.split(' '));
-}
-
 bool TestKillSave::clickButton(const QString &button) {
     return clickAt("Linkfold", m_buttons.value(button));
 }
 
 bool TestKillSave::clickAt(const QString &title, QPoint at) {
-    const QString window = findWindow(title);
-    return !window.isEmpty() && xdotool({"mousemove", "--window", window, QString::number(at.x()),
-                                         QString::number(at.y()), "click", "1"});
+    const QString window = m_display.findWindow(title);
+    return !window.isEmpty() &&
+           m_display.xdotool({"mousemove", "--window", window, QString::number(at.x()),
+                              QString::number(at.y()), "click", "1"});
 }
 
 // Brings the program to the moment of the save and starts it.
 bool TestKillSave::startSave(QProcess &program, Save save) {
     if (save == Save::DeletePage)
-        return focusAndType("Linkfold", "ctrl+d") && focusAndType("Delete Page", "Tab Return");
+        return m_display.focusAndType("Linkfold", "ctrl+d") &&
+               m_display.focusAndType("Delete Page", "Tab Return");
     // Both questions have the focus on No; Tab takes it to Yes, which Return presses at once.
-    if (!focusAndType("Linkfold", "ctrl+c") || !focusAndType("Clear Page", "Tab Return") ||
-        !waitUntilGone("Clear Page"))
+    if (!m_display.focusAndType("Linkfold", "ctrl+c") ||
+        !m_display.focusAndType("Clear Page", "Tab Return") ||
+        !m_display.waitUntilGone("Clear Page"))
         return false;
     switch (save) {
     case Save::UpdateDatabase:
-        return focusAndType("Linkfold", "ctrl+u");
+        return m_display.focusAndType("Linkfold", "ctrl+u");
     case Save::NextPage:
         return clickButton("Command10");
     case Save::SessionEnd:
-        if (!clickButton("Command1") || findWindow("Passwords").isEmpty())
+        if (!clickButton("Command1") || m_display.findWindow("Passwords").isEmpty())
             return false;
         return ::kill(pid_t(program.processId()), SIGTERM) == 0;
     case Save::DeletePage:
@@ -400,21 +315,9 @@ bool TestKillSave::startSave(QProcess &program, Save save) {
     return false;
 }
 
-QProcessEnvironment TestKillSave::programEnvironment() const {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", m_displayName);
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    // libxkbcommon-x11 hands strndup a field that has no terminator within the bytes it reads;
-    // strndup stops at its bound, but strict checking reports it.
-    if (environment.contains("ASAN_OPTIONS"))
-        environment.insert("ASAN_OPTIONS",
-                           environment.value("ASAN_OPTIONS") + ":strict_string_checks=0");
-    return environment;
-}
-
 // The real program on the folder, on the test's display, its output dropped.
 bool TestKillSave::startProgram(QProcess &program, const QString &folder) {
-    program.setProcessEnvironment(programEnvironment());
+    program.setProcessEnvironment(m_display.programEnvironment());
     program.setWorkingDirectory(folder);
     program.setStandardOutputFile(QProcess::nullDevice());
     program.setStandardErrorFile(QProcess::nullDevice());
@@ -432,8 +335,10 @@ void TestKillSave::startAgain(const QString &folder) {
 
 // File > Import Bookmarks…, the path typed into the file dialog and Return.
 bool TestKillSave::startImport(const QString &path) {
-    return focusAndType("Linkfold", "alt+f i") && focusAndType("Import Bookmarks", "ctrl+a") &&
-           xdotool({"type", "--delay", "0", path}) && xdotool({"key", "Return"});
+    return m_display.focusAndType("Linkfold", "alt+f i") &&
+           m_display.focusAndType("Import Bookmarks", "ctrl+a") &&
+           m_display.xdotool({"type", "--delay", "0", path}) &&
+           m_display.xdotool({"key", "Return"});
 }
 
 void TestKillSave::everyKillDuringAnImportLeavesNoPageOrAllOfThem() {
@@ -455,6 +360,10 @@ void TestKillSave::everyKillDuringAnImportLeavesNoPageOrAllOfThem() {
     int whole = 0;
     int none = 0;
     int beyond = 0;
+    // The kill falls at random within a window that widens while no import has been seen to end
+    // before its kill and narrows while none has been cut short, so that a slow build (the
+    // sanitizers') still lands on both sides.
+    quint32 window = 150000;
     for (int trial = 0; trial < trials; ++trial) {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -463,7 +372,7 @@ void TestKillSave::everyKillDuringAnImportLeavesNoPageOrAllOfThem() {
         QVERIFY(startProgram(program, dir.path()));
         const bool started = startImport(path);
         if (started)
-            ::usleep(random.bounded(150000u));
+            ::usleep(random.bounded(window));
         ::kill(pid_t(program.processId()), SIGKILL);
         program.waitForFinished(10000);
         QVERIFY2(started, qPrintable(QString("trial %1: the import did not start").arg(trial)));
@@ -475,11 +384,15 @@ void TestKillSave::everyKillDuringAnImportLeavesNoPageOrAllOfThem() {
         }
         if (data == after) {
             ++whole;
+            if (none == 0)
+                window = std::max(window / 2, 1000u);
             continue;
         }
         const int left = pageFilesBeyondTheNames(data);
         if (data == before) {
             ++none;
+            if (whole == 0)
+                window = std::min(window * 2, 8000000u);
             beyond += left > 0 ? 1 : 0;
             continue;
         }
@@ -609,7 +522,7 @@ bool TestKillSave::deleteFirstLine(const QString &title, int line, const QString
     // The question has the focus on No; Tab takes it to Yes.
     return clickAt(title, m_positions.value(QString("%1 row %2").arg(title).arg(line))) &&
            clickAt(title, m_positions.value(title + " " + deleteButton)) &&
-           focusAndType(question, "Tab Return") && waitUntilGone(question);
+           m_display.focusAndType(question, "Tab Return") && m_display.waitUntilGone(question);
 }
 
 void TestKillSave::editsKilledAreOfferedAtTheNextStart_data() {
@@ -654,24 +567,32 @@ void TestKillSave::editsKilledAreOfferedAtTheNextStart() {
     kept.insert(copyName, edited.value(book < 0 ? pageFile(1) : KilledBooks.at(book).file));
     QElapsedTimer waited;
     waited.start();
-    while (readFolder(dir.path()) != kept && waited.elapsed() < 10000)
+    // The lock of the program killed stays until the next start takes it over.
+    const auto foundBesideTheLock = [&] {
+        Folder found = readFolder(dir.path());
+        found.remove(OwnFiles::lockName());
+        return found;
+    };
+    while (foundBesideTheLock() != kept && waited.elapsed() < 10000)
         QTest::qWait(20);
     ::kill(pid_t(program.processId()), SIGKILL);
     program.waitForFinished(10000);
-    QCOMPARE(readFolder(dir.path()), kept);
+    QCOMPARE(foundBesideTheLock(), kept);
 
     QProcess next;
     QVERIFY(startProgram(next, dir.path()));
     // The question has the focus on Yes; Tab takes it to No.
-    QVERIFY(focusAndType("Restore Unsaved Changes", restore ? "Return" : "Tab Return"));
-    QVERIFY(waitUntilGone("Restore Unsaved Changes"));
+    QVERIFY(m_display.focusAndType("Restore Unsaved Changes", restore ? "Return" : "Tab Return"));
+    QVERIFY(m_display.waitUntilGone("Restore Unsaved Changes"));
     if (restore && book < 0)
-        QVERIFY(focusAndType("Linkfold", "ctrl+u") && focusAndType("Update Database", "Return") &&
-                waitUntilGone("Update Database"));
+        QVERIFY(m_display.focusAndType("Linkfold", "ctrl+u") &&
+                m_display.focusAndType("Update Database", "Return") &&
+                m_display.waitUntilGone("Update Database"));
     else if (restore)
-        QVERIFY(focusAndType(KilledBooks.at(book).title, "alt+o") &&
-                waitUntilGone(KilledBooks.at(book).title));
-    QVERIFY(focusAndType("Linkfold", "ctrl+q") && focusAndType("Exit Linkfold", "Return"));
+        QVERIFY(m_display.focusAndType(KilledBooks.at(book).title, "alt+o") &&
+                m_display.waitUntilGone(KilledBooks.at(book).title));
+    QVERIFY(m_display.focusAndType("Linkfold", "ctrl+q") &&
+            m_display.focusAndType("Exit Linkfold", "Return"));
     QVERIFY(next.waitForFinished(10000));
     QCOMPARE(next.exitStatus(), QProcess::NormalExit);
     QCOMPARE(next.exitCode(), 0);

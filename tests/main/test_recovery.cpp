@@ -1,3 +1,4 @@
+#include "data/ownfiles.h"
 #include "data/records.h"
 #include "faultinjection.h"
 #include "main/form1.h"
@@ -242,7 +243,8 @@ void TestRecovery::theCopyGoesWhenThePageIsSavedOrGivenUp() {
     QCOMPARE(dir.read(pageFile(1)), pageOneAfter);
     // Nothing is written again afterwards.
     QTest::qWait(RecoveryKeeper::DelayMs + 200);
-    QCOMPARE(QDir(dir.path()).entryList({".linkfold*"}, QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList({".linkfold*"}, QDir::Files | QDir::Hidden),
+             QStringList{OwnFiles::lockName()});
 }
 
 void TestRecovery::theCopyGoesWhenThePageIsAsItsFileAgain() {

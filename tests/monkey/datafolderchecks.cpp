@@ -1,5 +1,7 @@
 #include "datafolderchecks.h"
 
+#include "data/ownfiles.h"
+
 #include "data/appstate.h"
 #include "data/ownfiles.h"
 #include "data/records.h"
@@ -91,7 +93,8 @@ QString checkDataFolder(const QString &folder, const QString &browserPath,
             error = wholeRecords(name, bytes, AddressRecord::Size, -1);
         else if (name == QLatin1String("browser.lf"))
             error = checkBrowserFile(bytes, browserPath);
-        else if (name != QLatin1String("pageno.lf") && !otherFiles.contains(name))
+        else if (name != QLatin1String("pageno.lf") && name != OwnFiles::lockName() &&
+                 !otherFiles.contains(name))
             error = QStringLiteral("\"%1\" should not be there").arg(name);
         if (!error.isEmpty())
             return error;

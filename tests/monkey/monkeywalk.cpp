@@ -37,8 +37,8 @@ bool isFileChooser(const QWidget *window) {
 }
 
 // Controls that lead out of the data folder or take a typed path: in the browser locator the
-// walk must never choose a program other than the recording browser, and in a file chooser only
-// the name box, the type list and the buttons are used.
+// walk must never choose a program other than the recording browser, nor leave the browser to
+// the desktop, and in a file chooser only the name box, the type list and the buttons are used.
 bool leadsOutOfTheFolder(const QWidget *widget) {
     const QWidget *window = widget->window();
     const QString name = widget->objectName();
@@ -49,7 +49,8 @@ bool leadsOutOfTheFolder(const QWidget *widget) {
     if (window->objectName() != QLatin1String("Form19"))
         return false;
     return name == QLatin1String("Dir1") || name == QLatin1String("Drive1") ||
-           name == QLatin1String("Text1") || parent == QLatin1String("Drive1");
+           name == QLatin1String("Text1") || name == QLatin1String("Command3") ||
+           parent == QLatin1String("Drive1");
 }
 
 QString nameOf(const QWidget *widget) {
@@ -250,9 +251,9 @@ QString MonkeyWalk::checkWindows() const {
 
 // ---- Windows and their actions ----
 
+// As a new start of the program, which finds the folder given up by the one that ended.
 void MonkeyWalk::startMainWindow() {
-    if (m_form1)
-        m_form1->deleteLater();
+    delete m_form1;
     m_form1 = new Form1;
     m_form1->show();
 }

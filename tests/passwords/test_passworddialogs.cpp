@@ -119,6 +119,10 @@ void TestPasswordDialogs::dateCheck_data() {
         {"integer part of a decimal", "1.", "3.", "98", "pw", "", "      1./3./98"},
         {"one-character year", "1", "1", "9", "pw", InvalidYear, ""},
         {"two-letter year", "1", "1", "ab", "pw", "", "      1/1/ab"},
+        {"four-digit year keeps its last two", "3", "15", "2026", "pw", "", "      3/15/26"},
+        {"four-digit year of the last century", "3", "15", "1998", "pw", "", "      3/15/98"},
+        {"three-digit year", "1", "1", "202", "pw", InvalidYear, ""},
+        {"four characters, not all digits", "1", "1", "20ab", "pw", InvalidYear, ""},
         {"month not a number", "ab", "1", "98", "pw", InvalidDate, ""},
         {"day a lone blank", "1", " ", "98", "pw", InvalidDate, ""},
         {"invalid date before empty password", "13", "1", "98", "", InvalidDate, ""},
@@ -230,7 +234,7 @@ void TestPasswordDialogs::addStartsEmptyAtEveryShowing() {
         QVERIFY2(box(&form, name)->text().isEmpty(), name);
     QCOMPARE(form.focusWidget(), box(&form, "Text6"));
     QCOMPARE(box(&form, "Text1")->maxLength(), 50);
-    QCOMPARE(box(&form, "Text5")->maxLength(), 2);
+    QCOMPARE(box(&form, "Text5")->maxLength(), 4);
 }
 
 void TestPasswordDialogs::editShowsTheHandOver_data() {
@@ -264,7 +268,7 @@ void TestPasswordDialogs::editShowsTheHandOver_data() {
     QTest::newRow("long parts cut to the boxes")
         << "c"
         << "pw"
-        << "123/456/789/0" << QStringList{"c", "pw", "12", "45", "78"} << "c";
+        << "123/456/78901/0" << QStringList{"c", "pw", "12", "45", "7890"} << "c";
 }
 
 void TestPasswordDialogs::editShowsTheHandOver() {

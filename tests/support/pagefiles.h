@@ -18,3 +18,10 @@ inline QByteArray nameBytes(const QStringList &names) {
         bytes += PageNameRecord{name}.toBytes();
     return bytes;
 }
+
+inline QByteArray pageFileBytes(const QList<UrlRecord> &rows) {
+    QByteArray bytes;
+    for (const UrlRecord &row : rows)
+        bytes += row.toBytes();
+    return bytes;
+}

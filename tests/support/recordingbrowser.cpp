@@ -12,7 +12,9 @@ RecordingBrowser::RecordingBrowser(const QString &path)
         qFatal("no recording browser at %s: %s", qPrintable(m_path),
                qPrintable(script.errorString()));
     // The log is written aside and renamed, so a reader never sees half of it.
+    // It may run with a PATH that holds only a stand-in desktop opener.
     script.write(QStringLiteral("#!/bin/sh\n"
+                                "PATH=/usr/bin:/bin\n"
                                 "log='%1'\n"
                                 "{ printf '%s\\n' \"$#\"; for a in \"$@\"; do printf '%s\\n' "
                                 "\"$a\"; done; } > \"$log.part\" && mv \"$log.part\" \"$log\"\n")

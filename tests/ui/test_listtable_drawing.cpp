@@ -1,3 +1,5 @@
+#include "data/textutil.h"
+#include "ui/hiddenpassword.h"
 #include "ui/listtable.h"
 
 #include <QListWidget>
@@ -6,19 +8,21 @@
 
 namespace {
 
-// A list set up as a table's column is, but drawn by Qt's own delegate from the whole text.
+// A list set up as a table's column is, but drawn by Qt's own delegate from the whole text
+// without its padding, cut with an ellipsis at the edge.
 void setUpLikeAColumn(QListWidget &list) {
     list.setSelectionMode(QAbstractItemView::SingleSelection);
     list.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list.setTextElideMode(Qt::ElideNone);
+    list.setTextElideMode(Qt::ElideRight);
     list.setUniformItemSizes(true);
 }
 
-void fill(QListWidget &list, const QString &text, bool selected, int scrolledPx) {
+void fill(QListWidget &list, const QString &first, const QString &second, bool selected,
+          int scrolledPx) {
     list.resize(220, 80);
-    list.addItem(text);
-    list.addItem(text.left(10));
+    list.addItem(first);
+    list.addItem(second);
     if (selected)
         list.setCurrentRow(0);
     list.show();
@@ -59,36 +63,47 @@ void TestListTableDrawing::linesLookAsTheirWholeTextWould_data() {
     QTest::addColumn<bool>("selected");
     QTest::addColumn<int>("scrolledPx");
     QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("hidden");
 
     const QString url = repeated("https://www.example.com/path/", 260);
-    QTest::newRow("field filled to its width") << url << false << 0 << false;
-    QTest::newRow("selected") << url << true << 0 << false;
-    QTest::newRow("padded with blanks") << QString("Bank").leftJustified(120) << true << 0 << false;
-    QTest::newRow("wide letters") << repeated("W", 260) << false << 0 << false;
-    QTest::newRow("narrow letters") << repeated("il.", 260) << false << 0 << false;
-    QTest::newRow("kerned pairs") << repeated("AVATAWAY To", 260) << false << 0 << false;
+    QTest::newRow("field filled to its width") << url << false << 0 << false << false;
+    QTest::newRow("selected") << url << true << 0 << false << false;
+    QTest::newRow("padded with blanks")
+        << QString("Bank").leftJustified(120) << true << 0 << false << false;
+    QTest::newRow("wide letters") << repeated("W", 260) << false << 0 << false << false;
+    QTest::newRow("narrow letters") << repeated("il.", 260) << false << 0 << false << false;
+    QTest::newRow("kerned pairs") << repeated("AVATAWAY To", 260) << false << 0 << false << false;
     QTest::newRow("invisible characters first")
-        << QString(200, QChar(0x00AD)) + repeated("visible ", 60) << false << 0 << false;
-    QTest::newRow("scrolled sideways") << url << false << 400 << false;
-    QTest::newRow("focused, current line selected") << url << true << 0 << true;
-    QTest::newRow("focused, current line not selected") << url << false << 0 << true;
+        << QString(200, QChar(0x00AD)) + repeated("visible ", 60) << false << 0 << false << false;
+    QTest::newRow("scrolled sideways") << url << false << 400 << false << false;
+    QTest::newRow("focused, current line selected") << url << true << 0 << true << false;
+    QTest::newRow("focused, current line not selected") << url << false << 0 << true << false;
+    QTest::newRow("hidden") << QString("secret").leftJustified(50) << true << 0 << false << true;
 }
 
-// Drawing only what can show must not change a pixel of what the list shows.
+// Drawing only what can show must not change a pixel of what the list shows, down to the
+// ellipsis where a line is cut.
 void TestListTableDrawing::linesLookAsTheirWholeTextWould() {
     QFETCH(QString, text);
     QFETCH(bool, selected);
     QFETCH(int, scrolledPx);
     QFETCH(bool, focused);
+    QFETCH(bool, hidden);
     QListWidget column;
     ListTable table({&column});
+    table.setTextHidden(0, hidden);
     QListWidget reference;
     setUpLikeAColumn(reference);
     for (QListWidget *list : {&column, &reference}) {
         list->setFocusPolicy(focused ? Qt::StrongFocus : Qt::NoFocus);
         if (focused && !selected)
             list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-        fill(*list, text, selected, scrolledPx);
+        const bool own = list == &column;
+        const auto shown = [&](const QString &t) {
+            return hidden ? HiddenPasswordText : TrimTrailingBlanks(t);
+        };
+        fill(*list, own ? text : shown(text), own ? text.left(10) : shown(text.left(10)), selected,
+             scrolledPx);
     }
     QCOMPARE(column.horizontalScrollBar()->value(), reference.horizontalScrollBar()->value());
 

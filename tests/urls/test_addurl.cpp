@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 struct Boxes {
@@ -166,52 +168,74 @@ void TestAddUrl::refusesTheEntry() {
 void TestAddUrl::schemeOptionStartsTheUrl_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("url");
 
-    QTest::newRow("None") << "Option8"
-                          << "None"
-                          << "";
-    QTest::newRow("World Wide Web") << "Option1"
-                                    << "World Wide Web"
-                                    << "http://";
-    QTest::newRow("FTP Site") << "Option2"
-                              << "FTP Site"
-                              << "ftp://";
-    QTest::newRow("Gopher Site") << "Option7"
-                                 << "Gopher Site"
-                                 << "gopher://";
-    QTest::newRow("Telnet Session") << "Option5"
-                                    << "Telnet Session"
-                                    << "telnet://";
-    QTest::newRow("Usenet Newsgroup") << "Option4"
-                                      << "Usenet Newsgroup"
-                                      << "news:";
-    QTest::newRow("WAIS Database") << "Option6"
-                                   << "WAIS Database"
-                                   << "wais://";
+    const QList<std::pair<const char *, const char *>> options = {
+        {"Option8", "None"},
+        {"Option1", "World Wide Web (http://)"},
+        {"Option3", "Secure Web (https://)"},
+        {"Option2", "FTP Site"},
+        {"Option7", "Gopher Site"},
+        {"Option5", "Telnet Session"},
+        {"Option4", "Usenet Newsgroup"},
+        {"Option6", "WAIS Database"}};
+    const QStringList prefixes = {"",          "http://",   "https://", "ftp://",
+                                  "gopher://", "telnet://", "news:",    "wais://"};
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        const auto [option, caption] = options.at(i);
+        QTest::addRow("%s, empty box", caption) << option << caption << "" << prefixes.at(i);
+        QTest::addRow("%s, no scheme typed", caption)
+            << option << caption << "example.org/path" << prefixes.at(i) + "example.org/path";
+        QTest::addRow("%s, another scheme typed", caption)
+            << option << caption << "gopher://x/1" << prefixes.at(i) + "x/1";
+    }
+    struct Case {
+        const char *name, *option, *typed, *url;
+    };
+    const QList<Case> cases = {
+        {"http becomes https", "Option3", "http://x", "https://x"},
+        {"https becomes http", "Option1", "https://x/a?b=1", "http://x/a?b=1"},
+        {"None takes the scheme away", "Option8", "https://example.org/", "example.org/"},
+        {"news has no slashes", "Option1", "news:comp.lang.c", "http://comp.lang.c"},
+        {"into news", "Option4", "http://comp.lang.c", "news:comp.lang.c"},
+        {"scheme in capitals", "Option3", "HTTP://Example.org", "https://Example.org"},
+        {"any other scheme://", "Option3", "svn+ssh://host/repo", "https://host/repo"},
+        {"a bare prefix", "Option3", "http://", "https://"},
+        {"a port is no scheme", "Option1", "localhost:8080/a", "http://localhost:8080/a"},
+        {"mailto is not an option's", "Option1", "mailto:ann@x", "http://mailto:ann@x"},
+        {"a scheme only inside", "Option3", "x.org/?u=http://y", "https://x.org/?u=http://y"},
+    };
+    for (const Case &c : cases) {
+        const auto caption = std::find_if(options.cbegin(), options.cend(), [&](const auto &o) {
+                                 return QString(o.first) == c.option;
+                             })->second;
+        QTest::newRow(c.name) << c.option << caption << c.typed << c.url;
+    }
 }
 
 void TestAddUrl::schemeOptionStartsTheUrl() {
     QFETCH(QString, option);
     QFETCH(QString, caption);
-    QFETCH(QString, prefix);
+    QFETCH(QString, typed);
+    QFETCH(QString, url);
     TempWorkDir dir;
     Form1 form;
     form.show();
 
-    QString shownCaption, url;
+    QString shownCaption, shownUrl;
     int cursor = -1;
     bool focusInUrl = false;
     ModalDriver driver;
     driver
         .window("Form2",
                 [&](QWidget *dialog) {
-                    retype(dialog, "Text2", "typed.example/address");
+                    retype(dialog, "Text2", typed);
                     auto *button = control<QRadioButton>(dialog, option);
                     shownCaption = button->text();
                     press(dialog, option);
                     auto *text2 = control<QLineEdit>(dialog, "Text2");
-                    url = text2->text();
+                    shownUrl = text2->text();
                     cursor = text2->cursorPosition();
                     focusInUrl = dialog->focusWidget() == text2;
                     press(dialog, "Command2");
@@ -221,8 +245,8 @@ void TestAddUrl::schemeOptionStartsTheUrl() {
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
 
     QCOMPARE(shownCaption, caption);
-    QCOMPARE(url, prefix);
-    QCOMPARE(cursor, prefix.size());
+    QCOMPARE(shownUrl, url);
+    QCOMPARE(cursor, url.size());
     QVERIFY(focusInUrl);
 }
 

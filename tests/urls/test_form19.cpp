@@ -1,5 +1,6 @@
 #include "data/appstate.h"
 #include "data/records.h"
+#include "desktopopener.h"
 #include "doubleclick.h"
 #include "modaldriver.h"
 #include "tempworkdir.h"
@@ -65,10 +66,14 @@ struct Fixture {
         state.WorkingDirectory = dir.path();
         state.BrowserFilePath = dir.filePath("browser.lf");
     }
+    // At its first showing the user goes to the working directory.
     Form19 &open() {
-        if (!locator)
+        const bool first = !locator;
+        if (first)
             locator = std::make_unique<Form19>(state);
         locator->show();
+        if (first && !locator->showDirectory(dir.path()))
+            qFatal("the working directory cannot be shown");
         return *locator;
     }
     QListWidget *files() const { return control<QListWidget>(locator.get(), "File1"); }
@@ -89,12 +94,18 @@ class TestForm19 : public QObject {
     Q_OBJECT
 
 private slots:
-    void startsInTheWorkingDirectory();
+    void startsInTheStoredBrowsersFolder_data();
+    void startsInTheStoredBrowsersFolder();
+    void aTypedPathIsCheckedOnOk_data();
+    void aTypedPathIsCheckedOnOk();
+    void desktopDefaultEmptiesTheBrowserFile_data();
+    void desktopDefaultEmptiesTheBrowserFile();
+    void windowIsFixed();
     void listsOnlyExecutableFiles();
     void directoryListShowsThePathAndItsSubdirectories();
     void openingADirectoryMovesThere();
     void clickingAFileShowsItsFullPath();
-    void changingTheDirectoryClearsTheSelectionButKeepsThePath();
+    void changingTheDirectoryClearsTheSelectionButOkTakesThePath();
     void noSelectionMessages_data();
     void noSelectionMessages();
     void confirmationNamesTheFileAlone();
@@ -109,13 +120,111 @@ private slots:
     void unreadableDirectoryIsNotEntered();
 };
 
-void TestForm19::startsInTheWorkingDirectory() {
+void TestForm19::startsInTheStoredBrowsersFolder_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("directory");
+    QTest::newRow("no browser stored") << ""
+                                       << "/usr/bin";
+    QTest::newRow("stored browser") << "programs/web"
+                                    << "programs";
+    QTest::newRow("stored browser's folder removed") << "removed/web"
+                                                     << "/usr/bin";
+}
+
+void TestForm19::startsInTheStoredBrowsersFolder() {
+    QFETCH(QString, stored);
+    QFETCH(QString, directory);
+    Fixture f;
+    QVERIFY(QDir(f.dir.path()).mkdir("programs"));
+    if (!stored.isEmpty())
+        f.dir.write("browser.lf", BrowserRecord{f.dir.filePath(stored)}.toBytes());
+    const QByteArray before = f.dir.exists("browser.lf") ? f.dir.read("browser.lf") : "";
+    Form19 locator(f.state);
+    locator.show();
+    QCOMPARE(locator.windowTitle(), QString("Locate Your Web Browser"));
+    QCOMPARE(locator.directory(),
+             directory.startsWith('/') ? directory : f.dir.filePath(directory));
+    QCOMPARE(control<QLineEdit>(&locator, "Text1")->text(), QString());
+    QCOMPARE(f.dir.exists("browser.lf") ? f.dir.read("browser.lf") : "", before);
+}
+
+void TestForm19::aTypedPathIsCheckedOnOk_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("a program") << "bin/web browser" << true;
+    QTest::newRow("missing") << "bin/none" << false;
+    QTest::newRow("a directory") << "bin" << false;
+    QTest::newRow("not executable") << "bin/notes" << false;
+    QTest::newRow("relative path") << "relative" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// Typed into the box, or pasted: OK takes it only when it names a program.
+void TestForm19::aTypedPathIsCheckedOnOk() {
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    Fixture f;
+    QVERIFY(QDir(f.dir.path()).mkdir("bin"));
+    makeProgram(f.dir.filePath("bin/web browser"));
+    f.dir.write("bin/notes", "text");
+    Form19 &locator = f.open();
+    QLineEdit *box = control<QLineEdit>(&locator, "Text1");
+    QVERIFY(!box->isReadOnly());
+    const QString path = typed == "relative" || typed.isEmpty() ? typed : f.dir.filePath(typed);
+    QTest::keyClicks(box, path);
+
+    ModalDriver driver;
+    if (accepted)
+        driver.message("New Default Browser Selected",
+                       "You have just selected \"web browser\" as your new default browser.");
+    else
+        driver.message(LocateTitle, "Please locate the browser's file.");
+    driver.start();
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(locator.isVisible(), !accepted);
+    QCOMPARE(f.dir.exists("browser.lf"), accepted);
+    if (accepted)
+        QCOMPARE(f.dir.read("browser.lf"), BrowserRecord{path}.toBytes());
+}
+
+void TestForm19::desktopDefaultEmptiesTheBrowserFile_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("a browser stored") << BrowserRecord{"/usr/bin/old-browser"}.toBytes();
+    QTest::newRow("no browser file") << QByteArray();
+}
+
+void TestForm19::desktopDefaultEmptiesTheBrowserFile() {
+    QFETCH(QByteArray, before);
+    Fixture f;
+    const DesktopOpener opener(f.dir.filePath("bin"), DesktopOpener::Recording);
+    if (!before.isEmpty())
+        f.dir.write("browser.lf", before);
+    f.state.BrowserPath = "/usr/bin/old-browser";
+    f.state.BrowserLocateCancelled = true;
+    Form19 &locator = f.open();
+    QPushButton *button = control<QPushButton>(&locator, "Command3");
+    QCOMPARE(button->text(), QString("Use the Desktop's Default"));
+    QVERIFY(button->isEnabled());
+
+    ModalDriver driver;
+    driver
+        .message("New Default Browser Selected",
+                 "Links and e-mail addresses will now open in the desktop's default browser.")
+        .start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QVERIFY(!locator.isVisible());
+    QCOMPARE(locator.result(), int(Form19::Chosen));
+    QCOMPARE(f.dir.read("browser.lf"), QByteArray());
+    QCOMPARE(f.dir.mode("browser.lf"), 0600);
+    QCOMPARE(f.state.BrowserPath, QString());
+    QVERIFY(!f.state.BrowserLocateCancelled);
+}
+
+void TestForm19::windowIsFixed() {
     Fixture f;
     Form19 &locator = f.open();
-    QCOMPARE(locator.windowTitle(), QString("Locate Your Web Browser"));
-    QCOMPARE(locator.directory(), f.dir.path());
-    QCOMPARE(f.pathText(), QString());
-    QVERIFY(control<QLineEdit>(&locator, "Text1")->isReadOnly());
     QVERIFY(f.files()->selectedItems().isEmpty());
     QVERIFY(
         !(locator.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -186,7 +295,7 @@ void TestForm19::clickingAFileShowsItsFullPath() {
     QVERIFY(!f.dir.exists("browser.lf"));
 }
 
-void TestForm19::changingTheDirectoryClearsTheSelectionButKeepsThePath() {
+void TestForm19::changingTheDirectoryClearsTheSelectionButOkTakesThePath() {
     Fixture f;
     makeProgram(f.dir.filePath("browser"));
     QVERIFY(QDir(f.dir.path()).mkdir("other"));
@@ -199,11 +308,14 @@ void TestForm19::changingTheDirectoryClearsTheSelectionButKeepsThePath() {
     QCOMPARE(f.pathText(), f.dir.filePath("browser"));
 
     ModalDriver driver;
-    driver.message(LocateTitle, "Please locate the browser's file.").start();
+    driver
+        .message("New Default Browser Selected",
+                 "You have just selected \"browser\" as your new default browser.")
+        .start();
     f.pressOk();
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
-    QVERIFY(locator.isVisible());
-    QVERIFY(!f.dir.exists("browser.lf"));
+    QVERIFY(!locator.isVisible());
+    QCOMPARE(f.dir.read("browser.lf"), BrowserRecord{f.dir.filePath("browser")}.toBytes());
 }
 
 void TestForm19::noSelectionMessages_data() {

@@ -1,4 +1,5 @@
 #include "data/records.h"
+#include "desktopopener.h"
 #include "doubleclick.h"
 #include "main/form1.h"
 #include "modaldriver.h"
@@ -15,7 +16,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -26,8 +30,13 @@ const QString OptionText =
     "This URL begins with \"-\", so the browser would take it for one of its own options. It "
     "has not been opened. Please edit the URL so that it begins with its scheme, such as "
     "\"http://\".";
-const QString ErrorText =
-    "Error loading file! Make sure the file you've selected is your browser's EXE file.";
+
+// The start failure names the program that did not start.
+QString errorText(const QString &path) {
+    return QString("Error loading file! Make sure the file you've selected is your browser's EXE "
+                   "file.\n\nThe file that could not be started: %1")
+        .arg(path);
+}
 
 QString confirmation(const QString &name) {
     return QString("You have just selected \"%1\" as your new default browser.").arg(name);
@@ -56,9 +65,15 @@ QPoint emptySpace(QListWidget *list) {
     return QPoint(10, list->viewport()->height() - 10);
 }
 
-// Picks the file of that name in the open locator and presses OK.
+// The locator starts where programs are installed; the user goes to the working directory.
+void showWorkingDirectory(QWidget *locator) {
+    QVERIFY(static_cast<Form19 *>(locator)->showDirectory(QDir::currentPath()));
+}
+
+// Picks the file of that name in the working directory and presses OK.
 std::function<void(QWidget *)> pickFile(const QString &name) {
     return [name](QWidget *locator) {
+        showWorkingDirectory(locator);
         QListWidget *files = list(locator, "File1");
         const auto found = files->findItems(name, Qt::MatchExactly);
         QVERIFY2(!found.isEmpty(), qPrintable(name));
@@ -90,6 +105,11 @@ class TestLaunch : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void desktopDefaultOpensWhileNoBrowserIsStored_data();
+    void desktopDefaultOpensWhileNoBrowserIsStored();
+    void locatorFollowsWhenTheDesktopHasNoOpener_data();
+    void locatorFollowsWhenTheDesktopHasNoOpener();
     void firstLaunchLocatesTheBrowserAndOpensTheUrl_data();
     void firstLaunchLocatesTheBrowserAndOpensTheUrl();
     void cancelInTheFirstLaunchStartsNothing();
@@ -108,7 +128,85 @@ private slots:
     void locatorKeepsItsPlaceUntilClosedByItsFrame();
     void aUrlThatLooksLikeAnOptionIsRefused_data();
     void aUrlThatLooksLikeAnOptionIsRefused();
+
+private:
+    QTemporaryDir m_noOpenerDir;
+    // Whatever the machine has, the tests of the locator find no desktop opener.
+    std::optional<DesktopOpener> m_noOpener;
 };
+
+void TestLaunch::initTestCase() {
+    m_noOpener.emplace(m_noOpenerDir.path(), DesktopOpener::Missing);
+}
+
+void TestLaunch::desktopDefaultOpensWhileNoBrowserIsStored_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("browserStored");
+    QTest::newRow("Command3") << "Command3" << false;
+    QTest::newRow("double-click on List2") << "List2" << false;
+    QTest::newRow("located browser wins") << "Command3" << true;
+}
+
+void TestLaunch::desktopDefaultOpensWhileNoBrowserIsStored() {
+    QFETCH(QString, command);
+    QFETCH(bool, browserStored);
+    TempWorkDir dir;
+    const DesktopOpener opener(dir.filePath("bin"), DesktopOpener::Recording);
+    const RecordingBrowser browser(dir.filePath("browser"));
+    if (browserStored)
+        storeBrowser(dir, browser.path());
+    const QString url = "http://example.org/a b?x=1&y=\"2\"";
+    writePage(dir, {url});
+    Form1 form;
+    form.show();
+    QListWidget *list2 = list(&form, "List2");
+    QTest::mouseClick(list2->viewport(), Qt::LeftButton, {}, rowCentre(list2, 0));
+
+    ModalDriver none;
+    none.start();
+    if (command == "Command3")
+        QTest::mouseClick(control<QPushButton>(&form, "Command3"), Qt::LeftButton);
+    else
+        doubleClick(list2->viewport(), rowCentre(list2, 0));
+    QVERIFY2(none.finish(), qPrintable(none.failure()));
+
+    const RecordingBrowser &started = browserStored ? browser : opener.recording();
+    QStringList received;
+    QVERIFY(started.waitForArguments(received));
+    QCOMPARE(received, QStringList{url});
+    QTest::qWait(100);
+    QVERIFY(!(browserStored ? opener.recording() : browser).ran());
+    QCOMPARE(dir.read("browser.lf"),
+             browserStored ? BrowserRecord{browser.path()}.toBytes() : QByteArray());
+}
+
+void TestLaunch::locatorFollowsWhenTheDesktopHasNoOpener_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("no xdg-open") << int(DesktopOpener::Missing) << "http://example.org/";
+    QTest::newRow("xdg-open cannot start")
+        << int(DesktopOpener::Unstartable) << "http://example.org/";
+    QTest::newRow("nothing to open") << int(DesktopOpener::Recording) << "";
+}
+
+void TestLaunch::locatorFollowsWhenTheDesktopHasNoOpener() {
+    QFETCH(int, kind);
+    QFETCH(QString, argument);
+    TempWorkDir dir;
+    const DesktopOpener opener(dir.filePath("bin"), DesktopOpener::Kind(kind));
+    Form1 form;
+    form.show();
+
+    ModalDriver driver;
+    driver.window("Form19", pressCancel).start();
+    QCOMPARE(form.launcher().LaunchInBrowser(argument), BrowserLauncher::Result::Cancelled);
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QVERIFY(driver.messages().isEmpty());
+    if (kind == DesktopOpener::Recording) {
+        QTest::qWait(100);
+        QVERIFY(!opener.recording().ran());
+    }
+}
 
 void TestLaunch::firstLaunchLocatesTheBrowserAndOpensTheUrl_data() {
     QTest::addColumn<bool>("byDoubleClick");
@@ -134,6 +232,7 @@ void TestLaunch::firstLaunchLocatesTheBrowserAndOpensTheUrl() {
                         pickFile("browser")(locator);
                         return;
                     }
+                    showWorkingDirectory(locator);
                     QListWidget *files = list(locator, "File1");
                     doubleClick(files->viewport(), rowCentre(files, 0));
                 })
@@ -322,7 +421,7 @@ void TestLaunch::unrunnableBrowserFailsOnEveryLaunch() {
 
     for (int launch = 1; launch <= 2; ++launch) {
         ModalDriver driver;
-        driver.message("Error", ErrorText).start();
+        driver.message("Error", errorText(path)).start();
         QCOMPARE(form.launcher().LaunchInBrowser("http://example.org/"),
                  BrowserLauncher::Result::Failed);
         QVERIFY2(driver.finish(), qPrintable(driver.failure()));
@@ -407,7 +506,7 @@ void TestLaunch::frameCloseDuringLaunch() {
     ModalDriver driver;
     driver.window("Form19", closeByFrame);
     if (!cancelledBefore)
-        driver.message("Error", ErrorText);
+        driver.message("Error", errorText("none chosen"));
     driver.start();
     QCOMPARE(form.launcher().LaunchInBrowser("http://example.org/"), result);
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
@@ -454,7 +553,7 @@ void TestLaunch::locatorKeepsItsPlaceUntilClosedByItsFrame() {
         remember(locator);
         pressCancel(locator);
     });
-    QCOMPARE(seenDirectory, dir.path());
+    QCOMPARE(seenDirectory, QString("/usr/bin"));
     QCOMPARE(seenPath, QString());
 }
 

@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 QStringList column(Form1 &form, UrlTable::Column c) {
@@ -162,7 +164,9 @@ void TestUrlSort::editedPageSavesAndLoadsBackUnchanged() {
     writeFirstPage(dir, {urlRecord("Old bank*", "http://old", "first line\r\nsecond", "pw1", "Ann"),
                          urlRecord("Gone", "http://gone", "", "NONE", "NONE"),
                          urlRecord("kept", "http://kept")});
-    Form1 form;
+    // Closed before the folder is opened again: one Linkfold at a time works on it.
+    auto edited = std::make_unique<Form1>();
+    Form1 &form = *edited;
     form.show();
     addUrl(form, {"Added", "http://added", "", "Bob"});
     addUrl(form, {"", "http://nameless", "typed pw", ""});
@@ -238,6 +242,7 @@ void TestUrlSort::editedPageSavesAndLoadsBackUnchanged() {
     QCOMPARE(page.mid(UrlRecord::Size * 3 + 120, 260),
              QByteArray("http://nameless").leftJustified(260, ' '));
 
+    edited.reset();
     Form1 reopened;
     reopened.show();
     QCOMPARE(rowComments(reopened), comments);
