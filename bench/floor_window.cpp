@@ -1,9 +1,9 @@
 // The floor that Linkfold's main window is measured against: a plain Qt window showing the
 // same text (the menu titles, the four columns of a page's 100 rows as the page file holds
-// them, the buttons) that does NEXT and BACK with the same disk work as Linkfold and nothing
-// else: the page written to a new file, synced, renamed into place and the folder synced, its
-// name record written in place and synced, the next page's file read.
-// Usage: bench_floor_window DATA_FOLDER WIDTH HEIGHT [TOP]
+// them, passwords hidden, each line cut with an ellipsis, the buttons) that does NEXT and BACK with
+// the same disk work as Linkfold and nothing else: the page written to a new file, synced, renamed
+// into place and the folder synced, its name record written in place and synced, the next page's
+// file read. Usage: bench_floor_window DATA_FOLDER WIDTH HEIGHT [TOP]
 #include <QApplication>
 #include <QDir>
 #include <QGridLayout>
@@ -23,6 +23,7 @@ namespace {
 
 constexpr int RecordSize = 890;
 constexpr int NameSize = 50;
+constexpr int PasswordColumn = 2;
 // Offset and width of the four shown fields: description, URL, password, e-mail.
 constexpr std::array<std::pair<int, int>, 4> Columns = {
     {{0, 120}, {120, 260}, {780, 50}, {830, 60}}};
@@ -47,11 +48,7 @@ public:
         for (int c = 0; c < 4; ++c) {
             grid->addWidget(new QLabel(headings.at(c)), 1, c);
             m_lists[c] = new QListWidget;
-            // Cut at the edge without an ellipsis and with no scroll bar for it, as Linkfold's
-            // lists show their lines.
             m_lists[c]->setUniformItemSizes(true);
-            m_lists[c]->setTextElideMode(Qt::ElideNone);
-            m_lists[c]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             grid->addWidget(m_lists[c], 2, c);
         }
         auto *back = new QPushButton(QStringLiteral("<< BACK<<"));
@@ -120,9 +117,14 @@ private:
         m_bytes = bytes;
         for (int c = 0; c < 4; ++c) {
             QStringList texts;
-            for (qsizetype at = 0; at + RecordSize <= bytes.size(); at += RecordSize)
-                texts.append(QString::fromLatin1(
-                    bytes.mid(at + Columns.at(size_t(c)).first, Columns.at(size_t(c)).second)));
+            for (qsizetype at = 0; at + RecordSize <= bytes.size(); at += RecordSize) {
+                const QString text = QString::fromLatin1(
+                    bytes.mid(at + Columns.at(size_t(c)).first, Columns.at(size_t(c)).second));
+                // Linkfold hides the associated passwords behind eight bullets.
+                texts.append(c == PasswordColumn && !text.trimmed().isEmpty()
+                                 ? QString(8, QChar(0x2022))
+                                 : text);
+            }
             m_lists[c]->clear();
             m_lists[c]->addItems(texts);
         }

@@ -114,12 +114,12 @@ void ScreenMeasures::back(const QString &dataDir) {
     }
 }
 
-// The sorts are the last items but one of the URLs menu: reached from its end, so that the
-// disabled items at its top do not count.
+// Sort URLs is the third item from the end of the URLs menu (before Check Links… and Show
+// Passwords): reached from the end, so that the disabled items at its top do not count.
 double ScreenMeasures::urlSort(int place, const QString &dataDir) {
     m_x.key(XK_u, {XK_Alt_L});
     m_x.quieten();
-    for (uint32_t step : {XK_Up, XK_Up, XK_Right}) {
+    for (uint32_t step : {XK_Up, XK_Up, XK_Up, XK_Right}) {
         m_x.key(step);
         m_x.quieten();
     }
@@ -128,6 +128,8 @@ double ScreenMeasures::urlSort(int place, const QString &dataDir) {
         m_x.quieten();
     }
     const double ms = timed(m_x.key(XK_Return), "a sort");
+    if (!shows(QStringLiteral("Linkfold")))
+        qFatal("the keys of a sort opened \"%s\"", qPrintable(m_x.windowName(m_x.newestWindow())));
     next(dataDir);
     if (contents(pagePath(dataDir, 1)) == BenchData::pageFile(1))
         qFatal("the sort moved no row");
