@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>BookWindow</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+</context>
+<context>
     <name>BrowserLauncher</name>
     <message>
         <source>URL Not Opened</source>
@@ -543,6 +554,78 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <source>%1 (read-only)</source>
         <translation>%1 (schreibgeschützt)</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Add New Page %1</source>
+        <translation>Neue Seite %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rename Page %1</source>
+        <translation>Seite %1 umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete Page %1</source>
+        <translation>Seite %1 löschen</translation>
+    </message>
+    <message>
+        <source>Clear Page %1</source>
+        <translation>Seite %1 leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Sort by Description</source>
+        <translation>Nach Beschreibung sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by Passwords</source>
+        <translation>Nach Passwort sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by E-Mail Addresses</source>
+        <translation>Nach E-Mail-Adresse sortieren</translation>
+    </message>
+    <message>
+        <source>Add URL %1</source>
+        <translation>URL %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit URL %1</source>
+        <translation>URL %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete URL %1</source>
+        <translation>URL %1 löschen</translation>
+    </message>
+    <message>
+        <source>Replace URL %1</source>
+        <translation>URL %1 ersetzen</translation>
+    </message>
+    <message>
+        <source>Comment %1</source>
+        <translation>Kommentar zu %1</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>
@@ -697,9 +780,6 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
-</context>
-<context>
-    <name>Form17</name>
     <message>
         <source>Rename Page</source>
         <translation>Seite umbenennen</translation>
@@ -711,14 +791,6 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>New Page Name</source>
         <translation>Neuer Seitenname</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1322,14 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <source>Sho&amp;w Passwords</source>
         <translation>Passwörter &amp;zeigen</translation>
     </message>
+    <message>
+        <source>Add Password</source>
+        <translation>Passwort hinzufügen</translation>
+    </message>
+    <message>
+        <source>Sort Passwords</source>
+        <translation>Passwörter sortieren</translation>
+    </message>
 </context>
 <context>
     <name>Form7</name>
@@ -1422,6 +1502,14 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>Please select who you would like to send e-mail to.</source>
         <translation>Bitte wählen Sie aus, wem Sie eine E-Mail senden möchten.</translation>
+    </message>
+    <message>
+        <source>Add E-Mail Address</source>
+        <translation>E-Mail-Adresse hinzufügen</translation>
+    </message>
+    <message>
+        <source>Sort Addresses</source>
+        <translation>Adressen sortieren</translation>
     </message>
 </context>
 <context>

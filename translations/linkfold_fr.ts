@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>BookWindow</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>R√©tablir</translation>
+    </message>
+</context>
+<context>
     <name>BrowserLauncher</name>
     <message>
         <source>URL Not Opened</source>
@@ -543,6 +554,78 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn√
         <source>%1 (read-only)</source>
         <translation>%1 (lecture seule)</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;√âdition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;R√©tablir</translation>
+    </message>
+    <message>
+        <source>Add New Page %1</source>
+        <translation>Ajouter la page %1</translation>
+    </message>
+    <message>
+        <source>Rename Page %1</source>
+        <translation>Renommer la page %1</translation>
+    </message>
+    <message>
+        <source>Delete Page %1</source>
+        <translation>Supprimer la page %1</translation>
+    </message>
+    <message>
+        <source>Clear Page %1</source>
+        <translation>Vider la page %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;R√©tablir : %1</translation>
+    </message>
+    <message>
+        <source>Sort by Description</source>
+        <translation>Trier par description</translation>
+    </message>
+    <message>
+        <source>Sort by Passwords</source>
+        <translation>Trier par mot de passe</translation>
+    </message>
+    <message>
+        <source>Sort by E-Mail Addresses</source>
+        <translation>Trier par adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Add URL %1</source>
+        <translation>Ajouter l&apos;URL %1</translation>
+    </message>
+    <message>
+        <source>Edit URL %1</source>
+        <translation>Modifier l&apos;URL %1</translation>
+    </message>
+    <message>
+        <source>Delete URL %1</source>
+        <translation>Supprimer l&apos;URL %1</translation>
+    </message>
+    <message>
+        <source>Replace URL %1</source>
+        <translation>Remplacer l&apos;URL %1</translation>
+    </message>
+    <message>
+        <source>Comment %1</source>
+        <translation>Commenter %1</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>
@@ -697,9 +780,6 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn√
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
-</context>
-<context>
-    <name>Form17</name>
     <message>
         <source>Rename Page</source>
         <translation>Renommer la page</translation>
@@ -711,14 +791,6 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn√
     <message>
         <source>New Page Name</source>
         <translation>Nouveau nom de la page</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1322,14 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn√
         <source>Sho&amp;w Passwords</source>
         <translation>Affic&amp;her les mots de passe</translation>
     </message>
+    <message>
+        <source>Add Password</source>
+        <translation>Ajouter un mot de passe</translation>
+    </message>
+    <message>
+        <source>Sort Passwords</source>
+        <translation>Trier les mots de passe</translation>
+    </message>
 </context>
 <context>
     <name>Form7</name>
@@ -1422,6 +1502,14 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn√
     <message>
         <source>Please select who you would like to send e-mail to.</source>
         <translation>Veuillez s√©lectionner la personne √† qui vous souhaitez envoyer un e-mail.</translation>
+    </message>
+    <message>
+        <source>Add E-Mail Address</source>
+        <translation>Ajouter une adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Sort Addresses</source>
+        <translation>Trier les adresses</translation>
     </message>
 </context>
 <context>

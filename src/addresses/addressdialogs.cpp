@@ -4,10 +4,9 @@
 #include "addresses/form11.h"
 #include "addresses/form15.h"
 
-AddressDialogs::AddressDialogs(QWidget *owner, AppState &state)
+AddressDialogs::AddressDialogs(QWidget *owner)
     : QObject(owner)
-    , m_owner(owner)
-    , m_state(state) {}
+    , m_owner(owner) {}
 
 Form10 &AddressDialogs::addDialog() {
     if (!m_addDialog)
@@ -17,7 +16,7 @@ Form10 &AddressDialogs::addDialog() {
 
 Form11 &AddressDialogs::editDialog() {
     if (!m_editDialog)
-        m_editDialog = new Form11(m_state, m_owner);
+        m_editDialog = new Form11(m_owner);
     return *m_editDialog;
 }
 

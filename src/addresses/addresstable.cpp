@@ -1,19 +1,18 @@
 #include "addresses/addresstable.h"
 
 #include "data/datesortkey.h"
+#include "data/rowmodel.h"
 #include "data/rowsort.h"
-#include "ui/listtable.h"
 
 #include <QStringList>
 
-void SortAddressesByName(ListTable &table) {
-    table.reorderRows(SortedOrder(table.columnTexts(NameColumn)));
-}
-
-void SortAddressesByMailingDate(ListTable &table) {
+QList<int> AddressSortOrder(const RowModel &book, AddressSortKey key) {
+    if (key == AddressSortKey::Name)
+        return SortedOrder(book.columnTexts(NameColumn));
     // The keys are made once, before any row moves.
     QStringList keys;
-    for (int row = 0; row < table.rowCount(); ++row)
-        keys.append(DateSortKey(table.text(row, MailingDateColumn), YearDigits::TwoOrFour));
-    table.reorderRows(SortedOrder(keys));
+    keys.reserve(book.rows());
+    for (const QString &date : book.columnTexts(MailingDateColumn))
+        keys.append(DateSortKey(date, YearDigits::TwoOrFour));
+    return SortedOrder(keys);
 }

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "ui/listtable.h"
+#include "data/records.h"
 
 #include <QDialog>
-#include <QPointer>
 
 #include <memory>
 
 namespace Ui {
 class Form10;
 }
+class QLineEdit;
+class QPushButton;
 
-// "Add New E-Mail Address": appends a name and an address as the new last row of the Email
-// Addresses window's table.
+// "Add New E-Mail Address": after OK, entry() is the name and address to add as the new last
+// row of the Email Addresses window's table.
 class Form10 : public QDialog {
     Q_OBJECT
 
@@ -20,8 +21,7 @@ public:
     explicit Form10(QWidget *parent = nullptr);
     ~Form10() override;
 
-    // The table that OK adds to; set by the window before each showing.
-    void setAddressTable(ListTable *table) { m_table = table; }
+    AddressRecord entry() const { return m_entry; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -30,5 +30,10 @@ private:
     void addNow();
 
     std::unique_ptr<Ui::Form10> ui;
-    QPointer<ListTable> m_table;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QLineEdit *m_nameBox = nullptr;
+    QLineEdit *m_addressBox = nullptr;
+    AddressRecord m_entry;
 };

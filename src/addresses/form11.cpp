@@ -3,20 +3,22 @@
 
 #include "addresses/addressentry.h"
 #include "addresses/mailingdate.h"
-#include "data/appstate.h"
 #include "data/textutil.h"
 #include "ui/dialogwindow.h"
 #include "ui/storabletext.h"
 
 #include <QShowEvent>
 
-Form11::Form11(AppState &state, QWidget *parent)
+Form11::Form11(QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
-    , ui(std::make_unique<Ui::Form11>())
-    , m_state(state) {
+    , ui(std::make_unique<Ui::Form11>()) {
     ui->setupUi(this);
-    connect(ui->Command1, &QPushButton::clicked, this, &Form11::accepted);
-    connect(ui->Command2, &QPushButton::clicked, this, &Form11::reject);
+    m_okButton = ui->Command1;
+    m_cancelButton = ui->Command2;
+    m_nameBox = ui->Text1;
+    m_addressBox = ui->Text2;
+    connect(m_okButton, &QPushButton::clicked, this, &Form11::accepted);
+    connect(m_cancelButton, &QPushButton::clicked, this, &Form11::reject);
     setFixedSize(sizeHint());
 }
 
@@ -26,20 +28,15 @@ void Form11::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    m_state.AddressEditName = TrimTrailingBlanks(m_state.AddressEditName);
-    m_state.AddressEditEmail = TrimTrailingBlanks(m_state.AddressEditEmail);
-    ui->Text1->setText(m_state.AddressEditName);
-    ui->Text2->setText(m_state.AddressEditEmail);
-    ui->Text1->setFocus();
+    m_nameBox->setText(TrimTrailingBlanks(m_entry.Name));
+    m_addressBox->setText(TrimTrailingBlanks(m_entry.EmailAddress));
+    m_nameBox->setFocus();
 }
 
 void Form11::accepted() {
-    if (!AddressEntryComplete(this, ui->Text1, ui->Text2) ||
-        !TextCanBeStored(this, {ui->Text1, ui->Text2}))
+    if (!AddressEntryComplete(this, m_nameBox, m_addressBox) ||
+        !TextCanBeStored(this, {m_nameBox, m_addressBox}))
         return;
-    m_state.AddressEditName = ui->Text1->text();
-    m_state.AddressEditEmail = ui->Text2->text();
-    m_state.AddressEditMailingDate = NoMailingDate;
-    m_state.AddressEditAccepted = true;
+    m_entry = {m_nameBox->text(), m_addressBox->text(), NoMailingDate};
     accept();
 }

@@ -9,20 +9,22 @@ Form15::Form15(QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form15>()) {
     ui->setupUi(this);
-    connect(ui->Command1, &QPushButton::clicked, this, &Form15::sortNow);
-    connect(ui->Command2, &QPushButton::clicked, this, &Form15::reject);
+    m_okButton = ui->Command1;
+    m_cancelButton = ui->Command2;
+    m_byNameOption = ui->Option1;
+    m_byMailingDateOption = ui->Option2;
+    connect(m_okButton, &QPushButton::clicked, this, &Form15::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &Form15::reject);
     setMinimumWidth(260);
     setFixedSize(sizeHint().expandedTo(minimumSize()));
 }
 
 Form15::~Form15() = default;
 
-void Form15::sortNow() {
-    if (m_table) {
-        if (ui->Option1->isChecked())
-            SortAddressesByName(*m_table);
-        else if (ui->Option2->isChecked())
-            SortAddressesByMailingDate(*m_table);
-    }
-    accept();
+std::optional<AddressSortKey> Form15::key() const {
+    if (m_byNameOption->isChecked())
+        return AddressSortKey::Name;
+    if (m_byMailingDateOption->isChecked())
+        return AddressSortKey::MailingDate;
+    return std::nullopt;
 }

@@ -1,18 +1,22 @@
 #pragma once
 
-#include "ui/listtable.h"
+#include "addresses/addresstable.h"
 
 #include <QDialog>
-#include <QPointer>
+
+#include <optional>
 
 #include <memory>
 
 namespace Ui {
 class Form15;
 }
+class QPushButton;
+class QRadioButton;
 
-// "Sort Addresses": reorders the Email Addresses window's table by name or by mailing date.
-// The option chosen last stays chosen for the rest of the run.
+// "Sort Addresses": after OK, key() tells whether the Email Addresses window's table is to be
+// sorted by name or by mailing date, or not at all. The option chosen last stays chosen for the
+// rest of the run.
 class Form15 : public QDialog {
     Q_OBJECT
 
@@ -20,12 +24,13 @@ public:
     explicit Form15(QWidget *parent = nullptr);
     ~Form15() override;
 
-    // The table that OK sorts; set by the window before each showing.
-    void setAddressTable(ListTable *table) { m_table = table; }
+    std::optional<AddressSortKey> key() const;
 
 private:
-    void sortNow();
-
     std::unique_ptr<Ui::Form15> ui;
-    QPointer<ListTable> m_table;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QRadioButton *m_byNameOption = nullptr;
+    QRadioButton *m_byMailingDateOption = nullptr;
 };

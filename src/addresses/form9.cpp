@@ -13,9 +13,12 @@
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "ui/rowschange.h"
 #include "urls/browserlauncher.h"
 
 #include <QDate>
+
+using BookChange = RowsChange<AddressRecord>;
 
 namespace {
 
@@ -30,7 +33,16 @@ Form9::Form9(AppState &state, AddressDialogs &dialogs, BrowserLauncher &launcher
     , m_dialogs(dialogs)
     , m_launcher(launcher) {
     ui->setupUi(this);
-    setTable(new ListTable({ui->List1, ui->List2, ui->List3}, this));
+    m_sendButton = ui->Command1;
+    m_addButton = ui->Command2;
+    m_editButton = ui->Command3;
+    m_deleteButton = ui->Command4;
+    m_doneButton = ui->Command5;
+    m_sortButton = ui->Command6;
+    m_nameList = ui->List1;
+    m_addressList = ui->List2;
+    m_mailingDateList = ui->List3;
+    setTable(new ListTable({m_nameList, m_addressList, m_mailingDateList}, &m_book, this));
     for (int c = 0; c < table().columnCount(); ++c)
         table().column(c)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     connectCommands();
@@ -43,54 +55,41 @@ Form9::~Form9() = default;
 void Form9::connectCommands() {
     connect(&table(), &ListTable::clicked, this, &Form9::updateButtons);
     connect(&table(), &ListTable::doubleClicked, this, changing(&Form9::sendMail));
-    connect(ui->Command1, &QPushButton::clicked, this, changing(&Form9::sendMail));
-    connect(ui->Command2, &QPushButton::clicked, this, changing(&Form9::addAddress));
-    connect(ui->Command3, &QPushButton::clicked, this, changing(&Form9::editAddress));
-    connect(ui->Command4, &QPushButton::clicked, this, changing(&Form9::deleteAddress));
-    connect(ui->Command6, &QPushButton::clicked, this, changing(&Form9::sortAddresses));
-    connect(ui->Command5, &QPushButton::clicked, this, &Form9::finish);
+    connect(m_sendButton, &QPushButton::clicked, this, changing(&Form9::sendMail));
+    connect(m_addButton, &QPushButton::clicked, this, changing(&Form9::addAddress));
+    connect(m_editButton, &QPushButton::clicked, this, changing(&Form9::editAddress));
+    connect(m_deleteButton, &QPushButton::clicked, this, changing(&Form9::deleteAddress));
+    connect(m_sortButton, &QPushButton::clicked, this, changing(&Form9::sortAddresses));
+    connect(m_doneButton, &QPushButton::clicked, this, &Form9::finish);
 }
 
 void Form9::setShortcuts() {
-    SetButtonShortcut(ui->Command1, Qt::ALT | Qt::Key_M);
-    SetButtonShortcut(ui->Command2, Qt::ALT | Qt::Key_A);
-    SetButtonShortcut(ui->Command3, Qt::ALT | Qt::Key_E);
-    SetButtonShortcut(ui->Command4, Qt::ALT | Qt::Key_D);
-    SetButtonShortcut(ui->Command6, Qt::ALT | Qt::Key_S);
-    SetButtonShortcut(ui->Command5, Qt::ALT | Qt::Key_O);
+    SetButtonShortcut(m_sendButton, Qt::ALT | Qt::Key_M);
+    SetButtonShortcut(m_addButton, Qt::ALT | Qt::Key_A);
+    SetButtonShortcut(m_editButton, Qt::ALT | Qt::Key_E);
+    SetButtonShortcut(m_deleteButton, Qt::ALT | Qt::Key_D);
+    SetButtonShortcut(m_sortButton, Qt::ALT | Qt::Key_S);
+    SetButtonShortcut(m_doneButton, Qt::ALT | Qt::Key_O);
 }
 
 // ---- Loading, saving and Activate ----
 
 bool Form9::load(BookOpening opening) {
-    m_state.AddressEditAccepted = false;
-    return loadBook<AddressRecord>(m_state, m_state.AddressFilePath, tr("addresses"),
-                                   opening);
+    return loadBook<AddressRecord>(m_state, m_state.AddressFilePath, tr("addresses"), opening,
+                                   m_book);
 }
 
 bool Form9::writeBook(FileError &error) const {
-    return WriteBook<AddressRecord>(m_state, m_state.AddressFilePath, table(), error);
+    return WriteBook<AddressRecord>(m_state, m_state.AddressFilePath, m_book, error);
 }
 
 void Form9::activate() {
-    if (m_state.AddressEditAccepted)
-        applyAddressEdit();
     updateButtons();
-}
-
-void Form9::applyAddressEdit() {
-    const int row = table().selectedRow();
-    if (row >= 0) {
-        table().setText(row, NameColumn, m_state.AddressEditName);
-        table().setText(row, EmailAddressColumn, m_state.AddressEditEmail);
-        table().setText(row, MailingDateColumn, m_state.AddressEditMailingDate);
-    }
-    m_state.AddressEditAccepted = false;
 }
 
 void Form9::updateButtons() {
     const bool selected = table().selectedRow() >= 0;
-    for (QPushButton *button : {ui->Command1, ui->Command3, ui->Command4})
+    for (QPushButton *button : {m_sendButton, m_editButton, m_deleteButton})
         button->setEnabled(selected);
 }
 
@@ -98,9 +97,10 @@ void Form9::updateButtons() {
 
 void Form9::addAddress() {
     Form10 &form10 = m_dialogs.addDialog();
-    form10.setAddressTable(&table());
     runDialog(&form10);
-    form10.setAddressTable(nullptr);
+    if (form10.result() == QDialog::Accepted)
+        changeRows(BookChange::inserted(m_book, table(), tr("Add E-Mail Address"), m_book.rows(),
+                                        form10.entry()));
 }
 
 void Form9::editAddress() {
@@ -111,11 +111,13 @@ void Form9::editAddress() {
                                  "to edit."));
         return;
     }
-    m_state.AddressEditName = table().text(row, NameColumn);
-    m_state.AddressEditEmail = table().text(row, EmailAddressColumn);
     Form11 &form11 = m_dialogs.editDialog();
+    form11.setEntry(m_book.record(row));
     CentreOnScreen(&form11);
     runDialog(&form11);
+    if (form11.result() == QDialog::Accepted)
+        changeRows(BookChange::replaced(m_book, table(), tr("Edit E-Mail Address"), {row},
+                                        {m_book.record(row)}, {form11.entry()}, row));
 }
 
 void Form9::deleteAddress() {
@@ -131,15 +133,15 @@ void Form9::deleteAddress() {
                                "address?"),
                             QMessageBox::No))
         return;
-    table().removeRow(row);
-    updateButtons();
+    changeRows(BookChange::removed(m_book, table(), tr(DeleteTitle), row, m_book.record(row)));
 }
 
 void Form9::sortAddresses() {
     Form15 &form15 = m_dialogs.sortDialog();
-    form15.setAddressTable(&table());
     runDialog(&form15);
-    form15.setAddressTable(nullptr);
+    if (form15.result() == QDialog::Accepted && form15.key())
+        changeRows(BookChange::reordered(m_book, table(), tr("Sort Addresses"),
+                                         AddressSortOrder(m_book, *form15.key())));
 }
 
 void Form9::finish() {

@@ -38,9 +38,6 @@ struct AppState {
     int PageCount = 0;
     int CurrentPage = 0;
 
-    // The comment of each row of the page on screen.
-    Table<QString, MaxRows> RowComments;
-
     // Values offered for association with a URL entry; each password with its login name.
     Table<QString, MaxChoices> PasswordChoices;
     Table<QString, MaxChoices> PasswordChoiceLogins;
@@ -55,7 +52,6 @@ struct AppState {
     QString PasswordFilePath;
     QString AddressFilePath;
     QString BrowserPath;
-    bool BrowserLocateCancelled = false;
     // The data folder cannot be written: its data is shown, every change is refused and nothing
     // is written.
     bool FolderReadOnly = false;
@@ -64,34 +60,6 @@ struct AppState {
 
     // Passwords are shown in the clear only when asked for, never from the start.
     bool PasswordsShown = false;
-
-    // Main window and Edit URL dialog.
-    QString EditRowDescription;
-    QString EditRowUrl;
-    QString EditRowPassword;
-    QString EditRowEmail;
-    bool EditRowHasComment = false;
-    QString EditedDescription;
-    QString EditedUrl;
-    QString EditedPassword;
-    QString EditedEmail;
-    bool UrlEditAccepted = false;
-
-    // Main window and comment editor.
-    QString CommentRowDescription;
-    int CommentRowNumber = 0;
-
-    // Passwords window and Edit Password dialog.
-    QString PasswordEditLogin;
-    QString PasswordEditPassword;
-    QString PasswordEditExpiry;
-    bool PasswordEditAccepted = false;
-
-    // Email Addresses window and Edit E-Mail Address dialog.
-    QString AddressEditName;
-    QString AddressEditEmail;
-    QString AddressEditMailingDate;
-    bool AddressEditAccepted = false;
 
     // Data files that hold more than was loaded (records beyond a limit, a last record cut
     // short); each is copied to its name with ".bak" appended before the first write that would

@@ -3,6 +3,11 @@
 #include "data/cp1252.h"
 #include "data/htmlentities.h"
 
+#include "data/recordfile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <optional>
@@ -509,6 +514,30 @@ QByteArray write(const QList<Folder> &folders) {
     }
     out.append("</DL><p>\n");
     return out;
+}
+
+bool read(const QString &path, QByteArray &bytes, FileError &error) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        error = {path, QFileInfo(path).isFile()
+                           ? file.errorString()
+                           : QCoreApplication::translate("Form1", "not a file")};
+        return false;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = {path, file.errorString()};
+        return false;
+    }
+    return true;
+}
+
+bool holdsBookmarks(const Contents &contents) {
+    for (const Folder &folder : contents.folders) {
+        if (!folder.bookmarks.isEmpty())
+            return true;
+    }
+    return contents.folders.size() > 1 || !contents.damaged.isEmpty();
 }
 
 } // namespace BookmarkFile

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+struct FileError;
+
 // The bookmark file that every desktop browser exports and imports (the Netscape format): an
 // HTML file of nested <DL> lists, <H3> folder headings, <A HREF> bookmarks and <DD> texts.
 namespace BookmarkFile {
@@ -47,6 +49,11 @@ Contents parse(QStringView html);
 // The file's bytes in the character set that a byte order mark, else the META charset, names;
 // UTF-8 when neither does.
 Contents parse(const QByteArray &bytes);
+
+// The whole of a bookmark file, which must be a regular file; false with the reason otherwise.
+[[nodiscard]] bool read(const QString &path, QByteArray &bytes, FileError &error);
+// Whether the contents hold anything to import: a bookmark, a folder or damaged markup.
+bool holdsBookmarks(const Contents &contents);
 
 // A UTF-8 file that browsers and parse() read back: folders nested as their parents say, in
 // order. The folders are as parse() gives them.

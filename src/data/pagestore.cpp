@@ -213,22 +213,29 @@ bool PageStore::renameCurrentPage(const QString &typedName) {
 
 namespace {
 
-QByteArray journalHeader(int page, int count) {
-    return QStringLiteral("Linkfold deletes page %1 of %2")
+// "deletes" or "inserts"
+QByteArray journalHeader(const char *change, int page, int count) {
+    return QStringLiteral("Linkfold %1 page %2 of %3")
+        .arg(QLatin1String(change))
         .arg(page)
         .arg(count)
         .toLatin1()
         .leftJustified(PageNameRecord::Size, ' ');
 }
 
-bool parseJournalHeader(const QByteArray &record, int &page, int &count) {
-    const QRegularExpression header(QStringLiteral("^Linkfold deletes page (\\d+) of (\\d+) *$"));
+// A deletion's journal holds the header and the names left; an insertion's the header and the
+// names with the inserted one, `count` being the number of pages before it.
+bool parseJournalHeader(const QByteArray &record, int &page, int &count, bool &inserts) {
+    const QRegularExpression header(
+        QStringLiteral("^Linkfold (deletes|inserts) page (\\d+) of (\\d+) *$"));
     const QRegularExpressionMatch match = header.match(QString::fromLatin1(record));
     if (!match.hasMatch())
         return false;
-    page = match.captured(1).toInt();
-    count = match.captured(2).toInt();
-    return page >= 1 && page <= count && count <= AppState::MaxPages;
+    inserts = match.captured(1) == QStringLiteral("inserts");
+    page = match.captured(2).toInt();
+    count = match.captured(3).toInt();
+    return page >= 1 && page <= count + (inserts ? 1 : 0) &&
+           count + (inserts ? 1 : 0) <= AppState::MaxPages;
 }
 
 } // namespace
@@ -293,13 +300,19 @@ bool PageStore::finishInterruptedDeletion() {
     QList<QByteArray> records;
     int page = 0;
     int count = 0;
+    bool inserts = false;
     if (!journal.readRecords(journal.count(), records))
         return fail(journal.error());
-    if (records.isEmpty() || !parseJournalHeader(records.first(), page, count) ||
-        records.size() != count)
+    if (records.isEmpty() || !parseJournalHeader(records.first(), page, count, inserts) ||
+        records.size() != count + (inserts ? 2 : 0))
         return fail({journal.path(),
                      QCoreApplication::translate("PageStore", "Not an unfinished page deletion.")});
     records.removeFirst();
+    if (inserts) {
+        int done = 0;
+        return movePagesUp(page, count, movesUpDone(page, count), done) &&
+               finishInsertion(records, journal.path());
+    }
     if (legacy && !adoptLegacySetAside(page))
         return false;
     int done = 0;
@@ -336,7 +349,7 @@ bool PageStore::makePageFiles(int page, int count) {
 
 bool PageStore::writeJournal(int page, int count, const QList<QByteArray> &names) {
     RecordFile journal(journalPath(), PageNameRecord::Size);
-    if (!journal.replaceWhole(QList<QByteArray>{journalHeader(page, count)} + names))
+    if (!journal.replaceWhole(QList<QByteArray>{journalHeader("deletes", page, count)} + names))
         return fail(journal.error());
     return true;
 }
@@ -400,4 +413,134 @@ void PageStore::undoDeletion(int page, int count, int done) {
     if (undone && writePageNames(names))
         (void)RecordFile(journalPath(), PageNameRecord::Size).remove();
     m_error = cause;
+}
+
+// ---- Inserting ----
+//
+// Inserting page P among N pages first writes its rows to the set-aside file of number P, then
+// the journal with the names as they will be. Each page K from N down to P then moves up to
+// K + 1 by renaming, and the set-aside file takes number P; the names follow. The number missing
+// among P ... N + 1 tells how far the renaming got, since the files of P ... N are made to exist
+// and no file of N + 1 is left before the journal is written.
+
+bool PageStore::insertPage(int page, const QString &name, const QList<UrlRecord> &rows) {
+    const int count = m_state.PageCount;
+    Q_ASSERT(page >= 1 && page <= count + 1 && count < AppState::MaxPages);
+    QList<QByteArray> names;
+    for (int k = 1; k <= count; ++k) {
+        if (k == page)
+            names.append(PageNameRecord{name}.toBytes());
+        names.append(PageNameRecord{m_state.PageNames(k)}.toBytes());
+    }
+    if (page == count + 1)
+        names.append(PageNameRecord{name}.toBytes());
+    QList<QByteArray> bytes;
+    for (const UrlRecord &record : rows)
+        bytes.append(record.toBytes());
+    FileError error;
+    if (!BackUpUnloadedRecords(m_state, m_state.PageNameFilePath, error))
+        return fail(error);
+    RecordFile leftOver(pagePath(count + 1), UrlRecord::Size);
+    RecordFile setAside(setAsidePath(page), UrlRecord::Size);
+    if (!makePageFiles(page, count))
+        return false;
+    if (!leftOver.remove())
+        return fail(leftOver.error());
+    if (!setAside.replaceWhole(bytes))
+        return fail(setAside.error());
+    RecordFile journal(journalPath(), PageNameRecord::Size);
+    if (!journal.replaceWhole(QList<QByteArray>{journalHeader("inserts", page, count)} + names)) {
+        fail(journal.error());
+        (void)setAside.remove(); // nothing else has changed
+        return false;
+    }
+    int done = 0;
+    if (!movePagesUp(page, count, 0, done) || !finishInsertion(names, journalPath())) {
+        undoInsertion(page, count, done);
+        return false;
+    }
+    for (int k = count; k >= page; --k)
+        m_state.PageNames(k + 1) = m_state.PageNames(k);
+    m_state.PageNames(page) = FitToWidth(name, AppState::PageNameWidth);
+    m_state.PageCount = count + 1;
+    setPageFilePath(count + 1);
+    return true;
+}
+
+// Step s < N - P + 1 moves page N - s up by one; the last step brings the set-aside file in.
+bool PageStore::movePagesUp(int page, int count, int from, int &done) {
+    done = from;
+    for (int step = from; step <= count - page + 1; ++step) {
+        const int k = count - step;
+        RecordFile file(k >= page ? pagePath(k) : setAsidePath(page), UrlRecord::Size);
+        if (!file.moveOver(pagePath(k + 1)))
+            return fail(file.error());
+        done = step + 1;
+    }
+    return true;
+}
+
+int PageStore::movesUpDone(int page, int count) const {
+    if (!QFileInfo::exists(setAsidePath(page)))
+        return count - page + 2;
+    for (int k = count + 1; k > page; --k) {
+        if (!QFileInfo::exists(pagePath(k)))
+            return count + 1 - k;
+    }
+    return count - page + 1;
+}
+
+bool PageStore::finishInsertion(const QList<QByteArray> &names, const QString &journalFile) {
+    if (!writePageNames(names))
+        return false;
+    RecordFile journal(journalFile, PageNameRecord::Size);
+    if (!journal.remove())
+        return fail(journal.error());
+    return true;
+}
+
+// Moves back what had moved; the journal goes once all is back, else start-up finishes.
+void PageStore::undoInsertion(int page, int count, int done) {
+    const FileError cause = m_error;
+    bool undone = true;
+    for (int step = done - 1; undone && step >= 0; --step) {
+        const int k = count - step;
+        RecordFile file(pagePath(k + 1), UrlRecord::Size);
+        undone = file.moveOver(k >= page ? pagePath(k) : setAsidePath(page));
+    }
+    QList<QByteArray> names;
+    for (int k = 1; k <= count; ++k)
+        names.append(PageNameRecord{m_state.PageNames(k)}.toBytes());
+    if (undone && writePageNames(names)) {
+        (void)RecordFile(journalPath(), PageNameRecord::Size).remove();
+        (void)RecordFile(setAsidePath(page), UrlRecord::Size).remove();
+    }
+    m_error = cause;
+}
+
+// ---- Removing the last pages ----
+
+bool PageStore::removePagesFrom(int first) {
+    const int count = m_state.PageCount;
+    QList<QByteArray> names;
+    for (int k = 1; k < first; ++k)
+        names.append(PageNameRecord{m_state.PageNames(k)}.toBytes());
+    if (first == 1)
+        names.append(PageNameRecord{Untitled}.toBytes());
+    FileError error;
+    if (!BackUpUnloadedRecords(m_state, m_state.PageNameFilePath, error))
+        return fail(error);
+    if (!writePageNames(names))
+        return false;
+    m_state.PageCount = int(names.size());
+    if (first == 1)
+        setUntitledPage();
+    m_state.CurrentPage = qMin(m_state.CurrentPage, m_state.PageCount);
+    for (int k = count; k >= first; --k) {
+        RecordFile file(pagePath(k), UrlRecord::Size);
+        const bool removed = k == 1 ? file.replaceWhole({}) : file.remove();
+        if (!removed)
+            return fail(file.error());
+    }
+    return true;
 }

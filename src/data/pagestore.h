@@ -47,7 +47,15 @@ public:
     // finished by finishInterruptedDeletion().
     enum class Deletion { Deleted, NothingChanged };
     [[nodiscard]] Deletion deleteCurrentPage();
-    // Start-up, before the names are read: finishes a deletion that its journal shows unfinished.
+    // Puts a page of this name and these rows at number `page`, moving every page from there on
+    // up by one, as one step with the same journal as a deletion. The page on screen must have
+    // been saved: its file may change its number.
+    [[nodiscard]] bool insertPage(int page, const QString &name, const QList<UrlRecord> &rows);
+    // Removes the pages from number `first` on, the last pages there are: the names first, then
+    // their files. Removing them all leaves one empty "Untitled" page.
+    [[nodiscard]] bool removePagesFrom(int first);
+    // Start-up, before the names are read: finishes a deletion or an insertion that its journal
+    // shows unfinished.
     [[nodiscard]] bool finishInterruptedDeletion();
     // The journal of a deletion, a file of Linkfold's own beside the page-name file. A journal
     // of the name earlier versions gave it (the page-name file's name and ".journal") is
@@ -82,6 +90,10 @@ private:
     int movesDone(int page, int count) const;
     [[nodiscard]] bool finishDeletion(int page, const QString &journalFile);
     void undoDeletion(int page, int count, int done);
+    [[nodiscard]] bool movePagesUp(int page, int count, int from, int &done);
+    int movesUpDone(int page, int count) const;
+    [[nodiscard]] bool finishInsertion(const QList<QByteArray> &names, const QString &journalFile);
+    void undoInsertion(int page, int count, int done);
 
     AppState &m_state;
     FileError m_error;

@@ -2,6 +2,7 @@
 
 #include "data/cp1252.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -63,12 +64,9 @@ QList<int> SortedOrder(const QStringList &keys) {
         foldedKeys.append(folded(key));
     QList<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
-    SortRows(
-        int(keys.size()),
-        [&](int i, int j) { return compareFolded(foldedKeys.at(i), foldedKeys.at(j)); },
-        [&](int i, int j) {
-            foldedKeys.swapItemsAt(i, j);
-            order.swapItemsAt(i, j);
-        });
+    // Any stable sort on the keys gives the order of the neighbour swaps.
+    std::stable_sort(order.begin(), order.end(), [&](int i, int j) {
+        return compareFolded(foldedKeys.at(i), foldedKeys.at(j)) < 0;
+    });
     return order;
 }

@@ -18,6 +18,6 @@ int CompareSortKeys(const QString &a, const QString &b);
 void SortRows(int n, const std::function<int(int, int)> &compare,
               const std::function<void(int, int)> &swap);
 
-// The order SortRows gives rows with these keys: position r names the row that ends there.
-// The sort runs on the keys alone, so that a table is rearranged once, not at every swap.
+// The order SortRows gives rows with these keys, found in O(n log n): position r names the row
+// that ends there. The sort runs on the keys alone, so that a table is rearranged once.
 QList<int> SortedOrder(const QStringList &keys);

@@ -12,7 +12,6 @@
 #include "ui/messages.h"
 #include "ui/sessionend.h"
 #include "urls/browserlauncher.h"
-#include "urls/urlentry.h"
 #include "urls/urltable.h"
 
 #include <QApplication>
@@ -37,10 +36,6 @@ const char *const ExitQuestion =
     QT_TRANSLATE_NOOP("Form1", "Are you sure you want to exit Linkfold?");
 constexpr int FocusRetryMs = 50;
 
-QStringList rowOf(const UrlRecord &record) {
-    return {record.Description, record.Url, record.AssociatedPassword, record.AssociatedEmail};
-}
-
 } // namespace
 
 Form1::Form1(QWidget *parent)
@@ -55,12 +50,27 @@ Form1::Form1(const QString &dataFolder, QWidget *parent)
     // another thread read meanwhile.
     const QList<UrlRecord> firstPage = readStartUpData(dataFolder);
     ui->setupUi(this);
+    m_passwordsButton = ui->Command1;
+    m_emailButton = ui->Command2;
+    m_launchButton = ui->Command3;
+    m_editUrlButton = ui->Command4;
+    m_addUrlButton = ui->Command5;
+    m_deleteUrlButton = ui->Command6;
+    m_commentButton = ui->Command7;
+    m_backButton = ui->Command8;
+    m_pageButton = ui->Command9;
+    m_nextButton = ui->Command10;
+    m_descriptionList = ui->List1;
+    m_urlList = ui->List2;
+    m_passwordList = ui->List3;
+    m_emailList = ui->List4;
     // "delete" is a C++ keyword, so the form file cannot use it as the member's name.
     ui->delete_->setObjectName(QStringLiteral("delete"));
-    m_table = new ListTable({ui->List1, ui->List2, ui->List3, ui->List4}, this);
+    m_table =
+        new ListTable({m_descriptionList, m_urlList, m_passwordList, m_emailList}, &m_page, this);
     for (int c = 0; c < m_table->columnCount(); ++c)
         m_table->column(c)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-    ui->Command9->setMinimumWidth(300);
+    m_pageButton->setMinimumWidth(300);
     connectTable();
     connectCommands();
     setPageButtonCaption(1);
@@ -98,8 +108,7 @@ QString Form1::rowToolTip(int row) const {
     constexpr int CommentLines = 3;
     QStringList lines{m_table->shownText(row, DescriptionColumn),
                       m_table->shownText(row, UrlColumn)};
-    const QStringList comment =
-        m_state.RowComments(row + 1).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList comment = m_page.comment(row).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     lines += comment.mid(0, CommentLines);
     if (comment.size() > CommentLines)
         lines.append(QStringLiteral("\u2026"));
@@ -110,6 +119,7 @@ void Form1::connectCommands() {
     connect(ui->update, &QAction::triggered, this, &Form1::updateDatabase);
     connect(ui->exit5, &QAction::triggered, this, &Form1::exitProgram);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::commitData);
+    connectEditCommands();
     connectPageCommands();
     connectHelpCommands();
     connectPasswordCommands();
@@ -275,14 +285,7 @@ void Form1::showRows(const QList<UrlRecord> &records) {
 }
 
 void Form1::fillRows(const QList<UrlRecord> &records) {
-    QList<QStringList> rows;
-    rows.reserve(records.size());
-    for (int k = 1; k <= records.size(); ++k) {
-        const UrlRecord &record = records.at(k - 1);
-        rows.append(rowOf(record));
-        m_state.RowComments(k) = TrimTrailingBlanks(record.Comment);
-    }
-    m_table->setRows(rows);
+    m_page.setShownRecords(records);
 }
 
 QList<QByteArray> Form1::loadChoices(const QString &path, int recordSize,
@@ -345,7 +348,7 @@ void Form1::setPageButtonCaption(int n) {
 // A button reads "&" as the mark of its shortcut letter; a page name is shown as it is.
 void Form1::showOnPageButton(const QString &caption) {
     QString text = caption;
-    ui->Command9->setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    m_pageButton->setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 bool Form1::ShowPage(int n) {
@@ -361,23 +364,13 @@ bool Form1::ShowPage(int n) {
 }
 
 QList<UrlRecord> Form1::tableRecords() const {
-    QList<UrlRecord> records;
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        UrlRecord record;
-        record.Description = m_table->text(row, DescriptionColumn);
-        record.Url = m_table->text(row, UrlColumn);
-        record.Comment = m_state.RowComments(row + 1);
-        record.AssociatedPassword = m_table->text(row, PasswordColumn);
-        record.AssociatedEmail = m_table->text(row, EmailColumn);
-        records.append(record);
-    }
-    return records;
+    return m_page.records();
 }
 
 bool Form1::SaveCurrentPage() {
     if (m_state.FolderReadOnly)
         return pageUnchangedOnDisk();
-    if (!reported(m_pages.savePage(m_state.CurrentPage, tableRecords())))
+    if (!reported(m_page.save(m_pages, m_state.CurrentPage)))
         return false;
     m_recovery.saved();
     return true;
@@ -404,7 +397,8 @@ bool Form1::LeavePage() {
 
 void Form1::UpdateRowButtons() {
     const bool selected = m_table->selectedRow() >= 0;
-    for (QPushButton *button : {ui->Command3, ui->Command4, ui->Command6, ui->Command7})
+    for (QPushButton *button :
+         {m_launchButton, m_editUrlButton, m_deleteUrlButton, m_commentButton})
         button->setEnabled(selected);
 }
 
@@ -435,23 +429,9 @@ void Form1::paintEvent(QPaintEvent *event) {
 }
 
 void Form1::activate() {
-    if (m_state.UrlEditAccepted)
-        applyUrlEdit();
     showPasswordsAsChosen();
-    // A comment changes no list when the row had one before.
     m_recovery.noteChange();
     UpdateRowButtons();
-}
-
-void Form1::applyUrlEdit() {
-    const int row = m_table->selectedRow();
-    if (row >= 0) {
-        m_table->setText(row, DescriptionColumn, m_state.EditedDescription);
-        m_table->setText(row, UrlColumn, m_state.EditedUrl);
-        m_table->setText(row, PasswordColumn, NoneIfEmpty(m_state.EditedPassword));
-        m_table->setText(row, EmailColumn, NoneIfEmpty(m_state.EditedEmail));
-    }
-    m_state.UrlEditAccepted = false;
 }
 
 // ---- Saving and exit ----
@@ -516,7 +496,7 @@ void Form1::endSession() {
 void Form1::saveForSessionEnd(SessionEnd &end) {
     if (m_state.FolderReadOnly)
         return;
-    if (m_pages.savePage(m_state.CurrentPage, tableRecords())) {
+    if (m_page.save(m_pages, m_state.CurrentPage)) {
         m_recovery.saved();
     } else {
         end.fileError(m_pages.error());

@@ -1,18 +1,22 @@
 #pragma once
 
 #include "data/appstate.h"
+#include "data/pagemodel.h"
 #include "data/pagestore.h"
 #include "data/recoveryfile.h"
 #include "ui/recoverykeeper.h"
 
 #include <QMainWindow>
 #include <QStringList>
+#include <QUndoStack>
 
 #include <memory>
 
 namespace Ui {
 class Form1;
 }
+class QListWidget;
+class QPushButton;
 class AddressDialogs;
 class Form12;
 class HelpKeys;
@@ -40,6 +44,7 @@ class PasswordDialogs;
 class QDialog;
 class QSessionManager;
 class SessionEnd;
+class UndoStep;
 struct FileError;
 enum class BookOpening;
 
@@ -63,6 +68,9 @@ public:
 
     AppState &state() { return m_state; }
     ListTable &table() { return *m_table; }
+    // The rows of the page on screen.
+    PageModel &page() { return m_page; }
+    QUndoStack &undoStack() { return m_undo; }
 
     // The page procedures.
     QString PageCaption(int n) const;
@@ -73,6 +81,8 @@ public:
 
     // Leaves the current page and shows page n; on a failure the current page stays on screen.
     [[nodiscard]] bool goToPage(int n);
+    // Goes to page n unless it is on screen.
+    [[nodiscard]] bool bringOnScreen(int n);
 
     // Shows a dialog of the program modally over this window; this window's Activate follows.
     void runModal(QDialog *dialog);
@@ -129,7 +139,7 @@ private:
     // "Untitled" record when the file holds none.
     [[nodiscard]] bool loadPageNames();
     [[nodiscard]] bool writePageName(int n);
-    // Fills the table and RowComments from the page file of the given page; on a read failure
+    // Fills the table from the page file of the given page; on a read failure
     // the table stays as it was.
     [[nodiscard]] bool fillTableFromPage(int page);
     // Shows the rows of the current page's file.
@@ -148,7 +158,6 @@ private:
     void showStartUpWarnings();
 
     void activate();
-    void applyUrlEdit();
     void connectTable();
     QString rowToolTip(int row) const;
     void connectCommands();
@@ -172,10 +181,37 @@ private:
     HelpKeys *m_helpKeys = nullptr;
 
     std::unique_ptr<Ui::Form1> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_passwordsButton = nullptr;
+    QPushButton *m_emailButton = nullptr;
+    QPushButton *m_launchButton = nullptr;
+    QPushButton *m_editUrlButton = nullptr;
+    QPushButton *m_addUrlButton = nullptr;
+    QPushButton *m_deleteUrlButton = nullptr;
+    QPushButton *m_commentButton = nullptr;
+    QPushButton *m_backButton = nullptr;
+    QPushButton *m_pageButton = nullptr;
+    QPushButton *m_nextButton = nullptr;
+    QListWidget *m_descriptionList = nullptr;
+    QListWidget *m_urlList = nullptr;
+    QListWidget *m_passwordList = nullptr;
+    QListWidget *m_emailList = nullptr;
     std::unique_ptr<FolderLock> m_lock;
     AppState m_state;
     PageStore m_pages{m_state};
+    PageModel m_page;
     ListTable *m_table = nullptr;
+
+    // Undo and Redo: every change of the pages is a step on the stack, for the whole run.
+    void connectEditCommands();
+    void updateEditCommands();
+    void undoStep();
+    void redoStep();
+    // Shows the page a step changed, leaving the one on screen as NEXT does.
+    [[nodiscard]] bool showPageOf(const UndoStep *step);
+    // Makes a change of the rows of the page on screen as a step.
+    void changeRows(UndoStep *step);
+    QUndoStack m_undo;
     QList<std::pair<QString, QString>> m_startUpWarnings;
     bool m_shown = false;
     bool m_painted = false;
@@ -203,9 +239,12 @@ private:
     void addNewPage();
     void openRenameDialog();
     void createPage(const QString &typedName);
+    [[nodiscard]] bool addPageNamed(const QString &typedName);
     void renameCurrentPage(const QString &typedName);
+    [[nodiscard]] bool renamePage(const QString &typedName);
     void deletePage();
-    void removeCurrentPage();
+    [[nodiscard]] bool removeCurrentPage();
+    [[nodiscard]] bool putPageBack(int n, const QString &name, const QList<UrlRecord> &rows);
     void clearPage();
 
     class Form16 *m_form16 = nullptr;
@@ -235,9 +274,11 @@ private:
     // URL entries: add, editurl, delete, comment and the three sorts.
     void connectUrlCommands();
     void openAddUrl();
+    void addUrl(const UrlRecord &record);
     void openEditUrl();
     void deleteUrl();
     void openCommentEditor();
+    void sortRows(PageColumns::Column column, const QString &text);
     Form2 *m_form2 = nullptr;
     Form3 *m_form3 = nullptr;
 
@@ -247,8 +288,9 @@ private:
     void importBookmarks();
     // Imports the folders of a bookmark file or of a browser's profile into new pages.
     void importBookmarkContents(const BookmarkFile::Contents &contents);
-    [[nodiscard]] bool readBookmarkFile(const QString &path, QByteArray &bytes);
     bool reusesFreshPage() const;
+    [[nodiscard]] bool writeImport(int first, const QList<NewPage> &pages, int &written);
+    [[nodiscard]] bool removeImport(int first);
     [[nodiscard]] bool choosePages(BookmarkImport &import, int first, QList<NewPage> &pages);
     void exportBookmarks();
     bool isOwnDataFile(const QString &path) const;
@@ -291,6 +333,12 @@ private:
 
     // Removes a row of the page on screen with its comment, as Delete URL does.
     void removeTableRow(int row);
+    // A row of page `page` given another URL, or removed, as a step; `records` are the page's
+    // rows, which the change is made in when the page is not on screen.
+    [[nodiscard]] bool replaceUrlOnPage(int page, QList<UrlRecord> &records, int row,
+                                        const QString &url);
+    [[nodiscard]] bool removeRowOnPage(int page, QList<UrlRecord> &records, int row);
+    [[nodiscard]] bool changeRowsOnPage(UndoStep *step, int page, QList<UrlRecord> &records);
 
     // The one way in which the commands above read and write pages other than the one shown.
     [[nodiscard]] bool readPageRecords(int n, QList<UrlRecord> &records);

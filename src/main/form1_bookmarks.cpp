@@ -11,17 +11,19 @@
 #include "main/form21.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "ui/undostep.h"
 #include "urls/bookmarkentries.h"
 #include "urls/urlsearch.h"
 #include "urls/urltable.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QSet>
+
+#include <utility>
 
 using namespace UrlTable;
 
@@ -114,14 +116,6 @@ QString importSummary(const BookmarkImport &import, const QList<NewPage> &pages,
     return text;
 }
 
-bool holdsBookmarks(const BookmarkFile::Contents &contents) {
-    for (const BookmarkFile::Folder &folder : contents.folders) {
-        if (!folder.bookmarks.isEmpty())
-            return true;
-    }
-    return contents.folders.size() > 1 || !contents.damaged.isEmpty();
-}
-
 } // namespace
 
 void Form1::connectBookmarkCommands() {
@@ -152,10 +146,15 @@ QString Form1::chooseBookmarkFile(bool forSaving) {
 void Form1::importBookmarks() {
     const QString path = chooseBookmarkFile(false);
     QByteArray bytes;
-    if (path.isEmpty() || !readBookmarkFile(path, bytes))
+    FileError error;
+    if (path.isEmpty())
         return;
+    if (!BookmarkFile::read(path, bytes, error)) {
+        Messages::fileError(this, error);
+        return;
+    }
     const BookmarkFile::Contents contents = BookmarkFile::parse(bytes);
-    if (!holdsBookmarks(contents)) {
+    if (!BookmarkFile::holdsBookmarks(contents)) {
         Messages::exclamation(this, ImportTitle,
                               QStringLiteral("The file \"%1\" holds no bookmarks.")
                                   .arg(QDir::toNativeSeparators(path)));
@@ -174,9 +173,18 @@ void Form1::importBookmarkContents(const BookmarkFile::Contents &contents) {
         return;
     int written = 0;
     // A failure has been told; the summary counts what was written.
-    (void)reported(m_pages.writeImportedPages(first, pages, written));
-    if (written > 0 && ShowPage(first))
-        UpdateRowButtons();
+    (void)writeImport(first, pages, written);
+    if (written > 0) {
+        const QList<NewPage> imported = pages.mid(0, written);
+        (void)PerformStep(m_undo,
+                          new FunctionStep(
+                              tr(ImportTitle), [this, first] { return removeImport(first); },
+                              [this, first, imported, again = false]() mutable {
+                                  int done = 0;
+                                  return !std::exchange(again, true) ||
+                                         (LeavePage() && writeImport(first, imported, done));
+                              }));
+    }
     Messages::information(this, ImportTitle, importSummary(import, pages, written),
                           import.details.join(u'\n'));
 }
@@ -201,18 +209,20 @@ bool Form1::choosePages(BookmarkImport &import, int first, QList<NewPage> &pages
     return true;
 }
 
-bool Form1::readBookmarkFile(const QString &path, QByteArray &bytes) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        Messages::fileError(
-            this, {path, QFileInfo(path).isFile() ? file.errorString() : tr("not a file")});
+// Writes the pages and shows the first of them.
+bool Form1::writeImport(int first, const QList<NewPage> &pages, int &written) {
+    const bool done = reported(m_pages.writeImportedPages(first, pages, written));
+    if (written > 0 && ShowPage(first))
+        UpdateRowButtons();
+    return done;
+}
+
+// Takes the pages of an import away again; the page on screen is left first.
+bool Form1::removeImport(int first) {
+    if (!LeavePage() || !reported(m_pages.removePagesFrom(first)))
         return false;
-    }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        Messages::fileError(this, {path, file.errorString()});
-        return false;
-    }
+    // On a read failure, already reported, the page on screen stays.
+    (void)ShowPage(m_state.CurrentPage);
     return true;
 }
 

@@ -220,13 +220,8 @@ bool Form1::replaceLinkUrl(const LinkResultRow &row) {
     const int index = findLinkEntry(row.entry, records);
     if (index < 0)
         return true;
-    if (row.entry.page == m_state.CurrentPage) {
-        m_table->setText(index, UrlColumn, newUrl);
-    } else {
-        records[index].Url = newUrl;
-        if (!reported(m_pages.savePage(row.entry.page, records)))
-            return false;
-    }
+    if (!replaceUrlOnPage(row.entry.page, records, index, newUrl))
+        return false;
     LinkResult answered = row.result;
     answered.status = LinkResult::Status::Ok;
     answered.newUrl.clear();
@@ -242,12 +237,7 @@ void Form1::deleteLinkEntry(const LinkEntry &entry) {
     if (!Messages::askYesNo(m_form23, tr("Delete URL"),
                             tr("Are you sure you want to delete this URL?"), QMessageBox::No))
         return;
-    if (entry.page == m_state.CurrentPage) {
-        removeTableRow(row);
-    } else {
-        records.removeAt(row);
-        if (!reported(m_pages.savePage(entry.page, records)))
-            return;
-    }
+    if (!removeRowOnPage(entry.page, records, row))
+        return;
     showLinkResults();
 }

@@ -3,15 +3,26 @@
 
 #include "data/textutil.h"
 #include "main/form16.h"
-#include "main/form17.h"
 #include "main/form18.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "ui/rowschange.h"
+#include "ui/undostep.h"
+
+#include <utility>
+
+namespace {
+
+QString quotedName(const QString &name) {
+    return QStringLiteral("\u201C%1\u201D").arg(TrimTrailingBlanks(name));
+}
+
+} // namespace
 
 void Form1::connectPageCommands() {
-    connect(ui->Command8, &QPushButton::clicked, this, &Form1::goBack);
-    connect(ui->Command10, &QPushButton::clicked, this, &Form1::goNext);
-    connect(ui->Command9, &QPushButton::clicked, this, &Form1::openPagePicker);
+    connect(m_backButton, &QPushButton::clicked, this, &Form1::goBack);
+    connect(m_nextButton, &QPushButton::clicked, this, &Form1::goNext);
+    connect(m_pageButton, &QPushButton::clicked, this, &Form1::openPagePicker);
     connect(ui->newpage, &QAction::triggered, this, changing(&Form1::addNewPage));
     connect(ui->renamepage, &QAction::triggered, this, changing(&Form1::openRenameDialog));
     connect(ui->deletepage, &QAction::triggered, this, changing(&Form1::deletePage));
@@ -37,6 +48,10 @@ bool Form1::goToPage(int n) {
         return false;
     UpdateRowButtons();
     return true;
+}
+
+bool Form1::bringOnScreen(int n) {
+    return n == m_state.CurrentPage || goToPage(n);
 }
 
 // The picker lists the names as stored, so they are read again each time it opens.
@@ -78,13 +93,26 @@ void Form1::addNewPage() {
 
 // On a failed write the warning is shown and the dialog stays for another try or Cancel.
 void Form1::createPage(const QString &typedName) {
+    const int n = m_state.PageCount + 1;
+    auto *step = new FunctionStep(
+        tr("Add New Page %1").arg(quotedName(typedName)),
+        [this, n] { return bringOnScreen(n) && removeCurrentPage(); },
+        // The page on screen has been left before the dialog opened.
+        [this, typedName, again = false]() mutable {
+            return (!std::exchange(again, true) || LeavePage()) && addPageNamed(typedName);
+        });
+    if (PerformStep(m_undo, step))
+        m_form16->accept();
+}
+
+bool Form1::addPageNamed(const QString &typedName) {
     if (!reported(m_pages.addPage(typedName)))
-        return;
+        return false;
     setPageButtonCaption(m_state.CurrentPage);
     // The new page's file is created at its first save.
     m_table->clear();
     trackPage();
-    m_form16->accept();
+    return true;
 }
 
 void Form1::openRenameDialog() {
@@ -96,8 +124,19 @@ void Form1::openRenameDialog() {
 }
 
 void Form1::renameCurrentPage(const QString &typedName) {
+    const int n = m_state.CurrentPage;
+    const QString previous = m_state.PageNames(n);
+    auto *step = new FunctionStep(
+        tr("Rename Page %1").arg(quotedName(previous)),
+        [this, n, previous] { return bringOnScreen(n) && renamePage(previous); },
+        [this, n, typedName] { return bringOnScreen(n) && renamePage(typedName); });
+    if (PerformStep(m_undo, step))
+        m_form17->accept();
+}
+
+bool Form1::renamePage(const QString &typedName) {
     if (!reported(m_pages.renameCurrentPage(typedName)))
-        return;
+        return false;
     // A name of blanks only is stored as typed but shown as "Untitled" until the page is shown
     // again.
     const int n = m_state.CurrentPage;
@@ -105,7 +144,7 @@ void Form1::renameCurrentPage(const QString &typedName) {
     if (shown.isEmpty())
         shown = QStringLiteral("Untitled");
     showOnPageButton(PageStore::caption(n, shown));
-    m_form17->accept();
+    return true;
 }
 
 // ---- Deleting ----
@@ -116,26 +155,43 @@ void Form1::deletePage() {
                               tr("You need at least one page to work with!"));
         return;
     }
-    if (Messages::askYesNo(this, tr("Delete Page"),
-                           tr("Are you sure you want to delete this page? If you do "
-                              "so, all the URLs on this page will be lost."),
-                           QMessageBox::No))
-        removeCurrentPage();
+    if (!Messages::askYesNo(this, tr("Delete Page"),
+                            tr("Are you sure you want to delete this page? If you do "
+                               "so, all the URLs on this page will be lost."),
+                            QMessageBox::No))
+        return;
+    const int n = m_state.CurrentPage;
+    const QString name = m_state.PageNames(n);
+    const QList<UrlRecord> rows = m_page.records();
+    (void)PerformStep(m_undo, new FunctionStep(
+                                  tr("Delete Page %1").arg(quotedName(name)),
+                                  [this, n, name, rows] { return putPageBack(n, name, rows); },
+                                  [this, n] { return bringOnScreen(n) && removeCurrentPage(); }));
 }
 
 // The rows on screen belong to the deleted page and are not saved. Their recovery file goes
 // first: once the later pages have moved down, it would stand for the next page's changes.
-void Form1::removeCurrentPage() {
+bool Form1::removeCurrentPage() {
     m_recovery.discard();
     if (!reported(m_pages.deleteCurrentPage() == PageStore::Deletion::Deleted)) {
         m_recovery.noteChange();
-        return;
+        return false;
     }
     m_table->clear();
     trackPage();
     // On a read failure, already reported, the page shows empty.
     (void)fillTableFromPage(m_state.CurrentPage);
     setPageButtonCaption(m_state.CurrentPage);
+    return true;
+}
+
+// The page on screen is saved first: its file may move up a number.
+bool Form1::putPageBack(int n, const QString &name, const QList<UrlRecord> &rows) {
+    if (!LeavePage() || !reported(m_pages.insertPage(n, name, rows)))
+        return false;
+    // On a read failure, already reported, the page on screen stays.
+    (void)ShowPage(n);
+    return true;
 }
 
 // ---- Clearing ----
@@ -146,7 +202,10 @@ void Form1::clearPage() {
                                "so, all the URLs on this page will lost."),
                             QMessageBox::No))
         return;
-    for (int k = 1; k <= m_table->rowCount(); ++k)
-        m_state.RowComments(k).clear();
-    m_table->clear();
+    // The row buttons stay as they were.
+    (void)PerformStep(
+        m_undo, RowsChange<UrlRecord>::reset(
+                    m_page, *m_table,
+                    tr("Clear Page %1").arg(quotedName(m_state.PageNames(m_state.CurrentPage))),
+                    m_page.records(), {}, m_state.CurrentPage));
 }

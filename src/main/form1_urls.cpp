@@ -3,34 +3,55 @@
 
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "ui/rowschange.h"
 #include "urls/form2.h"
 #include "urls/form3.h"
 #include "urls/form4.h"
+#include "urls/urlsearch.h"
 #include "urls/urltable.h"
 
+#include <memory>
+
 using namespace UrlTable;
+using PageChange = RowsChange<UrlRecord>;
+
+namespace {
+
+// How a step names the entry it changes: “BBC News”.
+QString quoted(const UrlRecord &entry) {
+    return QStringLiteral("\u201C%1\u201D").arg(ShownDescription(entry.Description));
+}
+
+} // namespace
 
 void Form1::connectUrlCommands() {
     connect(ui->add, &QAction::triggered, this, changing(&Form1::openAddUrl));
-    connect(ui->Command5, &QPushButton::clicked, this, changing(&Form1::openAddUrl));
+    connect(m_addUrlButton, &QPushButton::clicked, this, changing(&Form1::openAddUrl));
     connect(ui->editurl, &QAction::triggered, this, changing(&Form1::openEditUrl));
-    connect(ui->Command4, &QPushButton::clicked, this, changing(&Form1::openEditUrl));
+    connect(m_editUrlButton, &QPushButton::clicked, this, changing(&Form1::openEditUrl));
     connect(ui->delete_, &QAction::triggered, this, changing(&Form1::deleteUrl));
-    connect(ui->Command6, &QPushButton::clicked, this, changing(&Form1::deleteUrl));
+    connect(m_deleteUrlButton, &QPushButton::clicked, this, changing(&Form1::deleteUrl));
     connect(ui->comment, &QAction::triggered, this, changing(&Form1::openCommentEditor));
-    connect(ui->Command7, &QPushButton::clicked, this, changing(&Form1::openCommentEditor));
+    connect(m_commentButton, &QPushButton::clicked, this, changing(&Form1::openCommentEditor));
     connect(ui->sortbydescription, &QAction::triggered, this,
-            changing([this] { UrlTable::Sort(*m_table, m_state, DescriptionColumn); }));
+            changing([this] { sortRows(PageColumns::Description, tr("Sort by Description")); }));
     connect(ui->sortbypasswords, &QAction::triggered, this,
-            changing([this] { UrlTable::Sort(*m_table, m_state, PasswordColumn); }));
+            changing([this] { sortRows(PageColumns::Password, tr("Sort by Passwords")); }));
     connect(ui->sortbyemail, &QAction::triggered, this,
-            changing([this] { UrlTable::Sort(*m_table, m_state, EmailColumn); }));
+            changing([this] { sortRows(PageColumns::Email, tr("Sort by E-Mail Addresses")); }));
 }
 
 void Form1::openAddUrl() {
-    if (!m_form2)
-        m_form2 = new Form2(m_state, *m_table, this);
+    if (!m_form2) {
+        m_form2 = new Form2(m_state, m_page, this);
+        connect(m_form2, &Form2::entryAdded, this, &Form1::addUrl);
+    }
     runModal(m_form2);
+}
+
+void Form1::addUrl(const UrlRecord &record) {
+    changeRows(PageChange::inserted(m_page, *m_table, tr("Add URL %1").arg(quoted(record)),
+                                    m_page.rows(), record, m_state.CurrentPage));
 }
 
 void Form1::openEditUrl() {
@@ -40,13 +61,15 @@ void Form1::openEditUrl() {
                               tr("Please select a URL to which you would like to edit."));
         return;
     }
-    m_state.EditRowDescription = m_table->text(row, DescriptionColumn);
-    m_state.EditRowUrl = m_table->text(row, UrlColumn);
-    m_state.EditRowPassword = m_table->text(row, PasswordColumn);
-    m_state.EditRowEmail = m_table->text(row, EmailColumn);
     if (!m_form3)
         m_form3 = new Form3(m_state, this);
+    m_form3->setEntry(m_page.record(row));
     runModal(m_form3);
+    if (m_form3->result() != QDialog::Accepted || row >= m_page.rows())
+        return;
+    changeRows(PageChange::replaced(
+        m_page, *m_table, tr("Edit URL %1").arg(quoted(m_page.record(row))), {row},
+        {m_page.record(row)}, {m_form3->entry()}, row, m_state.CurrentPage));
 }
 
 void Form1::deleteUrl() {
@@ -56,20 +79,48 @@ void Form1::deleteUrl() {
         Messages::exclamation(this, title, tr("Please select a URL you would like to delete."));
         return;
     }
-    if (!Messages::askYesNo(this, title, tr("Are you sure you want to delete this URL?"),
-                            QMessageBox::No))
+    if (!Messages::askYesNoAbout(this, title, tr("Are you sure you want to delete this URL?"),
+                                 ShownDescription(m_page.record(row).Description), QMessageBox::No))
         return;
     removeTableRow(row);
 }
 
 void Form1::removeTableRow(int row) {
-    // The comments of the rows below move up one slot with their rows.
-    const int rows = m_table->rowCount();
-    for (int k = row + 1; k < rows; ++k)
-        m_state.RowComments(k) = m_state.RowComments(k + 1);
-    m_state.RowComments(rows).clear();
-    m_table->removeRow(row);
-    UpdateRowButtons();
+    changeRows(PageChange::removed(m_page, *m_table,
+                                   tr("Delete URL %1").arg(quoted(m_page.record(row))), row,
+                                   m_page.record(row), m_state.CurrentPage));
+}
+
+bool Form1::replaceUrlOnPage(int page, QList<UrlRecord> &records, int row, const QString &url) {
+    UrlRecord replaced = records.at(row);
+    replaced.Url = url;
+    auto *step = PageChange::replaced(m_page, *m_table, tr("Replace URL %1").arg(quoted(replaced)),
+                                      {row}, {records.at(row)}, {replaced}, row, page);
+    records[row] = replaced;
+    return changeRowsOnPage(step, page, records);
+}
+
+bool Form1::removeRowOnPage(int page, QList<UrlRecord> &records, int row) {
+    auto *step =
+        PageChange::removed(m_page, *m_table, tr("Delete URL %1").arg(quoted(records.at(row))), row,
+                            records.at(row), page);
+    records.removeAt(row);
+    return changeRowsOnPage(step, page, records);
+}
+
+// The page on screen changes in its rows; any other in its file, saved with `records`, which
+// hold the change already.
+bool Form1::changeRowsOnPage(UndoStep *step, int page, QList<UrlRecord> &records) {
+    if (page == m_state.CurrentPage) {
+        changeRows(step);
+        return true;
+    }
+    std::unique_ptr<UndoStep> owned(step);
+    if (!reported(m_pages.savePage(page, records)))
+        return false;
+    static_cast<PageChange *>(step)->madeInFile();
+    m_undo.push(owned.release());
+    return true;
 }
 
 void Form1::openCommentEditor() {
@@ -80,8 +131,29 @@ void Form1::openCommentEditor() {
             tr("Please select a URL to which you would like to attach a comment."));
         return;
     }
-    m_state.CommentRowDescription = m_table->text(row, DescriptionColumn);
-    m_state.CommentRowNumber = row + 1;
-    Form4 editor(m_state, *m_table, this);
+    Form4 editor(m_page.record(row).Description, m_page.comment(row), this);
     runModal(&editor);
+    if (editor.result() != QDialog::Accepted)
+        return;
+    // The markers of every row are brought up to date, so any row may change.
+    const QList<UrlRecord> commented = WithComment(m_page.records(), row, editor.comment());
+    QList<int> rows;
+    QList<UrlRecord> before;
+    QList<UrlRecord> after;
+    for (int k = 0; k < commented.size(); ++k) {
+        if (commented.at(k).Description != m_page.record(k).Description ||
+            commented.at(k).Comment != m_page.comment(k) || k == row) {
+            rows.append(k);
+            before.append(m_page.record(k));
+            after.append(commented.at(k));
+        }
+    }
+    changeRows(PageChange::replaced(m_page, *m_table,
+                                    tr("Comment %1").arg(quoted(m_page.record(row))), rows, before,
+                                    after, row, m_state.CurrentPage));
+}
+
+void Form1::sortRows(PageColumns::Column column, const QString &text) {
+    changeRows(PageChange::reordered(m_page, *m_table, text, m_page.sortOrder(column),
+                                     m_state.CurrentPage));
 }

@@ -3,29 +3,25 @@
 
 #include "passwords/passwordtable.h"
 #include "ui/dialogwindow.h"
-#include "ui/listtable.h"
 
 Form14::Form14(QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form14>()) {
     ui->setupUi(this);
-    connect(ui->Command1, &QPushButton::clicked, this, &Form14::sortTable);
-    connect(ui->Command2, &QPushButton::clicked, this, &Form14::reject);
+    m_okButton = ui->Command1;
+    m_cancelButton = ui->Command2;
+    m_byPasswordOption = ui->Option2;
+    m_byExpiryOption = ui->Option3;
+    connect(m_okButton, &QPushButton::clicked, this, &Form14::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &Form14::reject);
     setFixedSize(sizeHint());
 }
 
 Form14::~Form14() = default;
 
-void Form14::sortTable() {
+PasswordTable::SortKey Form14::key() const {
     using PasswordTable::SortKey;
-    const SortKey key = ui->Option3->isChecked()   ? SortKey::ExpiryDate
-                        : ui->Option2->isChecked() ? SortKey::Password
-                                                   : SortKey::LoginName;
-    if (m_table)
-        PasswordTable::Sort(*m_table, key);
-    accept();
-}
-
-void Form14::setTable(ListTable *table) {
-    m_table = table;
+    return m_byExpiryOption->isChecked()     ? SortKey::ExpiryDate
+           : m_byPasswordOption->isChecked() ? SortKey::Password
+                                             : SortKey::LoginName;
 }

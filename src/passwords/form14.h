@@ -1,17 +1,19 @@
 #pragma once
 
+#include "passwords/passwordtable.h"
+
 #include <QDialog>
-#include <QPointer>
 
 #include <memory>
 
 namespace Ui {
 class Form14;
 }
-class ListTable;
+class QPushButton;
+class QRadioButton;
 
-// "Sort Passwords": orders the password book's table by login name, password or expiry date.
-// Kept for the run, so the option last chosen stays chosen.
+// "Sort Passwords": after OK, key() tells by what the password book is to be sorted: login
+// name, password or expiry date. Kept for the run, so the option last chosen stays chosen.
 class Form14 : public QDialog {
     Q_OBJECT
 
@@ -19,12 +21,13 @@ public:
     explicit Form14(QWidget *parent = nullptr);
     ~Form14() override;
 
-    // The table that OK sorts.
-    void setTable(ListTable *table);
+    PasswordTable::SortKey key() const;
 
 private:
-    void sortTable();
-
     std::unique_ptr<Ui::Form14> ui;
-    QPointer<ListTable> m_table;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QRadioButton *m_byPasswordOption = nullptr;
+    QRadioButton *m_byExpiryOption = nullptr;
 };

@@ -12,8 +12,10 @@
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
+#include "ui/rowschange.h"
 
 using namespace PasswordTable;
+using BookChange = RowsChange<PasswordRecord>;
 
 namespace {
 
@@ -27,7 +29,17 @@ Form6::Form6(AppState &state, PasswordDialogs &dialogs, QWidget *parent)
     , m_state(state)
     , m_dialogs(dialogs) {
     ui->setupUi(this);
-    setTable(new ListTable({ui->List1, ui->List2, ui->List4}, this));
+    m_copyPasswordButton = ui->Command1;
+    m_copyLoginButton = ui->Command2;
+    m_editButton = ui->Command3;
+    m_deleteButton = ui->Command4;
+    m_addButton = ui->Command5;
+    m_sortButton = ui->Command6;
+    m_doneButton = ui->Command7;
+    m_loginList = ui->List1;
+    m_passwordList = ui->List2;
+    m_expiryList = ui->List4;
+    setTable(new ListTable({m_loginList, m_passwordList, m_expiryList}, &m_book, this));
     ui->showpasswords->setChecked(m_state.PasswordsShown);
     showPasswordsAsChosen();
     connectCommands();
@@ -45,14 +57,14 @@ void Form6::connectCommands() {
         if (column != LoginNameColumn)
             copyPassword(tr("The selected password has been copied to the clipboard."));
     });
-    connect(ui->Command1, &QPushButton::clicked, this,
+    connect(m_copyPasswordButton, &QPushButton::clicked, this,
             [this] { copyPassword(tr("The password has been copied to the clipboard.")); });
-    connect(ui->Command2, &QPushButton::clicked, this, &Form6::copyLoginName);
-    connect(ui->Command3, &QPushButton::clicked, this, changing(&Form6::editPassword));
-    connect(ui->Command4, &QPushButton::clicked, this, changing(&Form6::deletePassword));
-    connect(ui->Command5, &QPushButton::clicked, this, changing(&Form6::addPassword));
-    connect(ui->Command6, &QPushButton::clicked, this, changing(&Form6::sortPasswords));
-    connect(ui->Command7, &QPushButton::clicked, this, &Form6::finish);
+    connect(m_copyLoginButton, &QPushButton::clicked, this, &Form6::copyLoginName);
+    connect(m_editButton, &QPushButton::clicked, this, changing(&Form6::editPassword));
+    connect(m_deleteButton, &QPushButton::clicked, this, changing(&Form6::deletePassword));
+    connect(m_addButton, &QPushButton::clicked, this, changing(&Form6::addPassword));
+    connect(m_sortButton, &QPushButton::clicked, this, changing(&Form6::sortPasswords));
+    connect(m_doneButton, &QPushButton::clicked, this, &Form6::finish);
     connect(ui->showpasswords, &QCheckBox::toggled, this, [this](bool shown) {
         m_state.PasswordsShown = shown;
         showPasswordsAsChosen();
@@ -68,7 +80,7 @@ void Form6::splitButtonRow() {
     auto *secondRow = new QHBoxLayout;
     secondRow->setSpacing(ui->buttonLayout->spacing());
     for (QPushButton *button :
-         {ui->Command5, ui->Command3, ui->Command4, ui->Command6, ui->Command7}) {
+         {m_addButton, m_editButton, m_deleteButton, m_sortButton, m_doneButton}) {
         ui->buttonLayout->removeWidget(button);
         secondRow->addWidget(button);
     }
@@ -76,47 +88,34 @@ void Form6::splitButtonRow() {
 }
 
 void Form6::setShortcuts() {
-    SetButtonShortcut(ui->Command2, Qt::ALT | Qt::Key_L);
-    SetButtonShortcut(ui->Command1, Qt::ALT | Qt::Key_P);
-    SetButtonShortcut(ui->Command5, Qt::ALT | Qt::Key_A);
-    SetButtonShortcut(ui->Command3, Qt::ALT | Qt::Key_E);
-    SetButtonShortcut(ui->Command4, Qt::ALT | Qt::Key_D);
-    SetButtonShortcut(ui->Command6, Qt::ALT | Qt::Key_S);
-    SetButtonShortcut(ui->Command7, Qt::ALT | Qt::Key_O);
+    SetButtonShortcut(m_copyLoginButton, Qt::ALT | Qt::Key_L);
+    SetButtonShortcut(m_copyPasswordButton, Qt::ALT | Qt::Key_P);
+    SetButtonShortcut(m_addButton, Qt::ALT | Qt::Key_A);
+    SetButtonShortcut(m_editButton, Qt::ALT | Qt::Key_E);
+    SetButtonShortcut(m_deleteButton, Qt::ALT | Qt::Key_D);
+    SetButtonShortcut(m_sortButton, Qt::ALT | Qt::Key_S);
+    SetButtonShortcut(m_doneButton, Qt::ALT | Qt::Key_O);
 }
 
 // ---- Loading, saving and Activate ----
 
 bool Form6::load(BookOpening opening) {
-    m_state.PasswordEditAccepted = false;
-    return loadBook<PasswordRecord>(m_state, m_state.PasswordFilePath, tr("passwords"),
-                                    opening);
+    return loadBook<PasswordRecord>(m_state, m_state.PasswordFilePath, tr("passwords"), opening,
+                                    m_book);
 }
 
 bool Form6::writeBook(FileError &error) const {
-    return WriteBook<PasswordRecord>(m_state, m_state.PasswordFilePath, table(), error);
+    return WriteBook<PasswordRecord>(m_state, m_state.PasswordFilePath, m_book, error);
 }
 
 void Form6::activate() {
-    if (m_state.PasswordEditAccepted)
-        applyPasswordEdit();
     updateButtons();
-}
-
-void Form6::applyPasswordEdit() {
-    const int row = table().selectedRow();
-    if (row >= 0) {
-        const QString &login = m_state.PasswordEditLogin;
-        table().setText(row, LoginNameColumn, login.isEmpty() ? EmptyMarker : login);
-        table().setText(row, PasswordColumn, m_state.PasswordEditPassword);
-        table().setText(row, ExpiryDateColumn, m_state.PasswordEditExpiry);
-    }
-    m_state.PasswordEditAccepted = false;
 }
 
 void Form6::updateButtons() {
     const bool selected = table().selectedRow() >= 0;
-    for (QPushButton *button : {ui->Command1, ui->Command2, ui->Command3, ui->Command4})
+    for (QPushButton *button :
+         {m_copyPasswordButton, m_copyLoginButton, m_editButton, m_deleteButton})
         button->setEnabled(selected);
 }
 
@@ -154,19 +153,23 @@ void Form6::editPassword() {
                               tr("Please select the password you would like to edit."));
         return;
     }
-    m_state.PasswordEditLogin = table().text(row, LoginNameColumn);
-    m_state.PasswordEditPassword = table().text(row, PasswordColumn);
-    m_state.PasswordEditExpiry = table().text(row, ExpiryDateColumn);
     Form8 &form8 = m_dialogs.editDialog();
+    form8.setEntry(m_book.record(row));
+    form8.setPasswordShown(m_state.PasswordsShown);
     CentreOnScreen(&form8);
     runDialog(&form8);
+    if (form8.result() == QDialog::Accepted)
+        changeRows(BookChange::replaced(m_book, table(), tr("Edit Password"), {row},
+                                        {m_book.record(row)}, {form8.entry()}, row));
 }
 
 void Form6::addPassword() {
     Form7 &form7 = m_dialogs.addDialog();
-    form7.setTable(&table());
     form7.setPasswordShown(m_state.PasswordsShown);
     runDialog(&form7);
+    if (form7.result() == QDialog::Accepted)
+        changeRows(BookChange::inserted(m_book, table(), tr("Add Password"), m_book.rows(),
+                                        form7.entry()));
 }
 
 void Form6::deletePassword() {
@@ -180,14 +183,16 @@ void Form6::deletePassword() {
     if (!Messages::askYesNo(this, title, tr("Are you sure you want to delete this password?"),
                             QMessageBox::No))
         return;
-    table().removeRow(row);
-    updateButtons();
+    changeRows(
+        BookChange::removed(m_book, table(), tr("Delete Password"), row, m_book.record(row)));
 }
 
 void Form6::sortPasswords() {
     Form14 &form14 = m_dialogs.sortDialog();
-    form14.setTable(&table());
     runDialog(&form14);
+    if (form14.result() == QDialog::Accepted)
+        changeRows(BookChange::reordered(m_book, table(), tr("Sort Passwords"),
+                                         SortOrder(m_book, form14.key())));
 }
 
 // Done: the association list takes the passwords of the first rows, as many as it holds.

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "data/records.h"
+
 #include <QDialog>
-#include <QPointer>
 
 #include <memory>
 
 namespace Ui {
 class Form7;
 }
-class ListTable;
+class QLineEdit;
+class QPushButton;
 
-// "Add New Password": appends a new row to the password book's table. Starts empty at every
-// showing.
+// "Add New Password": after OK, entry() is the new row of the password book. Starts empty at
+// every showing.
 class Form7 : public QDialog {
     Q_OBJECT
 
@@ -19,8 +21,7 @@ public:
     explicit Form7(QWidget *parent = nullptr);
     ~Form7() override;
 
-    // The table that OK appends its row to.
-    void setTable(ListTable *table);
+    PasswordRecord entry() const { return m_entry; }
     // Whether the password box starts showing what is typed.
     void setPasswordShown(bool shown);
 
@@ -32,5 +33,13 @@ private:
     void addPassword();
 
     std::unique_ptr<Ui::Form7> ui;
-    QPointer<ListTable> m_table;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QLineEdit *m_passwordBox = nullptr;
+    QLineEdit *m_monthBox = nullptr;
+    QLineEdit *m_dayBox = nullptr;
+    QLineEdit *m_yearBox = nullptr;
+    QLineEdit *m_loginBox = nullptr;
+    PasswordRecord m_entry;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -7,16 +9,23 @@
 namespace Ui {
 class Form8;
 }
-struct AppState;
+class QLineEdit;
+class QPushButton;
 
-// "Edit Password": shows the row that the Passwords window hands over in the shared state and
-// hands the edited values back, marking them accepted on OK.
+// "Edit Password": shows the row given to setEntry() and, after OK, gives it as edited through
+// entry().
 class Form8 : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Form8(AppState &state, QWidget *parent = nullptr);
+    explicit Form8(QWidget *parent = nullptr);
     ~Form8() override;
+
+    // The row as the table holds it.
+    void setEntry(const PasswordRecord &entry) { m_entry = entry; }
+    PasswordRecord entry() const { return m_entry; }
+    // Whether the password box shows the password.
+    void setPasswordShown(bool shown) { m_passwordShown = shown; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -26,5 +35,14 @@ private:
     void acceptEdit();
 
     std::unique_ptr<Ui::Form8> ui;
-    AppState &m_state;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QLineEdit *m_passwordBox = nullptr;
+    QLineEdit *m_monthBox = nullptr;
+    QLineEdit *m_dayBox = nullptr;
+    QLineEdit *m_yearBox = nullptr;
+    QLineEdit *m_loginBox = nullptr;
+    PasswordRecord m_entry;
+    bool m_passwordShown = false;
 };

@@ -4,10 +4,9 @@
 #include "passwords/form7.h"
 #include "passwords/form8.h"
 
-PasswordDialogs::PasswordDialogs(QWidget *owner, AppState &state)
+PasswordDialogs::PasswordDialogs(QWidget *owner)
     : QObject(owner)
-    , m_owner(owner)
-    , m_state(state) {}
+    , m_owner(owner) {}
 
 Form7 &PasswordDialogs::addDialog() {
     if (!m_addDialog)
@@ -17,7 +16,7 @@ Form7 &PasswordDialogs::addDialog() {
 
 Form8 &PasswordDialogs::editDialog() {
     if (!m_editDialog)
-        m_editDialog = new Form8(m_state, m_owner);
+        m_editDialog = new Form8(m_owner);
     return *m_editDialog;
 }
 

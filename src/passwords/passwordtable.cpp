@@ -1,40 +1,27 @@
 #include "passwords/passwordtable.h"
 
 #include "data/datesortkey.h"
+#include "data/rowmodel.h"
 #include "data/rowsort.h"
-#include "ui/listtable.h"
 
 #include <QStringList>
 
 namespace PasswordTable {
-namespace {
 
-void sortByColumn(ListTable &table, int column) {
-    table.reorderRows(SortedOrder(table.columnTexts(column)));
-}
-
-void sortByExpiryDate(ListTable &table) {
-    QStringList keys;
-    keys.reserve(table.rowCount());
-    for (int row = 0; row < table.rowCount(); ++row)
-        keys.append(DateSortKey(table.text(row, ExpiryDateColumn), YearDigits::Two));
-    table.reorderRows(SortedOrder(keys));
-}
-
-} // namespace
-
-void Sort(ListTable &table, SortKey key) {
+QList<int> SortOrder(const RowModel &book, SortKey key) {
     switch (key) {
     case SortKey::LoginName:
-        sortByColumn(table, LoginNameColumn);
-        break;
+        return SortedOrder(book.columnTexts(LoginNameColumn));
     case SortKey::Password:
-        sortByColumn(table, PasswordColumn);
-        break;
+        return SortedOrder(book.columnTexts(PasswordColumn));
     case SortKey::ExpiryDate:
-        sortByExpiryDate(table);
         break;
     }
+    QStringList keys;
+    keys.reserve(book.rows());
+    for (const QString &date : book.columnTexts(ExpiryDateColumn))
+        keys.append(DateSortKey(date, YearDigits::Two));
+    return SortedOrder(keys);
 }
 
 } // namespace PasswordTable

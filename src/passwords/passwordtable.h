@@ -1,6 +1,8 @@
 #pragma once
 
-class ListTable;
+#include <QList>
+
+class RowModel;
 
 // The password book's table as its window shows it: login name, password and expiry date.
 namespace PasswordTable {
@@ -9,8 +11,8 @@ enum Column { LoginNameColumn, PasswordColumn, ExpiryDateColumn };
 
 enum class SortKey { LoginName, Password, ExpiryDate };
 
-// Puts the rows in ascending order of the key, each row moved whole; rows with equal keys keep
-// their order. Login names and passwords are compared as they stand, trailing blanks included.
-void Sort(ListTable &table, SortKey key);
+// The order that puts the rows in ascending order of the key; rows with equal keys keep their
+// order. Login names and passwords are compared as they stand, trailing blanks included.
+QList<int> SortOrder(const RowModel &book, SortKey key);
 
 } // namespace PasswordTable

@@ -2,7 +2,7 @@
 
 #include "data/appstate.h"
 #include "data/recordfile.h"
-#include "ui/listtable.h"
+#include "data/rowmodel.h"
 #include "ui/messages.h"
 
 #include <QStringList>
@@ -13,31 +13,27 @@
 
 // The table holds these records, with no line current: the first Down selects the first row.
 template <typename Record>
-void ShowBookRecords(ListTable &table, const QList<QByteArray> &records) {
-    QList<QStringList> rows;
+void ShowBookRecords(RecordModel<Record> &book, const QList<QByteArray> &records) {
+    QList<Record> rows;
     rows.reserve(records.size());
     for (const QByteArray &bytes : records)
-        rows.append(Record::fromBytes(bytes).fields());
-    table.setRows(rows);
+        rows.append(Record::fromBytes(bytes));
+    book.setRecords(rows);
 }
 
 // The records of the table's rows, each field fitted to its width.
-template <typename Record> QList<QByteArray> BookRecords(const ListTable &table) {
+template <typename Record> QList<QByteArray> BookRecords(const RecordModel<Record> &book) {
     QList<QByteArray> records;
-    records.reserve(table.rowCount());
-    for (int row = 0; row < table.rowCount(); ++row) {
-        QStringList texts;
-        for (int c = 0; c < table.columnCount(); ++c)
-            texts.append(table.text(row, c));
-        records.append(Record::fromFields(texts).toBytes());
-    }
+    records.reserve(book.rows());
+    for (const Record &record : book.records())
+        records.append(record.toBytes());
     return records;
 }
 
 // Fills the table with the file's whole records, at most AppState::MaxBookRows of them, creating
 // the file empty when missing unless the folder is read-only; `unloaded` tells what was left out.
 template <typename Record>
-[[nodiscard]] bool ReadBook(const AppState &state, const QString &path, ListTable &table,
+[[nodiscard]] bool ReadBook(const AppState &state, const QString &path, RecordModel<Record> &book,
                             UnloadedRecords &unloaded, FileError &error) {
     RecordFile file(path, Record::Size);
     QList<QByteArray> records;
@@ -48,7 +44,7 @@ template <typename Record>
         return false;
     }
     unloaded = UnloadedRecords::of(file, total, records.size());
-    ShowBookRecords<Record>(table, records);
+    ShowBookRecords<Record>(book, records);
     return true;
 }
 
@@ -66,12 +62,12 @@ inline void NoteUnloadedBookRecords(AppState &state, QWidget *window,
 // Replaces the file whole with one record per row of the table, after keeping a copy of a file
 // of which the opening left something out.
 template <typename Record>
-[[nodiscard]] bool WriteBook(AppState &state, const QString &path, const ListTable &table,
+[[nodiscard]] bool WriteBook(AppState &state, const QString &path, const RecordModel<Record> &book,
                              FileError &error) {
     if (!BackUpUnloadedRecords(state, path, error))
         return false;
     RecordFile file(path, Record::Size);
-    if (file.replaceWhole(BookRecords<Record>(table)))
+    if (file.replaceWhole(BookRecords<Record>(book)))
         return true;
     error = file.error();
     return false;

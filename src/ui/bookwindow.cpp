@@ -3,13 +3,47 @@
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/sessionend.h"
+#include "ui/undostep.h"
 
+#include <QAction>
 #include <QShowEvent>
 #include <QWindow>
 
 BookWindow::BookWindow(const QString &title, QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
-    , m_title(title) {}
+    , m_title(title) {
+    addEditCommands();
+}
+
+void BookWindow::addEditCommands() {
+    auto *undo = new QAction(tr("Undo"), this);
+    undo->setObjectName(QStringLiteral("undo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    auto *redo = new QAction(tr("Redo"), this);
+    redo->setObjectName(QStringLiteral("redo"));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction *action : {undo, redo})
+        action->setShortcutContext(Qt::WindowShortcut);
+    addActions({undo, redo});
+    connect(undo, &QAction::triggered, this, &BookWindow::undoStep);
+    connect(redo, &QAction::triggered, this, &BookWindow::redoStep);
+}
+
+void BookWindow::changeRows(UndoStep *step) {
+    (void)PerformStep(m_undo, step); // a change of rows in the window does not fail
+    activate();
+}
+
+void BookWindow::undoStep() {
+    (void)UndoLast(m_undo); // nothing to undo, or a change of rows, which does not fail
+    activate();
+}
+
+void BookWindow::redoStep() {
+    (void)RedoNext(m_undo); // nothing to redo, or a change of rows, which does not fail
+    activate();
+}
 
 bool BookWindow::refusesChange() {
     if (m_readOnlyFolder.isEmpty())

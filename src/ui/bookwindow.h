@@ -2,12 +2,15 @@
 
 #include "data/recoveryfile.h"
 #include "ui/booktable.h"
+#include "ui/listtable.h"
 #include "ui/recoverykeeper.h"
 
 #include <QDialog>
+#include <QUndoStack>
 
 class ListTable;
 class SessionEnd;
+class UndoStep;
 
 // A book opens with its file's rows, or with the unsaved changes that a crash left in its
 // recovery file, which its closing then saves.
@@ -15,7 +18,8 @@ enum class BookOpening { FromFile, WithRecoveredChanges };
 
 // What the Passwords and Email Addresses windows share. Each is made afresh at every opening:
 // it reads its whole book from one file into its table, and writes the table back whole however
-// it is closed. The book's dialogs live for the run; they are put over this window for each use.
+// it is closed. Its changes are steps that Ctrl+Z undoes and Ctrl+Shift+Z redoes while it is
+// open. The book's dialogs live for the run; they are put over this window for each use.
 class BookWindow : public QDialog {
     Q_OBJECT
 
@@ -46,13 +50,15 @@ protected:
 
     // Hovering a line shows the row's fields.
     void setTable(ListTable *table);
+    // Makes a change of the rows as a step that can be undone, then sets the buttons.
+    void changeRows(UndoStep *step);
 
     // The window's Load: reads every whole record of the file into the table. False, after the
     // data store's warning, when the file (or the recovery file to open with) cannot be read;
     // the window must then not be shown, so that the file is not replaced by an empty book.
     template <typename Record>
     [[nodiscard]] bool loadBook(AppState &state, const QString &path, const QString &what,
-                                BookOpening opening);
+                                BookOpening opening, RecordModel<Record> &book);
     // Replaces the file whole with the rows of the table.
     virtual bool writeBook(FileError &error) const = 0;
 
@@ -63,28 +69,33 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void addEditCommands();
+    void undoStep();
+    void redoStep();
+
     QString m_title;
     // Empty unless the data folder cannot be written.
     QString m_readOnlyFolder;
     ListTable *m_table = nullptr;
     RecoveryKeeper m_recovery;
+    QUndoStack m_undo;
     bool m_sessionEnded = false;
 };
 
 template <typename Record>
 bool BookWindow::loadBook(AppState &state, const QString &path, const QString &what,
-                          BookOpening opening) {
+                          BookOpening opening, RecordModel<Record> &book) {
     if (state.FolderReadOnly)
         m_readOnlyFolder = state.WorkingDirectory;
     FileError error;
     UnloadedRecords unloaded;
-    if (!ReadBook<Record>(state, path, table(), unloaded, error)) {
+    if (!ReadBook<Record>(state, path, book, unloaded, error)) {
         Messages::fileError(parentWidget(), error);
         return false;
     }
     NoteUnloadedBookRecords(state, this, unloaded, what);
     RecoveryFile copy(path, Record::Size);
-    m_recovery.track(copy, [this] { return BookRecords<Record>(table()); });
+    m_recovery.track(copy, [&book] { return BookRecords<Record>(book); });
     if (opening == BookOpening::FromFile)
         return true;
     QList<QByteArray> records;
@@ -92,6 +103,6 @@ bool BookWindow::loadBook(AppState &state, const QString &path, const QString &w
         Messages::fileError(parentWidget(), copy.error());
         return false;
     }
-    ShowBookRecords<Record>(table(), records);
+    ShowBookRecords<Record>(book, records);
     return true;
 }

@@ -2,14 +2,17 @@
 
 #include <QList>
 #include <QObject>
+#include <QPersistentModelIndex>
 #include <QStringList>
 
 #include <functional>
 
 class QKeyEvent;
 class QListWidget;
+class RowModel;
 
-// A table shown as list boxes side by side, one per column, one line per row. A click in one
+// A table shown as list boxes side by side, one per column, one line per row: list c shows
+// column c of the table's model, and every change of a row is made in the model. A click in one
 // list (mouse or keyboard) makes the others take its selected line and its first visible line;
 // pointer movement over a list aligns the others on that list's leader; scrolling one list, by
 // any means, scrolls the others alike. Only the user's clicks and keys count as a click:
@@ -18,7 +21,11 @@ class ListTable : public QObject {
     Q_OBJECT
 
 public:
+    // Without a model of its own the table holds plain texts.
     explicit ListTable(QList<QListWidget *> columns, QObject *parent = nullptr);
+    ListTable(QList<QListWidget *> columns, RowModel *model, QObject *parent = nullptr);
+
+    RowModel &model() const { return *m_model; }
 
     // The list whose selection and first visible line the others take when the pointer moves
     // over column `over`; by default the list under the pointer leads.
@@ -51,8 +58,8 @@ public:
     void setText(int row, int c, const QString &text);
     void appendRow(const QStringList &texts);
     void removeRow(int row);
-    // Row r takes the texts that row order[r] held; the selected line and the first visible
-    // line stay where they are.
+    // Row r takes the texts that row order[r] held; the selected line goes with its row and is
+    // scrolled into view.
     void reorderRows(const QList<int> &order);
     void clear();
     // As clear() and appendRow() for each row: no line is selected and the first is on top.
@@ -67,6 +74,8 @@ public:
 
     // Aligns the other columns on column c, without any of them aligning again.
     void alignOn(int c);
+    // Scrolls the row into view in every column.
+    void showRow(int row);
 
 signals:
     // A click in a column, after the others were aligned on it.
@@ -74,13 +83,20 @@ signals:
     // A double-click in a column, on a line or on its empty space, or Return on its selected
     // line.
     void doubleClicked(int column);
-    // The program changed a text or the rows.
+    // The rows of the model changed.
     void rowsChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void connectModel();
+    void refill();
+    void insertLines(int first, int last);
+    void removeLines(int first, int last);
+    void updateLines(int first, int last);
+    void holdSelection();
+    void relaid();
     int columnOfViewport(QObject *viewport) const;
     int columnOfList(QObject *list) const;
     bool isAlignedOn(int c) const;
@@ -93,6 +109,8 @@ private:
     void scrolledIn(int c, int top);
 
     QList<QListWidget *> m_columns;
+    RowModel *m_model;
+    QPersistentModelIndex m_heldSelection;
     QList<QObject *> m_lists;
     QList<QObject *> m_viewports;
     QList<int> m_mouseMoveLeader;

@@ -13,10 +13,11 @@ namespace {
 QMessageBox::StandardButton show(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                  const QString &text, QMessageBox::StandardButtons buttons,
                                  QMessageBox::StandardButton defaultButton,
-                                 const QString &details = {}) {
+                                 const QString &details = {}, const QString &informative = {}) {
     QMessageBox box(icon, title, text, buttons, parent);
     box.setDefaultButton(defaultButton);
     box.setDetailedText(details);
+    box.setInformativeText(informative);
     return QMessageBox::StandardButton(box.exec());
 }
 
@@ -39,6 +40,12 @@ bool askYesNo(QWidget *parent, const QString &title, const QString &text,
               QMessageBox::StandardButton defaultButton) {
     return show(parent, QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No,
                 defaultButton) == QMessageBox::Yes;
+}
+
+bool askYesNoAbout(QWidget *parent, const QString &title, const QString &text,
+                   const QString &subject, QMessageBox::StandardButton defaultButton) {
+    return show(parent, QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No,
+                defaultButton, {}, subject) == QMessageBox::Yes;
 }
 
 const char *const FileErrorTitle = QT_TRANSLATE_NOOP("Messages", "File Error");

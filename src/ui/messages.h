@@ -21,6 +21,10 @@ void exclamation(QWidget *parent, const QString &title, const QString &text);
 bool askYesNo(QWidget *parent, const QString &title, const QString &text,
               QMessageBox::StandardButton defaultButton);
 
+// The same, naming what it asks about as the box's informative text.
+bool askYesNoAbout(QWidget *parent, const QString &title, const QString &text,
+                   const QString &subject, QMessageBox::StandardButton defaultButton);
+
 // A data file that could not be created, opened, written, renamed or deleted.
 void fileError(QWidget *parent, const FileError &error);
 // The title in English, as the sources hold it, and as shown.

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <utility>
+
 BrowserLauncher::BrowserLauncher(AppState &state, QWidget *dialogParent)
     : m_state(state)
     , m_dialogParent(dialogParent) {}
@@ -41,10 +43,9 @@ BrowserLauncher::Result BrowserLauncher::LaunchInBrowser(const QString &argument
             return Result::Cancelled;
         }
         showLocator();
-        if (m_state.BrowserLocateCancelled) {
-            m_state.BrowserLocateCancelled = false;
+        // A locator closed by its frame counts as cancelled when its last use was.
+        if (std::exchange(m_locateCancelled, false))
             return Result::Cancelled;
-        }
         path = StoredBrowserPath(m_state.BrowserFilePath);
     }
     // Started directly, never by a shell: the argument reaches the browser as it stands.
@@ -81,6 +82,8 @@ QString DesktopOpenerPath() {
 
 void BrowserLauncher::showLocator() {
     const int outcome = locator().exec();
+    if (outcome != Form19::FrameClosed)
+        m_locateCancelled = outcome == Form19::Cancelled;
     // After a close by its frame the window starts afresh the next time it is shown.
     if (outcome == Form19::FrameClosed)
         m_locator.reset();

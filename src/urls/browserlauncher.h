@@ -45,4 +45,6 @@ private:
     AppState &m_state;
     QWidget *m_dialogParent;
     std::unique_ptr<Form19> m_locator;
+    // The locator was last closed with Cancel.
+    bool m_locateCancelled = false;
 };

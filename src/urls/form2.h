@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -8,18 +10,26 @@
 namespace Ui {
 class Form2;
 }
-class ListTable;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
 class QRadioButton;
+class QRadioButton;
+class RowModel;
 struct AppState;
 
-// The Add URL dialog: each accepted entry is appended to the main window's table at once, and
-// the dialog stays open for the next one.
+// The Add URL dialog: each accepted entry is handed on at once by entryAdded(), and the dialog
+// stays open for the next one. It refuses an entry when the page's rows fill the page.
 class Form2 : public QDialog {
     Q_OBJECT
 
 public:
-    Form2(AppState &state, ListTable &table, QWidget *parent);
+    Form2(const AppState &state, const RowModel &page, QWidget *parent);
     ~Form2() override;
+
+signals:
+    void entryAdded(const UrlRecord &entry);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -36,8 +46,24 @@ private:
     void appendEntry();
 
     std::unique_ptr<Ui::Form2> ui;
-    AppState &m_state;
-    ListTable &m_table;
+    // The controls by their part in the window, named once after setupUi().
+    QComboBox *m_passwordBox = nullptr;
+    QComboBox *m_emailBox = nullptr;
+    QPushButton *m_addNowButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QGroupBox *m_entryFrame = nullptr;
+    QRadioButton *m_httpOption = nullptr;
+    QRadioButton *m_ftpOption = nullptr;
+    QRadioButton *m_httpsOption = nullptr;
+    QRadioButton *m_newsOption = nullptr;
+    QRadioButton *m_telnetOption = nullptr;
+    QRadioButton *m_waisOption = nullptr;
+    QRadioButton *m_gopherOption = nullptr;
+    QRadioButton *m_noSchemeOption = nullptr;
+    QLineEdit *m_descriptionBox = nullptr;
+    QLineEdit *m_urlBox = nullptr;
+    const AppState &m_state;
+    const RowModel &m_page;
     // The prefixes of the scheme options but None.
     QStringList m_schemePrefixes;
 };

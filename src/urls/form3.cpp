@@ -20,20 +20,31 @@ QString associationShown(const QString &text) {
 
 } // namespace
 
-Form3::Form3(AppState &state, QWidget *parent)
+Form3::Form3(const AppState &state, QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form3>())
     , m_state(state) {
     ui->setupUi(this);
-    ui->Frame1->setMinimumWidth(460);
-    MakePasswordChoiceBox(ui->Combo1);
-    KeepTypedText(ui->Combo2);
-    connect(ui->Command1, &QPushButton::clicked, this, &Form3::ok);
-    connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
+    m_passwordBox = ui->Combo1;
+    m_emailBox = ui->Combo2;
+    m_okButton = ui->Command1;
+    m_cancelButton = ui->Command2;
+    m_entryFrame = ui->Frame1;
+    m_descriptionBox = ui->Text1;
+    m_urlBox = ui->Text2;
+    m_entryFrame->setMinimumWidth(460);
+    MakePasswordChoiceBox(m_passwordBox);
+    KeepTypedText(m_emailBox);
+    connect(m_okButton, &QPushButton::clicked, this, &Form3::ok);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     FixSizeToScreen(this, sizeHint());
 }
 
 Form3::~Form3() = default;
+
+void Form3::setEntry(const UrlRecord &entry) {
+    m_entry = entry;
+}
 
 void Form3::showEvent(QShowEvent *event) {
     // A window restored by the system is not opened anew.
@@ -46,56 +57,53 @@ void Form3::showEvent(QShowEvent *event) {
 
 void Form3::activate() {
     takeDescription();
-    m_state.EditRowUrl = TrimTrailingBlanks(m_state.EditRowUrl);
-    ui->Text1->setText(m_state.EditRowDescription);
-    ui->Text2->setText(m_state.EditRowUrl);
-    ui->Text1->setFocus();
+    m_urlBox->setText(TrimTrailingBlanks(m_entry.Url));
+    m_descriptionBox->setFocus();
     fillAssociations();
 }
 
 void Form3::takeDescription() {
-    QString description = TrimTrailingBlanks(m_state.EditRowDescription);
-    m_state.EditRowHasComment = false;
+    QString description = TrimTrailingBlanks(m_entry.Description);
+    m_hasComment = false;
     if (description == EmptyMarker) {
         description.clear();
     } else if (description.endsWith(CommentMarker)) {
         description.chop(1);
-        m_state.EditRowHasComment = true;
+        m_hasComment = true;
     }
-    m_state.EditRowDescription = description;
+    m_descriptionBox->setText(description);
 }
 
 void Form3::fillAssociations() {
-    FillPasswordChoices(ui->Combo1, m_state);
-    FillComboList(ui->Combo2, m_state.EmailChoices, m_state.EmailChoiceCount);
-    ui->Combo1->setEditText(associationShown(m_state.EditRowPassword));
-    ui->Combo2->setEditText(associationShown(m_state.EditRowEmail));
+    FillPasswordChoices(m_passwordBox, m_state);
+    FillComboList(m_emailBox, m_state.EmailChoices, m_state.EmailChoiceCount);
+    m_passwordBox->setEditText(associationShown(m_entry.AssociatedPassword));
+    m_emailBox->setEditText(associationShown(m_entry.AssociatedEmail));
 }
 
 void Form3::ok() {
-    if (RefuseAsterisks(this, ui->Text1->text()) || !urlIsGiven()) {
-        ui->Text1->setFocus();
+    if (RefuseAsterisks(this, m_descriptionBox->text()) || !urlIsGiven()) {
+        m_descriptionBox->setFocus();
         return;
     }
-    if (!TextCanBeStored(this, {ui->Text1, ui->Text2, ui->Combo1, ui->Combo2}))
+    if (!TextCanBeStored(this, {m_descriptionBox, m_urlBox, m_passwordBox, m_emailBox}))
         return;
     handBack();
     accept();
 }
 
 bool Form3::urlIsGiven() {
-    if (!ui->Text2->text().isEmpty())
+    if (!m_urlBox->text().isEmpty())
         return true;
     Messages::exclamation(this, tr("URL Needed"), tr("The URL box cannot be left empty."));
     return false;
 }
 
 void Form3::handBack() {
-    m_state.EditedPassword = ui->Combo1->currentText();
-    m_state.EditedEmail = ui->Combo2->currentText();
-    m_state.EditedDescription = NoneIfEmpty(ui->Text1->text());
-    if (m_state.EditRowHasComment)
-        m_state.EditedDescription += CommentMarker;
-    m_state.EditedUrl = ui->Text2->text();
-    m_state.UrlEditAccepted = true;
+    m_entry.AssociatedPassword = NoneIfEmpty(m_passwordBox->currentText());
+    m_entry.AssociatedEmail = NoneIfEmpty(m_emailBox->currentText());
+    m_entry.Description = NoneIfEmpty(m_descriptionBox->text());
+    if (m_hasComment)
+        m_entry.Description += CommentMarker;
+    m_entry.Url = m_urlBox->text();
 }

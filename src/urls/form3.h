@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -7,17 +9,25 @@
 namespace Ui {
 class Form3;
 }
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
 struct AppState;
 
-// The Edit URL dialog. It takes the selected row's texts from the shared state and, on OK,
-// hands the edited texts back there with UrlEditAccepted set; the main window writes them into
-// the row when it becomes active again.
+// The Edit URL dialog: shows the entry given to setEntry() and, after OK, gives the entry as
+// edited through entry().
 class Form3 : public QDialog {
     Q_OBJECT
 
 public:
-    Form3(AppState &state, QWidget *parent);
+    Form3(const AppState &state, QWidget *parent);
     ~Form3() override;
+
+    // The row to edit, as the table holds it.
+    void setEntry(const UrlRecord &entry);
+    // The row with the edited texts; its comment and comment marker as they were.
+    UrlRecord entry() const { return m_entry; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -31,5 +41,15 @@ private:
     void handBack();
 
     std::unique_ptr<Ui::Form3> ui;
-    AppState &m_state;
+    // The controls by their part in the window, named once after setupUi().
+    QComboBox *m_passwordBox = nullptr;
+    QComboBox *m_emailBox = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QGroupBox *m_entryFrame = nullptr;
+    QLineEdit *m_descriptionBox = nullptr;
+    QLineEdit *m_urlBox = nullptr;
+    const AppState &m_state;
+    UrlRecord m_entry;
+    bool m_hasComment = false;
 };

@@ -1,14 +1,11 @@
 #include "urls/form4.h"
 #include "ui_form4.h"
 
-#include "data/appstate.h"
 #include "data/records.h"
 #include "data/textutil.h"
 #include "ui/dialogwindow.h"
-#include "ui/listtable.h"
 #include "ui/storabletext.h"
 #include "urls/urlentry.h"
-#include "urls/urltable.h"
 
 #include <QShowEvent>
 #include <QTextCursor>
@@ -24,18 +21,23 @@ bool isLineBreak(QChar c) {
 
 } // namespace
 
-Form4::Form4(AppState &state, ListTable &table, QWidget *parent)
+Form4::Form4(const QString &description, const QString &comment, QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form4>())
-    , m_state(state)
-    , m_table(table) {
+    , m_description(description)
+    , m_opened(TrimTrailingBlanks(comment))
+    , m_comment(m_opened) {
     ui->setupUi(this);
-    ui->Text1->setMinimumSize(440, 220);
-    connect(ui->Text1->document(), &QTextDocument::contentsChange, this, &Form4::noteChange);
-    connect(ui->Text1, &QPlainTextEdit::textChanged, this, &Form4::limitLength);
-    connect(ui->Command1, &QPushButton::clicked, this, &Form4::acceptComment);
-    connect(ui->Command3, &QPushButton::clicked, this, &Form4::clearComment);
-    connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
+    m_doneButton = ui->Command1;
+    m_cancelButton = ui->Command2;
+    m_clearButton = ui->Command3;
+    m_commentBox = ui->Text1;
+    m_commentBox->setMinimumSize(440, 220);
+    connect(m_commentBox->document(), &QTextDocument::contentsChange, this, &Form4::noteChange);
+    connect(m_commentBox, &QPlainTextEdit::textChanged, this, &Form4::limitLength);
+    connect(m_doneButton, &QPushButton::clicked, this, &Form4::acceptComment);
+    connect(m_clearButton, &QPushButton::clicked, this, &Form4::clearComment);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     FixSizeToScreen(this, sizeHint());
 }
 
@@ -71,19 +73,18 @@ void Form4::showEvent(QShowEvent *event) {
 }
 
 void Form4::activate() {
-    QString description = TrimTrailingBlanks(m_state.CommentRowDescription);
+    QString description = TrimTrailingBlanks(m_description);
     if (description.endsWith(CommentMarker))
         description.chop(1);
     setWindowTitle(tr("Comment - ") + description);
-    m_opened = TrimTrailingBlanks(m_state.RowComments(m_state.CommentRowNumber));
     m_lineBreak = lineBreakOf(m_opened);
-    ui->Text1->setPlainText(displayedComment(m_opened));
-    ui->Text1->setFocus();
+    m_commentBox->setPlainText(displayedComment(m_opened));
+    m_commentBox->setFocus();
 }
 
 // The editor's text with plain line breaks; unlike toPlainText() it keeps non-breaking spaces.
 QString Form4::editorText() const {
-    QString text = ui->Text1->document()->toRawText();
+    QString text = m_commentBox->document()->toRawText();
     for (QChar &c : text) {
         if (isLineBreak(c))
             c = QLatin1Char('\n');
@@ -102,7 +103,7 @@ void Form4::limitLength() {
     int excess = int(storedComment(editorText(), m_lineBreak).size()) - UrlRecord::CommentWidth;
     if (excess <= 0)
         return;
-    QTextDocument *document = ui->Text1->document();
+    QTextDocument *document = m_commentBox->document();
     const int end = qMin(m_changeEnd, document->characterCount() - 1);
     int start = end;
     while (excess > 0 && start > 0) {
@@ -118,38 +119,15 @@ void Form4::limitLength() {
 }
 
 void Form4::clearComment() {
-    ui->Text1->clear();
-    ui->Text1->setFocus();
+    m_commentBox->clear();
+    m_commentBox->setFocus();
 }
 
 void Form4::acceptComment() {
-    if (!TextCanBeStored(this, {ui->Text1}))
+    if (!TextCanBeStored(this, {m_commentBox}))
         return;
     // Unchanged, a comment keeps its bytes, whatever mixture of line breaks it holds.
     const QString text = editorText();
-    m_state.RowComments(m_state.CommentRowNumber) =
-        text == displayedComment(m_opened) ? m_opened : storedComment(text, m_lineBreak);
+    m_comment = text == displayedComment(m_opened) ? m_opened : storedComment(text, m_lineBreak);
     accept();
-    updateCommentMarkers();
-}
-
-// Every row with a comment ends its description with the marker, and no other row does.
-void Form4::updateCommentMarkers() {
-    const int rows = m_table.rowCount();
-    for (int k = 1; k <= rows; ++k) {
-        QString &comment = m_state.RowComments(k);
-        comment = TrimTrailingBlanks(comment);
-        const QString description =
-            TrimTrailingBlanks(m_table.text(k - 1, UrlTable::DescriptionColumn));
-        if (comment.isEmpty() && description.endsWith(CommentMarker))
-            m_table.setText(k - 1, UrlTable::DescriptionColumn, description.chopped(1));
-    }
-    for (int k = 1; k <= rows; ++k) {
-        if (m_state.RowComments(k).isEmpty())
-            continue;
-        QString description = TrimTrailingBlanks(m_table.text(k - 1, UrlTable::DescriptionColumn));
-        if (!description.endsWith(CommentMarker))
-            description += CommentMarker;
-        m_table.setText(k - 1, UrlTable::DescriptionColumn, description);
-    }
 }

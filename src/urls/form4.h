@@ -7,16 +7,18 @@
 namespace Ui {
 class Form4;
 }
-class ListTable;
-struct AppState;
-
-// The comment editor for one row of the main window's table. Done stores the comment and
-// brings the comment markers of every row's description up to date.
+class QPlainTextEdit;
+class QPushButton;
+// The comment editor for one row of the main window's table: it shows the row's description
+// and comment, and after Done gives the comment back through comment().
 class Form4 : public QDialog {
     Q_OBJECT
 
 public:
-    Form4(AppState &state, ListTable &table, QWidget *parent);
+    Form4(const QString &description, const QString &comment, QWidget *parent);
+
+    // The comment as Done stored it, as the page file holds it.
+    QString comment() const { return m_comment; }
     ~Form4() override;
 
     // A comment as the page file holds it and as the editor shows it. The program writes line
@@ -36,12 +38,16 @@ private:
     void limitLength();
     void clearComment();
     void acceptComment();
-    void updateCommentMarkers();
 
     std::unique_ptr<Ui::Form4> ui;
-    AppState &m_state;
-    ListTable &m_table;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_doneButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QPushButton *m_clearButton = nullptr;
+    QPlainTextEdit *m_commentBox = nullptr;
+    QString m_description;
     int m_changeEnd = 0;
     QString m_opened;
+    QString m_comment;
     QString m_lineBreak;
 };

@@ -1,21 +1,22 @@
 #include "urls/urltable.h"
 
-#include "data/appstate.h"
-#include "data/rowsort.h"
-#include "ui/listtable.h"
-
-#include <QStringList>
+#include "data/textutil.h"
+#include "urls/urlentry.h"
 
 namespace UrlTable {
 
-void Sort(ListTable &table, AppState &state, Column key) {
-    const QList<int> order = SortedOrder(table.columnTexts(key));
-    QStringList comments;
-    for (int k = 1; k <= order.size(); ++k)
-        comments.append(state.RowComments(k));
-    for (int k = 1; k <= order.size(); ++k)
-        state.RowComments(k) = comments.at(order.at(k - 1));
-    table.reorderRows(order);
+QList<UrlRecord> WithComment(QList<UrlRecord> rows, int row, const QString &comment) {
+    rows[row].Comment = comment;
+    for (UrlRecord &record : rows) {
+        record.Comment = TrimTrailingBlanks(record.Comment);
+        const QString description = TrimTrailingBlanks(record.Description);
+        const bool marked = description.endsWith(CommentMarker);
+        if (record.Comment.isEmpty() && marked)
+            record.Description = description.chopped(1);
+        else if (!record.Comment.isEmpty())
+            record.Description = marked ? description : description + CommentMarker;
+    }
+    return rows;
 }
 
 } // namespace UrlTable

@@ -1,5 +1,6 @@
 #include "addressbookfixture.h"
 #include "faultinjection.h"
+#include "shortcutkeys.h"
 #include "tempworkdir.h"
 #include "ui/listtable.h"
 
@@ -112,7 +113,8 @@ private slots:
     void sortOrdersTheRows_data();
     void sortOrdersTheRows();
     void sortCancelledChangesNothing();
-    void sortKeepsTheSelectedPositionAndItsOption();
+    void sortKeepsTheSelectedEntryAndItsOption();
+    void aSortIsUndoneWithTheKeys();
     void aFailedSaveAsksBeforeClosing_data();
     void aFailedSaveAsksBeforeClosing();
     void anUnreadableBookIsNotOpened();
@@ -494,7 +496,6 @@ void TestForm9::anIncompleteEntryIsRefused() {
     QCOMPARE(kept, QStringList({name, email}));
     QVERIFY(focusOnName);
     QCOMPARE(after, padded(rows));
-    QVERIFY(!form.state().AddressEditAccepted);
 }
 
 void TestForm9::addCancelledChangesNothing() {
@@ -578,7 +579,6 @@ void TestForm9::editShowsTrimmedValuesAndClearsTheDate() {
     QVERIFY(overTheBook);
     QCOMPARE(after, Rows({padded(rows).at(0), expected, padded(rows).at(2)}));
     QCOMPARE(selected, QList<int>({1, 1, 1}));
-    QVERIFY(!form.state().AddressEditAccepted);
     QCOMPARE(rowsOnOpening(form).at(1), padded({expected}).first());
 }
 
@@ -788,8 +788,9 @@ void TestForm9::sortCancelledChangesNothing() {
 }
 
 // A row added since opening sorts before a file row of the same name, whose name carries the
-// blanks of its field. The selected position stays selected; the option chosen stays chosen.
-void TestForm9::sortKeepsTheSelectedPositionAndItsOption() {
+// blanks of its field. The selected entry stays selected where it went; the option chosen stays
+// chosen.
+void TestForm9::sortKeepsTheSelectedEntryAndItsOption() {
     TempWorkDir dir;
     dir.write("email.lf", book({{"Sam", "file@x"}, {"Al", "al@x"}}));
     Form1 form;
@@ -834,7 +835,7 @@ void TestForm9::sortKeepsTheSelectedPositionAndItsOption() {
     QCOMPARE(after, Rows({padded({{"Al", "al@x"}}).first(),
                           {"Sam", "added@x", NoMailingDate},
                           padded({{"Sam", "file@x"}}).first()}));
-    QCOMPARE(selected, QList<int>({0, 0, 0}));
+    QCOMPARE(selected, QList<int>({2, 2, 2}));
     QCOMPARE(enabled, QList<bool>({true, true, true}));
 
     ModalDriver again;
@@ -849,6 +850,45 @@ void TestForm9::sortKeepsTheSelectedPositionAndItsOption() {
     openBook(form, again);
     QVERIFY2(again.finish(), qPrintable(again.failure()));
     QCOMPARE(options, QList<bool>({false, true}));
+}
+
+// The sort goes with Ctrl+Z, the entry selected going back with it, and comes again with
+// Ctrl+Shift+Z; closing saves what the table then holds.
+void TestForm9::aSortIsUndoneWithTheKeys() {
+    TempWorkDir dir;
+    const Rows rows{{"Sam", "sam@x"}, {"Al", "al@x"}};
+    dir.write("email.lf", book(rows));
+    Form1 form;
+    form.show();
+    Rows undone;
+    Rows redone;
+    QList<int> selected;
+    ModalDriver driver;
+    driver
+        .window("Form9",
+                [](QWidget *w) {
+                    clickRow(w, 1, 0);
+                    button(w, "Command6")->click();
+                })
+        .window("Form15",
+                [](QWidget *w) {
+                    control<QRadioButton>(w, "Option1")->setChecked(true);
+                    button(w, "Command1")->click();
+                })
+        .window("Form9", [&](QWidget *w) {
+            pressUndo(w);
+            undone = rowsOf(w);
+            selected = selections(w);
+            pressRedo(w);
+            redone = rowsOf(w);
+            button(w, "Command5")->click();
+        });
+    openBook(form, driver);
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(undone, padded(rows));
+    QCOMPARE(selected, QList<int>({0, 0, 0}));
+    QCOMPARE(redone, padded({rows.at(1), rows.at(0)}));
+    QCOMPARE(dir.read("email.lf"), book({rows.at(1), rows.at(0)}));
 }
 
 void TestForm9::aFailedSaveAsksBeforeClosing_data() {

@@ -53,6 +53,21 @@ QStringList filesIn(const TempWorkDir &dir) {
                    QDir::Name);
 }
 
+// What start-up finds after finishing an unfinished change: these pages, their files and no
+// other file.
+void checkFinishedPages(const TempWorkDir &dir, const QStringList &names) {
+    Store store(dir);
+    QVERIFY(store.pages.finishInterruptedDeletion());
+    QVERIFY(store.pages.loadPageNames());
+    QCOMPARE(store.names(), names);
+    QStringList files{"pageno.lf"};
+    for (int k = 1; k <= names.size(); ++k) {
+        QCOMPARE(dir.read(pageFile(k)), pageBytes(names.at(k - 1)));
+        files.append(pageFile(k));
+    }
+    QCOMPARE(filesIn(dir), files);
+}
+
 } // namespace
 
 class TestPageStore : public QObject {
@@ -74,6 +89,13 @@ private slots:
     void importedPagesAreCountedOnceTheirNamesAreWritten_data();
     void importedPagesAreCountedOnceTheirNamesAreWritten();
     void addedPageNeverShowsAFileLeftBeyondThePages();
+    void insertionPutsThePageAtItsNumber_data();
+    void insertionPutsThePageAtItsNumber();
+    void startUpFinishesAnInterruptedInsertion_data();
+    void startUpFinishesAnInterruptedInsertion();
+    void anInsertionWhoseNamesFailIsFinishedAtStartUp();
+    void removingTheLastPagesLeavesTheOthers_data();
+    void removingTheLastPagesLeavesTheOthers();
 };
 
 void TestPageStore::aFailedWriteLeavesTheStateAsItWas_data() {
@@ -241,14 +263,7 @@ void TestPageStore::startUpFinishesAnInterruptedDeletion() {
     if (setAsideRemoved)
         QVERIFY(QFile::remove(dir.filePath(setAsideName)));
 
-    Store store(dir);
-    QVERIFY(store.pages.finishInterruptedDeletion());
-    QVERIFY(store.pages.loadPageNames());
-
-    QCOMPARE(store.names(), after);
-    for (int k = 1; k <= 3; ++k)
-        QCOMPARE(dir.read(pageFile(k)), pageBytes(after.at(k - 1)));
-    QCOMPARE(filesIn(dir), (QStringList{"pageno.lf", "urls 1.lf", "urls 2.lf", "urls 3.lf"}));
+    checkFinishedPages(dir, after);
 }
 
 // Nothing is moved on the word of a file that does not say which deletion to finish.
@@ -377,6 +392,123 @@ void TestPageStore::addedPageNeverShowsAFileLeftBeyondThePages() {
     QVERIFY(store.pages.readPage(2, rows));
     QVERIFY(rows.isEmpty());
     QCOMPARE(dir.read(pageFile(2)), QByteArray());
+}
+
+// ---- Putting a deleted page back ----
+
+void TestPageStore::insertionPutsThePageAtItsNumber_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("the first") << 1 << QStringList{"New", "A", "B", "C"};
+    QTest::newRow("a middle one") << 2 << QStringList{"A", "New", "B", "C"};
+    QTest::newRow("after the last") << 4 << QStringList{"A", "B", "C", "New"};
+}
+
+void TestPageStore::insertionPutsThePageAtItsNumber() {
+    QFETCH(int, page);
+    QFETCH(QStringList, after);
+    TempWorkDir dir;
+    makePages(dir, {"A", "B", "C"});
+    // Left by an import cut short: it must not stand for a page.
+    dir.write(pageFile(4), pageBytes("Left over"));
+    Store store(dir);
+    QVERIFY(store.pages.loadPageNames());
+    const QList<UrlRecord> rows{UrlRecord::fromBytes(pageBytes("New"))};
+
+    QVERIFY(store.pages.insertPage(page, "New", rows));
+
+    QCOMPARE(store.names(), after);
+    QCOMPARE(dir.read("pageno.lf"), nameBytes(after));
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(dir.read(pageFile(k)), pageBytes(after.at(k - 1)));
+    QCOMPARE(store.state.PageFilePaths(4), dir.filePath(pageFile(4)));
+    QCOMPARE(filesIn(dir),
+             (QStringList{"pageno.lf", "urls 1.lf", "urls 2.lf", "urls 3.lf", "urls 4.lf"}));
+}
+
+// Putting page B back at 2 among A, C, D: the states a killed insertion leaves, each finished at
+// start-up.
+void TestPageStore::startUpFinishesAnInterruptedInsertion_data() {
+    QTest::addColumn<int>("stepsDone");
+    QTest::addColumn<bool>("namesWritten");
+    QTest::newRow("the journal alone") << 0 << false;
+    QTest::newRow("the last page moved up") << 1 << false;
+    QTest::newRow("every later page moved up") << 2 << false;
+    QTest::newRow("the page in its place") << 3 << false;
+    QTest::newRow("the names written") << 3 << true;
+}
+
+void TestPageStore::startUpFinishesAnInterruptedInsertion() {
+    QFETCH(int, stepsDone);
+    QFETCH(bool, namesWritten);
+    TempWorkDir dir;
+    makePages(dir, {"A", "C", "D"});
+    const QStringList after{"A", "B", "C", "D"};
+    const QString setAside = OwnFiles::setAsideName(pageFile(2));
+    dir.write(setAside, pageBytes("B"));
+    const QByteArray header = QByteArray("Linkfold inserts page 2 of 3").leftJustified(50, ' ');
+    dir.write(OwnFiles::journalName("pageno.lf"), header + nameBytes(after));
+    const QStringList moves[] = {
+        {pageFile(3), pageFile(4)}, {pageFile(2), pageFile(3)}, {setAside, pageFile(2)}};
+    for (int step = 0; step < stepsDone; ++step)
+        QVERIFY(QDir(dir.path()).rename(moves[step].at(0), moves[step].at(1)));
+    if (namesWritten)
+        dir.write("pageno.lf", nameBytes(after));
+
+    checkFinishedPages(dir, after);
+}
+
+// The names cannot be written after the pages have moved: the journal stays, and the next
+// start finishes what it records.
+void TestPageStore::anInsertionWhoseNamesFailIsFinishedAtStartUp() {
+    TempWorkDir dir;
+    makePages(dir, {"A", "C"});
+    Store store(dir);
+    QVERIFY(store.pages.loadPageNames());
+    const QByteArray names = dir.read("pageno.lf");
+    obstruct(dir, "pageno.lf");
+
+    QVERIFY(!store.pages.insertPage(2, "B", {UrlRecord::fromBytes(pageBytes("B"))}));
+    QCOMPARE(store.names(), (QStringList{"A", "C"}));
+    QCOMPARE(dir.read(pageFile(2)), pageBytes("C"));
+
+    QVERIFY(QDir(dir.filePath("pageno.lf")).removeRecursively());
+    dir.write("pageno.lf", names);
+    checkFinishedPages(dir, {"A", "B", "C"});
+}
+
+void TestPageStore::removingTheLastPagesLeavesTheOthers_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("currentAfter");
+    QTest::newRow("the last two") << 3 << 4 << QStringList{"A", "B"} << 2;
+    QTest::newRow("the current page stays") << 3 << 1 << QStringList{"A", "B"} << 1;
+    QTest::newRow("all: an empty page is left") << 1 << 2 << QStringList{"Untitled"} << 1;
+}
+
+void TestPageStore::removingTheLastPagesLeavesTheOthers() {
+    QFETCH(int, first);
+    QFETCH(int, current);
+    QFETCH(QStringList, after);
+    QFETCH(int, currentAfter);
+    TempWorkDir dir;
+    makePages(dir, {"A", "B", "C", "D"});
+    Store store(dir);
+    QVERIFY(store.pages.loadPageNames());
+    store.state.CurrentPage = current;
+
+    QVERIFY(store.pages.removePagesFrom(first));
+
+    QCOMPARE(store.names(), after);
+    QCOMPARE(store.state.CurrentPage, currentAfter);
+    QCOMPARE(dir.read("pageno.lf"), nameBytes(after));
+    QStringList files{"pageno.lf"};
+    for (int k = 1; k <= after.size(); ++k) {
+        files.append(pageFile(k));
+        QCOMPARE(dir.read(pageFile(k)), first == 1 ? QByteArray() : pageBytes(after.at(k - 1)));
+    }
+    QCOMPARE(filesIn(dir), files);
 }
 
 QTEST_MAIN(TestPageStore)

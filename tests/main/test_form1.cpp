@@ -140,7 +140,6 @@ void TestForm1::startsInAnEmptyFolder() {
     QCOMPARE(state.PageFilePaths(1), dir.filePath("urls 1.lf"));
     QCOMPARE(state.BrowserFilePath, dir.filePath("browser.lf"));
     QVERIFY(!state.ExitConfirmed);
-    QVERIFY(!state.UrlEditAccepted);
 }
 
 void TestForm1::startUpReadsThePageNamesPageOneAndTheBooks() {
@@ -167,8 +166,8 @@ void TestForm1::startUpReadsThePageNamesPageOneAndTheBooks() {
     QCOMPARE(form.table().text(0, 2), QString("pw1").leftJustified(50, ' '));
     QCOMPARE(form.table().text(0, 3), QString("Ann").leftJustified(60, ' '));
     QCOMPARE(form.table().text(1, 1), QString("news:comp.lang").leftJustified(260, ' '));
-    QCOMPARE(state.RowComments(1), QString("found it"));
-    QCOMPARE(state.RowComments(2), QString());
+    QCOMPARE(form.page().comment(0), QString("found it"));
+    QCOMPARE(form.page().comment(1), QString());
 
     QCOMPARE(state.PasswordChoiceCount, 3);
     QCOMPARE(state.PasswordChoices(1), QString("pw1"));
@@ -452,7 +451,7 @@ void TestForm1::eachWayOutWritesWhatItShould() {
     form.show();
     QVERIFY(form.ShowPage(2));
     form.table().appendRow({"new", "http://new/", "NONE", "NONE"});
-    form.state().RowComments(3) = "note";
+    form.page().setText(2, PageColumns::Comment, "note");
     form.state().PageNames(3) = "Renamed";
 
     ModalDriver driver;

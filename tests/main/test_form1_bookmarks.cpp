@@ -4,6 +4,7 @@
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "pagefiles.h"
+#include "shortcutkeys.h"
 #include "smalldisk.h"
 #include "tempworkdir.h"
 #include "ui/listtable.h"
@@ -33,6 +34,8 @@ class TestForm1Bookmarks : public QObject {
 
 private slots:
     void importAppendsPagesAndShowsTheFirst();
+    void undoOfAnImportRemovesItsPages_data();
+    void undoOfAnImportRemovesItsPages();
     void chooserTakesTheFoldersClicked();
     void cancelledChooserChangesNothing();
     void fixturesImportAsAPersonExpects_data();
@@ -264,6 +267,49 @@ void TestForm1Bookmarks::importAppendsPagesAndShowsTheFirst() {
     QCOMPARE(pageButton(form), "Page 3 - News");
     QCOMPARE(descriptions(form), QStringList{"NONE*"});
     QCOMPARE(dir.mode(pageFile(5)), 0600);
+}
+
+void TestForm1Bookmarks::undoOfAnImportRemovesItsPages_data() {
+    QTest::addColumn<bool>("freshProgram");
+    QTest::newRow("after the pages there were") << false;
+    QTest::newRow("in place of the fresh page") << true;
+}
+
+// The pages an import added go with Ctrl+Z and come back with Ctrl+Shift+Z; a fresh program's
+// empty "Untitled" page, which the import took the place of, comes back empty.
+void TestForm1Bookmarks::undoOfAnImportRemovesItsPages() {
+    QFETCH(bool, freshProgram);
+    TempWorkDir dir;
+    if (!freshProgram)
+        writePages(dir, {{"First", {row("Kept", "http://kept.example/")}}});
+    QTemporaryDir files;
+    const QString path = writeBookmarkFile(
+        files, bookmarkFile(folderOf("News", bookmarkLine("Paper", "https://paper.example/")) +
+                            folderOf("Fun", bookmarkLine("Game", "https://game.example/"))));
+    Form1 form;
+    form.show();
+    const QByteArray namesBefore = dir.read("pageno.lf");
+    const QByteArray firstBefore = dir.read(pageFile(1));
+    QVERIFY(!importFile(form, path).isEmpty());
+    const QStringList imported{"News", "Fun"};
+    const QStringList names = freshProgram ? imported : QStringList{"First"} + imported;
+    QCOMPARE(dir.read("pageno.lf"), nameBytes(names));
+    const QByteArray news = dir.read(pageFile(names.indexOf("News") + 1));
+    QCOMPARE(control<QAction>(&form, "undo")->text(), QString("&Undo Import Bookmarks"));
+
+    pressUndo(&form);
+    QCOMPARE(dir.read("pageno.lf"), namesBefore);
+    QCOMPARE(dir.read(pageFile(1)), firstBefore);
+    QVERIFY(!dir.exists(pageFile(2)));
+    QVERIFY(!dir.exists(pageFile(3)));
+    QCOMPARE(form.state().PageCount, 1);
+    QCOMPARE(pageButton(form), freshProgram ? "Page 1 - Untitled" : "Page 1 - First");
+
+    pressRedo(&form);
+    QCOMPARE(dir.read("pageno.lf"), nameBytes(names));
+    QCOMPARE(dir.read(pageFile(names.indexOf("News") + 1)), news);
+    QCOMPARE(pageButton(form), QString("Page %1 - News").arg(names.indexOf("News") + 1));
+    QCOMPARE(descriptions(form), QStringList{"Paper"});
 }
 
 // Checked at first: the first 15 folders, of two pages each. The person clears folder 2 and

@@ -7,7 +7,6 @@
 #include "help/helpwindow.h"
 #include "main/form1.h"
 #include "main/form16.h"
-#include "main/form17.h"
 #include "modaldriver.h"
 #include "passwords/form14.h"
 #include "passwords/form6.h"
@@ -125,8 +124,8 @@ struct Program {
         dir.write("email.lf", addressRows(60));
         form = std::make_unique<Form1>();
         form->show();
-        passwordDialogs = std::make_unique<PasswordDialogs>(form.get(), form->state());
-        addressDialogs = std::make_unique<AddressDialogs>(form.get(), form->state());
+        passwordDialogs = std::make_unique<PasswordDialogs>(form.get());
+        addressDialogs = std::make_unique<AddressDialogs>(form.get());
     }
 
     // Shows the window of that object name without entering its own event loop.
@@ -136,12 +135,12 @@ struct Program {
         if (name == "Form1") {
             window = form.get();
         } else if (name == "Form2") {
-            owned.reset(new Form2(state, form->table(), form.get()));
+            owned.reset(new Form2(state, form->page(), form.get()));
         } else if (name == "Form3") {
             owned.reset(new Form3(state, form.get()));
         } else if (name == "Form4") {
-            state.CommentRowNumber = 1;
-            owned.reset(new Form4(state, form->table(), form.get()));
+            owned.reset(
+                new Form4(form->page().record(0).Description, form->page().comment(0), form.get()));
         } else if (name == "Form6") {
             auto *book = new Form6(state, *passwordDialogs, form.get());
             if (!book->load())
@@ -150,7 +149,7 @@ struct Program {
         } else if (name == "Form7") {
             window = &passwordDialogs->addDialog();
         } else if (name == "Form8") {
-            state.PasswordEditExpiry = "       NONE";
+            passwordDialogs->editDialog().setEntry({"me", "pw", "       NONE"});
             window = &passwordDialogs->editDialog();
         } else if (name == "Form14") {
             window = &passwordDialogs->sortDialog();

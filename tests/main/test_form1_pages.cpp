@@ -5,6 +5,7 @@
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "pagefiles.h"
+#include "shortcutkeys.h"
 #include "tempworkdir.h"
 #include "ui/listtable.h"
 #include "urls/urltable.h"
@@ -178,6 +179,11 @@ private slots:
 
     void clearPageEmptiesOnlyTheTable_data();
     void clearPageEmptiesOnlyTheTable();
+
+    void undoGoesBackToThePageItChanged();
+    void undoPutsADeletedPageBack();
+    void undoOfPageCommandsUndoesTheirFiles();
+    void undoGoesBackAHundredSteps();
     void aClearedPageIsSavedEmpty();
 };
 
@@ -235,7 +241,7 @@ void TestForm1Pages::nextSavesThePageAndShowsTheNext() {
     QCOMPARE(form.state().CurrentPage, 2);
     QCOMPARE(pageButton(form), QString("Page 2 - Second"));
     QCOMPARE(descriptions(form), pageRows("Second"));
-    QCOMPARE(form.state().RowComments(1), QString("about Second"));
+    QCOMPARE(form.page().comment(0), QString("about Second"));
     QCOMPARE(form.table().selectedRow(), -1);
     QVERIFY(!rowButtonsEnabled(form));
     QCOMPARE(dir.read(pageFile(2)), pageBytes("Second"));
@@ -248,7 +254,7 @@ void TestForm1Pages::backKeepsARowAddedOnTheLaterPage() {
     form.show();
     click(form, "Command10");
     form.table().appendRow({"Added", "http://added.example", "NONE", "NONE"});
-    form.state().RowComments(3) = "a new comment";
+    form.page().setText(2, PageColumns::Comment, "a new comment");
 
     click(form, "Command8");
     QCOMPARE(pageButton(form), QString("Page 1 - First"));
@@ -257,7 +263,7 @@ void TestForm1Pages::backKeepsARowAddedOnTheLaterPage() {
 
     click(form, "Command10");
     QCOMPARE(descriptions(form), pageRows("Second") << "Added");
-    QCOMPARE(form.state().RowComments(3), QString("a new comment"));
+    QCOMPARE(form.page().comment(2), QString("a new comment"));
 }
 
 void TestForm1Pages::aFailedLeaveOrShowStaysOnThePage_data() {
@@ -372,7 +378,7 @@ void TestForm1Pages::pickerReadsTheCurrentPageBackWhenChosen() {
     form.show();
     const QString longDescription(130, 'd');
     form.table().appendRow({longDescription, "http://long.example", "NONE", "NONE"});
-    form.state().RowComments(3) = "";
+    form.page().setText(2, PageColumns::Comment, "");
     selectFirstRow(form);
 
     ModalDriver driver;
@@ -674,7 +680,7 @@ void TestForm1Pages::deletePageRenumbersTheLaterPages() {
     QCOMPARE(pageButton(form), caption);
     const QString shownName = form.state().CurrentPage == 1 ? remaining.at(0) : remaining.at(1);
     QCOMPARE(descriptions(form), pageRows(shownName));
-    QCOMPARE(form.state().RowComments(1), "about " + shownName);
+    QCOMPARE(form.page().comment(0), "about " + shownName);
     // The row buttons keep their state, although no row is selected.
     QCOMPARE(form.table().selectedRow(), -1);
     QVERIFY(rowButtonsEnabled(form));
@@ -818,7 +824,8 @@ void TestForm1Pages::clearPageEmptiesOnlyTheTable() {
     QCOMPARE(driver.messages().first().buttons, QMessageBox::Yes | QMessageBox::No);
     QVERIFY(diskState(dir) == before);
     QCOMPARE(descriptions(form), rows);
-    QCOMPARE(form.state().RowComments(1), rows.isEmpty() ? QString() : "about First");
+    if (!rows.isEmpty())
+        QCOMPARE(form.page().comment(0), "about First");
     QVERIFY(rowButtonsEnabled(form));
 }
 
@@ -839,6 +846,184 @@ void TestForm1Pages::aClearedPageIsSavedEmpty() {
     QCOMPARE(dir.read(pageFile(2)), pageBytes("Second"));
     click(form, "Command8");
     QCOMPARE(form.table().rowCount(), 0);
+}
+
+// ---- Undo and Redo ----
+
+namespace {
+
+QString undoText(Form1 &form) {
+    return control<QAction>(&form, "undo")->text();
+}
+
+QString redoText(Form1 &form) {
+    return control<QAction>(&form, "redo")->text();
+}
+
+QByteArray firstRowOf(const QString &name) {
+    return pageBytes(name).left(UrlRecord::Size);
+}
+
+// The files of the pages: the page-name file, the page files and any journal or set-aside file.
+QStringList filesOf(const TempWorkDir &dir) {
+    QStringList files =
+        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const char *other : {".linkfold.lock", "email.lf", "passwords.lf"})
+        files.removeAll(other);
+    return files;
+}
+
+// Deletes the selected row with Delete URL, answering Yes; the entry the box names.
+QString deleteSelectedRow(Form1 &form) {
+    QString named;
+    ModalDriver driver;
+    driver
+        .readMessage("Delete URL",
+                     [&named](QMessageBox *box) {
+                         if (box->text() == "Are you sure you want to delete this URL?")
+                             named = box->informativeText();
+                         box->button(QMessageBox::Yes)->click();
+                     })
+        .start();
+    click(form, "Command6");
+    if (!driver.finish())
+        qWarning("%s", qPrintable(driver.failure()));
+    return named;
+}
+
+} // namespace
+
+// A row deleted on page 1, then NEXT: Ctrl+Z goes back to page 1, saving page 2 as NEXT would,
+// and brings the row back selected; Ctrl+Shift+Z and Ctrl+Y delete it again. What the undo
+// changed is saved when the page is left, as any change is.
+void TestForm1Pages::undoGoesBackToThePageItChanged() {
+    TempWorkDir dir;
+    makePages(dir, {"First", "Second"});
+    Form1 form;
+    form.show();
+    QCOMPARE(undoText(form), QString("&Undo"));
+    QVERIFY(!control<QAction>(&form, "undo")->isEnabled());
+    selectFirstRow(form);
+    QCOMPARE(deleteSelectedRow(form), QString("First one"));
+    QCOMPARE(undoText(form), QString("&Undo Delete URL \u201CFirst one\u201D"));
+    click(form, "Command10");
+    QCOMPARE(dir.read(pageFile(1)), pageBytes("First").mid(UrlRecord::Size));
+    form.table().removeRow(1); // a change of page 2 not saved yet
+
+    pressUndo(&form);
+    QCOMPARE(pageButton(form), QString("Page 1 - First"));
+    QCOMPARE(descriptions(form), pageRows("First"));
+    QCOMPARE(form.table().selectedRow(), 0);
+    QVERIFY(rowButtonsEnabled(form));
+    QCOMPARE(dir.read(pageFile(2)), firstRowOf("Second"));
+    QCOMPARE(redoText(form), QString("&Redo Delete URL \u201CFirst one\u201D"));
+    click(form, "Command10");
+    QCOMPARE(dir.read(pageFile(1)), pageBytes("First"));
+
+    pressRedo(&form);
+    QCOMPARE(pageButton(form), QString("Page 1 - First"));
+    QCOMPARE(descriptions(form), QStringList{"First two"});
+    pressUndo(&form);
+    QCOMPARE(descriptions(form), pageRows("First"));
+    pressKeys(&form, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(descriptions(form), QStringList{"First two"});
+    QVERIFY(!control<QAction>(&form, "redo")->isEnabled());
+    click(form, "Command10");
+    QCOMPARE(dir.read(pageFile(1)), pageBytes("First").mid(UrlRecord::Size));
+}
+
+// The page comes back at its number with its name and the rows it showed, through the same
+// journal as a deletion; the change made on it before comes back after.
+void TestForm1Pages::undoPutsADeletedPageBack() {
+    TempWorkDir dir;
+    makePages(dir, {"First", "Second", "Third"});
+    Form1 form;
+    form.show();
+    QVERIFY(form.goToPage(2));
+    form.table().selectRow(1);
+    form.UpdateRowButtons();
+    QCOMPARE(deleteSelectedRow(form), QString("Second two"));
+    ModalDriver driver;
+    driver.message("Delete Page", DeleteQuestion, QMessageBox::Yes).start();
+    trigger(form, "deletepage");
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(dir.read("pageno.lf"), nameBytes({"First", "Third"}));
+    QCOMPARE(undoText(form), QString("&Undo Delete Page \u201CSecond\u201D"));
+
+    pressUndo(&form);
+    QCOMPARE(dir.read("pageno.lf"), nameBytes({"First", "Second", "Third"}));
+    QCOMPARE(dir.read(pageFile(2)), firstRowOf("Second"));
+    QCOMPARE(dir.read(pageFile(3)), pageBytes("Third"));
+    QCOMPARE(filesOf(dir), (QStringList{"pageno.lf", "urls 1.lf", "urls 2.lf", "urls 3.lf"}));
+    QCOMPARE(pageButton(form), QString("Page 2 - Second"));
+    QCOMPARE(descriptions(form), QStringList{"Second one"});
+    QCOMPARE(form.state().PageCount, 3);
+
+    pressUndo(&form);
+    QCOMPARE(descriptions(form), pageRows("Second"));
+    QCOMPARE(form.table().selectedRow(), 1);
+
+    pressRedo(&form);
+    pressRedo(&form);
+    QCOMPARE(dir.read("pageno.lf"), nameBytes({"First", "Third"}));
+    QCOMPARE(dir.read(pageFile(2)), pageBytes("Third"));
+    QCOMPARE(filesOf(dir), (QStringList{"pageno.lf", "urls 1.lf", "urls 2.lf"}));
+    QCOMPARE(pageButton(form), QString("Page 2 - Third"));
+}
+
+// Add New Page, Rename Page and Clear Page, undone in turn from the last: the files are as
+// before each.
+void TestForm1Pages::undoOfPageCommandsUndoesTheirFiles() {
+    TempWorkDir dir;
+    makePages(dir, {"First"});
+    Form1 form;
+    form.show();
+    answerNameDialog(form, "renamepage", "Form17", "Renamed", "Command1");
+    answerNameDialog(form, "newpage", "Form16", "Added", "Command1");
+    QCOMPARE(dir.read("pageno.lf"), nameBytes({"Renamed", "Added"}));
+    QVERIFY(form.goToPage(1));
+    ModalDriver driver;
+    driver.message("Clear Page", ClearQuestion, QMessageBox::Yes).start();
+    trigger(form, "clearpage");
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(undoText(form), QString("&Undo Clear Page \u201CRenamed\u201D"));
+
+    pressUndo(&form);
+    QCOMPARE(descriptions(form), pageRows("First"));
+    QCOMPARE(undoText(form), QString("&Undo Add New Page \u201CAdded\u201D"));
+    pressUndo(&form);
+    QCOMPARE(dir.read("pageno.lf"), nameBytes({"Renamed"}));
+    QCOMPARE(filesOf(dir), (QStringList{"pageno.lf", "urls 1.lf"}));
+    QCOMPARE(pageButton(form), QString("Page 1 - Renamed"));
+    QCOMPARE(undoText(form), QString("&Undo Rename Page \u201CFirst\u201D"));
+    pressUndo(&form);
+    QCOMPARE(dir.read("pageno.lf"), nameBytes({"First"}));
+    QCOMPARE(pageButton(form), QString("Page 1 - First"));
+    QCOMPARE(dir.read(pageFile(1)), pageBytes("First"));
+
+    pressRedo(&form);
+    pressRedo(&form);
+    QCOMPARE(dir.read("pageno.lf"), nameBytes({"Renamed", "Added"}));
+    QCOMPARE(pageButton(form), QString("Page 2 - Added"));
+}
+
+// The stack keeps the run's changes: a hundred and more sorts are taken back one by one.
+void TestForm1Pages::undoGoesBackAHundredSteps() {
+    TempWorkDir dir;
+    dir.write("pageno.lf", nameBytes({"Sorted"}));
+    dir.write(pageFile(1), UrlRecord{"b", "http://b", "", "NONE", "Zed"}.toBytes() +
+                               UrlRecord{"a", "http://a", "", "NONE", "Amy"}.toBytes() +
+                               UrlRecord{"c", "http://c", "", "NONE", "Bob"}.toBytes());
+    Form1 form;
+    form.show();
+    constexpr int Steps = 120;
+    for (int k = 0; k < Steps; ++k)
+        trigger(form, k % 2 == 0 ? "sortbydescription" : "sortbyemail");
+    QCOMPARE(descriptions(form), (QStringList{"a", "c", "b"}));
+    for (int k = 0; k < Steps; ++k)
+        pressUndo(&form);
+    QCOMPARE(descriptions(form), (QStringList{"b", "a", "c"}));
+    QVERIFY(!control<QAction>(&form, "undo")->isEnabled());
 }
 
 QTEST_MAIN(TestForm1Pages)

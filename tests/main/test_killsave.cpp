@@ -442,7 +442,7 @@ void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
                                          .arg(trial)
                                          .arg(saveName(save))));
 
-        if (QFileInfo::exists(dir.filePath("pageno.lf.journal")))
+        if (QFileInfo::exists(dir.filePath(OwnFiles::journalName("pageno.lf"))))
             ++interrupted;
         startAgain(dir.path());
         const Folder found = readFolder(dir.path());

@@ -320,7 +320,7 @@ void TestRecovery::startUpOffersTheChangesACrashLeft() {
     QCOMPARE(dir.exists(copyName), restored);
     if (!restored)
         return;
-    QCOMPARE(form.state().RowComments(2), QString("kept"));
+    QCOMPARE(form.page().comment(1), QString("kept"));
     ModalDriver update;
     update.message("Update Database", "The database has been updated.").start();
     trigger(form, "update");

@@ -5,6 +5,7 @@
 #include "passwords/form6.h"
 #include "passwords/form8.h"
 #include "passwords/passworddialogs.h"
+#include "shortcutkeys.h"
 #include "tempworkdir.h"
 #include "ui/sessionend.h"
 
@@ -63,7 +64,7 @@ struct Book {
     TempWorkDir dir;
     QWidget owner;
     AppState state;
-    PasswordDialogs dialogs{&owner, state};
+    PasswordDialogs dialogs{&owner};
     std::unique_ptr<Form6> form;
 };
 
@@ -92,6 +93,8 @@ private slots:
     void addAppendsWithoutSelecting();
     void deleteAsksFirst();
     void sortReordersTheTable();
+    void changesAreUndoneAndRedoneWithTheKeys_data();
+    void changesAreUndoneAndRedoneWithTheKeys();
     void closingSavesTheTable_data();
     void closingSavesTheTable();
     void doneTakesTheFirstHundredPasswords();
@@ -281,7 +284,7 @@ void TestForm6::editHandsOverAndAppliesOnOk() {
     driver
         .window("Form8",
                 [&](QWidget *form8) {
-                    handedOver = {book.state.PasswordEditExpiry,
+                    handedOver = {control<QLineEdit>(form8, "Text5")->text(),
                                   control<QLineEdit>(form8, "Text6")->text(),
                                   control<QLineEdit>(form8, "Text3")->text()};
                     placed = form8->frameGeometry();
@@ -295,7 +298,7 @@ void TestForm6::editHandsOverAndAppliesOnOk() {
         .start();
     book.button("Command3")->click();
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
-    QCOMPARE(handedOver, (QStringList{QString("      3/15/98").leftJustified(25), "alice", "3"}));
+    QCOMPARE(handedOver, (QStringList{"98", "alice", "3"}));
     QVERIFY(overTheBook);
     const QPoint offCentre = placed.center() - book.form->screen()->geometry().center();
     QVERIFY2(qAbs(offCentre.x()) <= 3 && qAbs(offCentre.y()) <= 3, "Form8 is not centred");
@@ -303,7 +306,6 @@ void TestForm6::editHandsOverAndAppliesOnOk() {
     QCOMPARE(book.table().text(0, 1), QString("fresh"));
     QCOMPARE(book.table().text(0, 2), QString("      03/15/98"));
     QCOMPARE(book.table().text(1, 1), "hunter2" + QString(43, ' '));
-    QVERIFY(!book.state.PasswordEditAccepted);
     book.form->close();
     QCOMPARE(book.dir.read("passwords.lf"),
              passwordRecord("NONE", "fresh", "      03/15/98") + Nobody);
@@ -387,7 +389,7 @@ void TestForm6::deleteAsksFirst() {
 void TestForm6::sortReordersTheTable() {
     Book book(Nobody + Blank + Alice);
     book.open();
-    book.click("List2", 1);
+    book.click("List2", 0);
     ModalDriver driver;
     driver
         .window("Form14",
@@ -401,12 +403,75 @@ void TestForm6::sortReordersTheTable() {
     QCOMPARE(book.table().text(0, 0), "alice" + Pad45);
     QCOMPARE(book.table().text(1, 0), "carol" + Pad45);
     QCOMPARE(book.table().text(2, 0), "NONE" + QString(46, ' '));
-    // The selected position stays selected, now on another row.
+    // The entry selected stays selected where the sort put it.
     for (const char *name : {"List1", "List2", "List4"})
-        QCOMPARE(ListTable::selectedRow(book.list(name)), 1);
+        QCOMPARE(ListTable::selectedRow(book.list(name)), 2);
     QCOMPARE(book.dir.read("passwords.lf"), Nobody + Blank + Alice);
     book.form->close();
     QCOMPARE(book.dir.read("passwords.lf"), Alice + Blank + Nobody);
+}
+
+void TestForm6::changesAreUndoneAndRedoneWithTheKeys_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("changed");
+    QTest::addColumn<int>("selectedAfterUndo");
+    const QByteArray edited = passwordRecord("NONE", "hunter2", "       NONE");
+    QTest::newRow("Delete") << "Command4" << Nobody + Alice << 1;
+    QTest::newRow("Sort by expiry date") << "Command6" << Alice + Blank + Nobody << 1;
+    QTest::newRow("Add") << "Command5" << Nobody + Blank + Alice + Nobody << -1;
+    QTest::newRow("Edit") << "Command3" << Nobody + edited + Alice << 1;
+}
+
+// The second row, selected, is changed by the button; Ctrl+Z brings the book back as it
+// opened, with the row that came back or changed selected, and Ctrl+Shift+Z or Ctrl+Y makes the
+// change again.
+void TestForm6::changesAreUndoneAndRedoneWithTheKeys() {
+    QFETCH(QString, button);
+    QFETCH(QByteArray, changed);
+    QFETCH(int, selectedAfterUndo);
+    Book book(Nobody + Blank + Alice);
+    Form6 &form = book.open();
+    const auto rows = [&book] {
+        QList<QStringList> rows;
+        for (int r = 0; r < book.table().rowCount(); ++r)
+            rows.append(
+                {book.table().text(r, 0), book.table().text(r, 1), book.table().text(r, 2)});
+        return rows;
+    };
+    const QList<QStringList> opened = rows();
+    book.click("List2", 1);
+    ModalDriver driver;
+    if (button == "Command4") {
+        driver.message("Delete Password", {}, QMessageBox::Yes);
+    } else if (button == "Command6") {
+        driver.window("Form14", [](QWidget *form14) {
+            control<QRadioButton>(form14, "Option3")->click();
+            control<QPushButton>(form14, "Command1")->click();
+        });
+    } else {
+        driver.window(button == "Command5" ? "Form7" : "Form8", [](QWidget *dialog) {
+            for (const char *box : {"Text6", "Text3", "Text4", "Text5"})
+                control<QLineEdit>(dialog, box)->clear();
+            control<QLineEdit>(dialog, "Text1")->setText("hunter2");
+            control<QPushButton>(dialog, "Command1")->click();
+        });
+    }
+    driver.start();
+    book.button(qPrintable(button))->click();
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    const QList<QStringList> after = rows();
+    QVERIFY(after != opened);
+
+    pressUndo(&form);
+    QCOMPARE(rows(), opened);
+    QCOMPARE(book.table().selectedRow(), selectedAfterUndo);
+    pressRedo(&form);
+    QCOMPARE(rows(), after);
+    pressUndo(&form);
+    pressKeys(&form, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(rows(), after);
+    book.form->close();
+    QCOMPARE(book.dir.read("passwords.lf"), changed);
 }
 
 void TestForm6::closingSavesTheTable_data() {

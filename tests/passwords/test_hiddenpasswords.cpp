@@ -155,15 +155,10 @@ void TestHiddenPasswords::passwordBoxesHaveARevealButton_data() {
 void TestHiddenPasswords::passwordBoxesHaveARevealButton() {
     QFETCH(bool, edit);
     QFETCH(bool, passwordsShown);
-    AppState state;
-    state.PasswordsShown = passwordsShown;
-    state.PasswordEditLogin = "alice";
-    state.PasswordEditPassword = "s3cret";
-    state.PasswordEditExpiry = "       NONE";
-    PasswordLists lists;
     Form7 form7;
-    Form8 form8(state);
-    form7.setTable(&lists.table());
+    Form8 form8;
+    form8.setEntry({"alice", "s3cret", "       NONE"});
+    form8.setPasswordShown(passwordsShown);
     form7.setPasswordShown(passwordsShown);
     QDialog *dialog = edit ? static_cast<QDialog *>(&form8) : &form7;
     dialog->show();

@@ -52,21 +52,22 @@ bool pressOk(QWidget *form, const QString &title, ModalDriver::SeenMessage *seen
     return met;
 }
 
-// The Add Password dialog working on a table of its own and the Edit Password dialog on a state
-// of its own, for the cases both must handle alike.
+// The Add Password and Edit Password dialogs, for the cases both must handle alike.
 struct AddAndEditDialogs {
-    AppState state;
-    PasswordLists lists;
     Form7 form7;
-    Form8 form8{state};
+    Form8 form8;
 
-    AddAndEditDialogs() { form7.setTable(&lists.table()); }
     QDialog *show(bool edit) {
         QDialog *form = edit ? static_cast<QDialog *>(&form8) : &form7;
         form->show();
         return form;
     }
+    PasswordRecord entry(bool edit) const { return edit ? form8.entry() : form7.entry(); }
 };
+
+QStringList fieldsOf(const PasswordRecord &entry) {
+    return entry.fields();
+}
 
 void chooseAndPress(Form14 &form, const char *option, const char *button) {
     control<QRadioButton>(&form, option)->click();
@@ -83,7 +84,7 @@ private slots:
     void dateCheck();
     void incompleteEntryTextsDiffer_data();
     void incompleteEntryTextsDiffer();
-    void addAppendsARowAndKeepsTheSelection();
+    void addGivesTheEntryTyped();
     void addStartsEmptyAtEveryShowing();
     void editShowsTheHandOver_data();
     void editShowsTheHandOver();
@@ -150,8 +151,6 @@ void TestPasswordDialogs::dateCheck() {
     QFETCH(QString, expiry);
 
     AddAndEditDialogs dialogs;
-    AppState &state = dialogs.state;
-    PasswordLists &lists = dialogs.lists;
     QDialog *form = dialogs.show(edit);
     typeEntry(form, "me", password, month, day, year);
 
@@ -165,18 +164,12 @@ void TestPasswordDialogs::dateCheck() {
         QCOMPARE(box(form, "Text4")->text(), day);
         QCOMPARE(box(form, "Text5")->text(), year);
         QCOMPARE(box(form, "Text1")->text(), password);
-        QCOMPARE(lists.table().rowCount(), 0);
-        QVERIFY(!state.PasswordEditAccepted);
+        QCOMPARE(form->result(), int(QDialog::Rejected));
         return;
     }
     QVERIFY(!form->isVisible());
-    if (edit) {
-        QVERIFY(state.PasswordEditAccepted);
-        QCOMPARE(state.PasswordEditExpiry, expiry);
-        QCOMPARE(state.PasswordEditPassword, password);
-    } else {
-        QCOMPARE(lists.rows(), (QList<QStringList>{{"me", password, expiry}}));
-    }
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    QCOMPARE(fieldsOf(dialogs.entry(edit)), QStringList({"me", password, expiry}));
 }
 
 void TestPasswordDialogs::incompleteEntryTextsDiffer_data() {
@@ -203,32 +196,25 @@ void TestPasswordDialogs::incompleteEntryTextsDiffer() {
     QCOMPARE(form->focusWidget(), box(form, "Text1"));
 }
 
-void TestPasswordDialogs::addAppendsARowAndKeepsTheSelection() {
-    PasswordLists lists({{"first", "one", NoDatePadded}});
-    lists.table().selectRow(0);
+void TestPasswordDialogs::addGivesTheEntryTyped() {
     Form7 form;
-    form.setTable(&lists.table());
     form.show();
     typeEntry(&form, "", "secret", "", "", "");
     QVERIFY(pressOk(&form, QString()));
+    QCOMPARE(fieldsOf(form.entry()), QStringList({"NONE", "secret", NoDatePadded}));
     form.show();
     typeEntry(&form, "NONE", "x y", "5", "1", "02");
     QVERIFY(pressOk(&form, QString()));
-    QCOMPARE(lists.rows(), (QList<QStringList>{{"first", "one", NoDatePadded},
-                                               {"NONE", "secret", NoDatePadded},
-                                               {"NONE", "x y", "      5/1/02"}}));
-    QCOMPARE(lists.table().selectedRow(), 0);
+    QCOMPARE(fieldsOf(form.entry()), QStringList({"NONE", "x y", "      5/1/02"}));
 }
 
 void TestPasswordDialogs::addStartsEmptyAtEveryShowing() {
-    PasswordLists lists;
     Form7 form;
-    form.setTable(&lists.table());
     form.show();
     typeEntry(&form, "a", "b", "1", "2", "33");
     control<QPushButton>(&form, "Command2")->click();
     QVERIFY(!form.isVisible());
-    QCOMPARE(lists.table().rowCount(), 0);
+    QCOMPARE(form.result(), int(QDialog::Rejected));
     form.show();
     for (const char *name : {"Text1", "Text3", "Text4", "Text5", "Text6"})
         QVERIFY2(box(&form, name)->text().isEmpty(), name);
@@ -242,33 +228,31 @@ void TestPasswordDialogs::editShowsTheHandOver_data() {
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("expiry");
     QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<QString>("keptLogin");
 
     const QString pad50 = QString(45, ' ');
     QTest::newRow("read from the file")
         << "alice" + pad50 << "s3cret" + pad50 << "      3/15/98            "
-        << QStringList{"alice", "s3cret", "3", "15", "98"} << "alice";
+        << QStringList{"alice", "s3cret", "3", "15", "98"};
     QTest::newRow("NONE login shows empty")
         << "NONE" + pad50 << "pw"
-        << "       NONE              " << QStringList{"", "pw", "", "", ""} << "NONE";
+        << "       NONE              " << QStringList{"", "pw", "", "", ""};
     QTest::newRow("none in lower case is a name")
         << "none"
         << "pw"
-        << "      1/1/01" << QStringList{"none", "pw", "1", "1", "01"} << "none";
-    QTest::newRow("blank password shows empty") << "bob" << QString(50, ' ') << "       NONE"
-                                                << QStringList{"bob", "", "", "", ""} << "bob";
+        << "      1/1/01" << QStringList{"none", "pw", "1", "1", "01"};
+    QTest::newRow("blank password shows empty")
+        << "bob" << QString(50, ' ') << "       NONE" << QStringList{"bob", "", "", "", ""};
     QTest::newRow("leading blanks of the login kept")
         << "  bob  "
         << "pw"
-        << "      1/1/01" << QStringList{"  bob", "pw", "1", "1", "01"} << "  bob";
-    QTest::newRow("text with one slash")
-        << "c"
-        << "pw"
-        << "  3/15  " << QStringList{"c", "pw", "3", "15", ""} << "c";
+        << "      1/1/01" << QStringList{"  bob", "pw", "1", "1", "01"};
+    QTest::newRow("text with one slash") << "c"
+                                         << "pw"
+                                         << "  3/15  " << QStringList{"c", "pw", "3", "15", ""};
     QTest::newRow("long parts cut to the boxes")
         << "c"
         << "pw"
-        << "123/456/78901/0" << QStringList{"c", "pw", "12", "45", "7890"} << "c";
+        << "123/456/78901/0" << QStringList{"c", "pw", "12", "45", "7890"};
 }
 
 void TestPasswordDialogs::editShowsTheHandOver() {
@@ -276,33 +260,24 @@ void TestPasswordDialogs::editShowsTheHandOver() {
     QFETCH(QString, password);
     QFETCH(QString, expiry);
     QFETCH(QStringList, boxes);
-    AppState state;
-    state.PasswordEditLogin = login;
-    state.PasswordEditPassword = password;
-    state.PasswordEditExpiry = expiry;
-    Form8 form(state);
+    Form8 form;
+    form.setEntry({login, password, expiry});
     form.show();
     QStringList shown;
     for (const char *name : {"Text6", "Text1", "Text3", "Text4", "Text5"})
         shown.append(box(&form, name)->text());
     QCOMPARE(shown, boxes);
     QCOMPARE(form.focusWidget(), box(&form, "Text6"));
-    QTEST(state.PasswordEditLogin, "keptLogin");
-    QCOMPARE(state.PasswordEditPassword, boxes.at(1));
 }
 
 void TestPasswordDialogs::editHandsBackOnOkOnly() {
-    AppState state;
-    state.PasswordEditLogin = "alice";
-    state.PasswordEditPassword = "old";
-    state.PasswordEditExpiry = "      3/15/98";
-    Form8 form(state);
+    Form8 form;
+    form.setEntry({"alice", "old", "      3/15/98"});
     form.show();
     typeEntry(&form, "typed", "changed", "4", "4", "04");
     control<QPushButton>(&form, "Command2")->click();
     QVERIFY(!form.isVisible());
-    QVERIFY(!state.PasswordEditAccepted);
-    QCOMPARE(state.PasswordEditPassword, QString("old"));
+    QCOMPARE(form.result(), int(QDialog::Rejected));
 
     form.show();
     QCOMPARE(box(&form, "Text6")->text(), QString("alice"));
@@ -311,44 +286,37 @@ void TestPasswordDialogs::editHandsBackOnOkOnly() {
     typeInto(&form, "Text1", "new pw ");
     typeInto(&form, "Text3", "03");
     QVERIFY(pressOk(&form, QString()));
-    QVERIFY(state.PasswordEditAccepted);
-    QCOMPARE(state.PasswordEditLogin, QString());
-    QCOMPARE(state.PasswordEditPassword, QString("new pw "));
-    QCOMPARE(state.PasswordEditExpiry, QString("      03/15/98"));
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    // An empty login name is held as the empty marker.
+    QCOMPARE(fieldsOf(form.entry()), QStringList({"NONE", "new pw ", "      03/15/98"}));
 }
 
 void TestPasswordDialogs::editOfABlankPasswordAsksForOne() {
-    AppState state;
-    state.PasswordEditLogin = "bob";
-    state.PasswordEditPassword = QString(50, ' ');
-    state.PasswordEditExpiry = NoDatePadded;
-    Form8 form(state);
+    Form8 form;
+    form.setEntry({"bob", QString(50, ' '), NoDatePadded});
     form.show();
     QVERIFY(pressOk(&form, Incomplete));
     QVERIFY(form.isVisible());
-    QVERIFY(!state.PasswordEditAccepted);
+    QCOMPARE(form.result(), int(QDialog::Rejected));
 }
 
 void TestPasswordDialogs::sortKeepsTheOptionLastChosen() {
-    const QList<QStringList> rows = {{"b", "1", "      1/1/02"}, {"a", "2", "      1/1/98"}};
-    PasswordLists lists(rows);
     Form14 form;
-    form.setTable(&lists.table());
     form.show();
     QVERIFY(control<QRadioButton>(&form, "Option1")->isChecked());
     chooseAndPress(form, "Option3", "Command2");
     QVERIFY(!form.isVisible());
-    QCOMPARE(lists.rows(), rows);
+    QCOMPARE(form.result(), int(QDialog::Rejected));
 
     form.show();
     QVERIFY(control<QRadioButton>(&form, "Option3")->isChecked());
     chooseAndPress(form, "Option2", "Command1");
     QVERIFY(!form.isVisible());
-    QCOMPARE(lists.rows(), rows);
+    QCOMPARE(form.key(), PasswordTable::SortKey::Password);
 
     form.show();
     chooseAndPress(form, "Option1", "Command1");
-    QCOMPARE(lists.rows(), (QList<QStringList>{rows.at(1), rows.at(0)}));
+    QCOMPARE(form.key(), PasswordTable::SortKey::LoginName);
     form.show();
     QVERIFY(control<QRadioButton>(&form, "Option1")->isChecked());
 }

@@ -76,7 +76,7 @@ void TestPasswordTable::sortsRowsWhole() {
     QFETCH(SortKey, key);
     QFETCH(QList<Row>, rows);
     PasswordLists table(rows);
-    PasswordTable::Sort(table.table(), key);
+    table.table().reorderRows(PasswordTable::SortOrder(table.table().model(), key));
     QTEST(table.rows(), "sorted");
 }
 
@@ -86,7 +86,7 @@ void TestPasswordTable::keepsEveryRowOfALongTable() {
         rows.append({QString::number(k), QString::number(k),
                      Dated.arg("1/1/%1").arg(k % 100, 2, 10, QChar('0'))});
     PasswordLists table(rows);
-    PasswordTable::Sort(table.table(), SortKey::ExpiryDate);
+    table.table().reorderRows(PasswordTable::SortOrder(table.table().model(), SortKey::ExpiryDate));
     const QList<Row> sorted = table.rows();
     QCOMPARE(sorted.size(), 150);
     QCOMPARE(sorted.first().at(2), Dated.arg("1/1/90"));

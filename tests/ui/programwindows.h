@@ -10,7 +10,6 @@
 #include "help/helpwindow.h"
 #include "main/form1.h"
 #include "main/form16.h"
-#include "main/form17.h"
 #include "main/form18.h"
 #include "modaldriver.h"
 #include "passwords/form14.h"
@@ -40,8 +39,6 @@ public:
         dir.write("email.lf", AddressRecord{"Ann", "ann@example.org", "       NONE"}.toBytes());
         main = std::make_unique<Form1>();
         main->show();
-        // The comment editor is handed its row by the main window.
-        main->state().CommentRowNumber = 1;
     }
 
     QWidget *show(const QString &name) {
@@ -59,33 +56,33 @@ private:
         AppState &state = main->state();
         Form1 *parent = main.get();
         if (name == QLatin1String("Form6")) {
-            auto form6 =
-                std::make_unique<Form6>(state, *new PasswordDialogs(parent, state), parent);
+            auto form6 = std::make_unique<Form6>(state, *new PasswordDialogs(parent), parent);
             if (!form6->load())
                 qFatal("Form6 did not load its book");
             return form6;
         }
         if (name == QLatin1String("Form9")) {
-            auto form9 = std::make_unique<Form9>(state, *new AddressDialogs(parent, state),
+            auto form9 = std::make_unique<Form9>(state, *new AddressDialogs(parent),
                                                  main->launcher(), parent);
             if (!form9->load())
                 qFatal("Form9 did not load its book");
             return form9;
         }
         if (name == QLatin1String("Form2"))
-            return std::make_unique<Form2>(state, main->table(), parent);
+            return std::make_unique<Form2>(state, main->page(), parent);
         if (name == QLatin1String("Form3"))
             return std::make_unique<Form3>(state, parent);
         if (name == QLatin1String("Form4"))
-            return std::make_unique<Form4>(state, main->table(), parent);
+            return std::make_unique<Form4>(main->page().record(0).Description,
+                                           main->page().comment(0), parent);
         if (name == QLatin1String("Form7"))
             return std::make_unique<Form7>(parent);
         if (name == QLatin1String("Form8"))
-            return std::make_unique<Form8>(state, parent);
+            return std::make_unique<Form8>(parent);
         if (name == QLatin1String("Form10"))
             return std::make_unique<Form10>(parent);
         if (name == QLatin1String("Form11"))
-            return std::make_unique<Form11>(state, parent);
+            return std::make_unique<Form11>(parent);
         if (name == QLatin1String("Form12"))
             return std::make_unique<Form12>(parent);
         if (name == QLatin1String("Form14"))

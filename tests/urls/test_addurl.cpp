@@ -82,7 +82,6 @@ void TestAddUrl::addsTheEntry() {
     form.show();
     form.state().PasswordChoices(1) = "secret";
     form.state().PasswordChoiceCount = 1;
-    form.state().RowComments(2) = "left over from an earlier page";
     clickRow(form, 0);
 
     Boxes after;

@@ -100,7 +100,6 @@ void TestComments::deleteMovesTheCommentsUp() {
     QCOMPARE(tableRows(form).at(1).at(UrlTable::UrlColumn).trimmed(),
              "http://" + remaining.at(1).left(1).toLower());
     QCOMPARE(rowComments(form), comments);
-    QCOMPARE(form.state().RowComments(3), QString());
     QCOMPARE(form.table().selectedRow(), -1);
     for (int c = 0; c < form.table().columnCount(); ++c)
         QCOMPARE(ListTable::selectedRow(form.table().column(c)), -1);
@@ -119,7 +118,6 @@ void TestComments::deletingTheOnlyRow() {
     press(&form, "delete");
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(form.table().rowCount(), 0);
-    QCOMPARE(form.state().RowComments(1), QString());
     QVERIFY(!rowButtonsEnabled(form));
 }
 
@@ -297,7 +295,7 @@ void TestComments::doneUpdatesTheMarkers() {
     form.show();
     // A comment slot of blanks only, as no comment from the page file can hold.
     for (int k = 1; k <= comments.size(); ++k)
-        form.state().RowComments(k) = comments.at(k - 1);
+        form.page().setText(k - 1, PageColumns::Comment, comments.at(k - 1));
     clickRow(form, row);
 
     ModalDriver driver;
@@ -357,7 +355,7 @@ void TestComments::lineBreaksAreStoredAsCrLf() {
         .start();
     press(&form, "Command7");
     QVERIFY2(first.finish(), qPrintable(first.failure()));
-    QCOMPARE(form.state().RowComments(1), QString("first line\r\nsecond line"));
+    QCOMPARE(form.page().comment(0), QString("first line\r\nsecond line"));
 
     QString shown;
     int lines = 0;
@@ -423,7 +421,7 @@ void TestComments::commentFitsItsField() {
     writeFirstPage(dir, {urlRecord("Bank*", "http://x", comment)});
     Form1 form;
     form.show();
-    QCOMPARE(form.state().RowComments(1), comment);
+    QCOMPARE(form.page().comment(0), comment);
     clickRow(form, 0);
     ModalDriver driver;
     driver
@@ -448,8 +446,8 @@ void TestComments::commentFitsItsField() {
         .start();
     press(&form, "Command7");
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
-    QCOMPARE(form.state().RowComments(1), stored);
-    QVERIFY(form.state().RowComments(1).size() <= UrlRecord::CommentWidth);
+    QCOMPARE(form.page().comment(0), stored);
+    QVERIFY(form.page().comment(0).size() <= UrlRecord::CommentWidth);
 }
 
 void TestComments::doneWithoutAChangeWritesTheSameBytes_data() {

@@ -97,7 +97,6 @@ void TestEditUrl::showsAndWritesBack() {
     QCOMPARE(tableRows(form).at(0).at(0), QString("Above").leftJustified(120));
     QCOMPARE(rowComments(form), QStringList({"above comment", "middle comment", "below comment"}));
     QCOMPARE(form.table().selectedRow(), 1);
-    QVERIFY(!form.state().UrlEditAccepted);
 }
 
 void TestEditUrl::writesTheEditedTexts_data() {
@@ -187,7 +186,7 @@ void TestEditUrl::refusesTheEdit() {
                     boxes = boxesOf(dialog);
                     stillOpen = dialog->isVisible();
                     focusInDescription = dialog->focusWidget() == control<QWidget>(dialog, "Text1");
-                    accepted = form.state().UrlEditAccepted;
+                    accepted = tableRows(form) != before;
                     press(dialog, "Command2");
                 })
         .anyMessage()

@@ -113,7 +113,7 @@ private slots:
     void pathThatCannotBeStoredIsRefused();
     void unwritableBrowserFileKeepsTheLocatorOpen();
     void okOverwritesOnlyTheFirstRecord();
-    void cancelAndEscapeSetTheMark();
+    void cancelAndEscapeEndInCancelled();
     void reopeningShowsFilesAddedMeanwhile();
     void driveListStartsWithTheRoot();
     void unreadableDirectoryIsNotEntered_data();
@@ -201,7 +201,6 @@ void TestForm19::desktopDefaultEmptiesTheBrowserFile() {
     if (!before.isEmpty())
         f.dir.write("browser.lf", before);
     f.state.BrowserPath = "/usr/bin/old-browser";
-    f.state.BrowserLocateCancelled = true;
     Form19 &locator = f.open();
     QPushButton *button = control<QPushButton>(&locator, "Command3");
     QCOMPARE(button->text(), QString("Use the Desktop's Default"));
@@ -219,7 +218,6 @@ void TestForm19::desktopDefaultEmptiesTheBrowserFile() {
     QCOMPARE(f.dir.read("browser.lf"), QByteArray());
     QCOMPARE(f.dir.mode("browser.lf"), 0600);
     QCOMPARE(f.state.BrowserPath, QString());
-    QVERIFY(!f.state.BrowserLocateCancelled);
 }
 
 void TestForm19::windowIsFixed() {
@@ -351,7 +349,6 @@ void TestForm19::confirmationNamesTheFileAlone() {
     const QString program = f.dir.filePath("opt/web/bin/web browser");
     makeProgram(program);
     Form19 &locator = f.open();
-    f.state.BrowserLocateCancelled = true;
     QVERIFY(locator.showDirectory(f.dir.filePath("opt/web/bin")));
     f.clickFile("web browser");
 
@@ -365,7 +362,6 @@ void TestForm19::confirmationNamesTheFileAlone() {
     QCOMPARE(driver.messages().first().icon, QMessageBox::Information);
     QVERIFY(!locator.isVisible());
     QCOMPARE(locator.result(), int(Form19::Chosen));
-    QVERIFY(!f.state.BrowserLocateCancelled);
     QCOMPARE(f.state.BrowserPath, program);
     QCOMPARE(f.dir.read("browser.lf"), BrowserRecord{program}.toBytes());
     QCOMPARE(f.dir.mode("browser.lf"), 0600);
@@ -436,12 +432,11 @@ void TestForm19::okOverwritesOnlyTheFirstRecord() {
     QCOMPARE(f.dir.read("browser.lf"), BrowserRecord{f.dir.filePath("b")}.toBytes() + "tail");
 }
 
-void TestForm19::cancelAndEscapeSetTheMark() {
+void TestForm19::cancelAndEscapeEndInCancelled() {
     Fixture f;
     makeProgram(f.dir.filePath("browser"));
     for (const bool escape : {false, true}) {
         Form19 &locator = f.open();
-        f.state.BrowserLocateCancelled = false;
         f.clickFile("browser");
         if (escape)
             QTest::keyClick(f.files(), Qt::Key_Escape);
@@ -449,7 +444,6 @@ void TestForm19::cancelAndEscapeSetTheMark() {
             control<QPushButton>(&locator, "Command2")->click();
         QVERIFY(!locator.isVisible());
         QCOMPARE(locator.result(), int(Form19::Cancelled));
-        QVERIFY(f.state.BrowserLocateCancelled);
         QVERIFY(!f.dir.exists("browser.lf"));
     }
 }

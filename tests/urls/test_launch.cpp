@@ -253,7 +253,6 @@ void TestLaunch::firstLaunchLocatesTheBrowserAndOpensTheUrl() {
     QCOMPARE(int(quint8(stored[0])), browser.path().size());
     QCOMPARE(dir.mode("browser.lf"), 0600);
     QCOMPARE(form.state().BrowserPath, browser.path());
-    QVERIFY(!form.state().BrowserLocateCancelled);
 }
 
 void TestLaunch::cancelInTheFirstLaunchStartsNothing() {
@@ -272,7 +271,6 @@ void TestLaunch::cancelInTheFirstLaunchStartsNothing() {
                  BrowserLauncher::Result::Cancelled);
         QVERIFY2(driver.finish(), qPrintable(driver.failure()));
         QVERIFY(driver.messages().isEmpty());
-        QVERIFY(!form.state().BrowserLocateCancelled);
         QCOMPARE(dir.read("browser.lf"), QByteArray());
         QCOMPARE(dir.mode("browser.lf"), 0600);
     }
@@ -452,7 +450,6 @@ void TestLaunch::changeBrowserCancelKeepsThePath() {
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QVERIFY(driver.messages().isEmpty());
     QCOMPARE(dir.read("browser.lf"), BrowserRecord{first.path()}.toBytes());
-    QVERIFY(form.state().BrowserLocateCancelled);
 
     launchWithNoWindow(form, "http://example.org/");
     QStringList received;
@@ -511,7 +508,6 @@ void TestLaunch::frameCloseDuringLaunch() {
     QCOMPARE(form.launcher().LaunchInBrowser("http://example.org/"), result);
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(driver.messages().size(), cancelledBefore ? 0 : 1);
-    QVERIFY(!form.state().BrowserLocateCancelled);
     QCOMPARE(dir.read("browser.lf"), QByteArray());
 }
 

@@ -1,5 +1,6 @@
 #include "data/textutil.h"
 #include "modaldriver.h"
+#include "shortcutkeys.h"
 #include "ui/listtable.h"
 #include "urls/urltable.h"
 #include "urltablefixture.h"
@@ -26,7 +27,7 @@ QMap<QString, QStringList> rowsByUrl(Form1 &form) {
     const QList<QStringList> table = tableRows(form);
     for (int k = 0; k < table.size(); ++k)
         rows.insert(TrimTrailingBlanks(table.at(k).at(UrlTable::UrlColumn)),
-                    table.at(k) + QStringList{form.state().RowComments(k + 1)});
+                    table.at(k) + QStringList{form.page().comment(k)});
     return rows;
 }
 
@@ -52,6 +53,7 @@ class TestUrlSort : public QObject {
 private slots:
     void sortsWholeRows_data();
     void sortsWholeRows();
+    void undoPutsTheRowsBackWithTheSelection();
     void sortsTablesOfNoneOrOneRow_data();
     void sortsTablesOfNoneOrOneRow();
     void keepsTheEarlierOrderOfEqualKeys();
@@ -89,9 +91,31 @@ void TestUrlSort::sortsWholeRows() {
 
     QCOMPARE(column(form, UrlTable::UrlColumn), urls);
     QCOMPARE(rowsByUrl(form), before);
-    QCOMPARE(form.table().selectedRow(), 1);
+    // The entry selected before, "alpha", stays selected where the sort put it.
+    const int alpha = int(urls.indexOf("http://a"));
+    QCOMPARE(form.table().selectedRow(), alpha);
     for (int c = 0; c < form.table().columnCount(); ++c)
-        QCOMPARE(ListTable::selectedRow(form.table().column(c)), 1);
+        QCOMPARE(ListTable::selectedRow(form.table().column(c)), alpha);
+}
+
+void TestUrlSort::undoPutsTheRowsBackWithTheSelection() {
+    TempWorkDir dir;
+    writeFirstPage(dir, {urlRecord("Delta*", "http://d", "delta notes"),
+                         urlRecord("alpha", "http://a"), urlRecord("Charlie", "http://c")});
+    Form1 form;
+    form.show();
+    const QMap<QString, QStringList> before = rowsByUrl(form);
+    clickRow(form, 1);
+    press(&form, "sortbydescription");
+    QCOMPARE(control<QAction>(&form, "undo")->text(), QString("&Undo Sort by Description"));
+
+    pressUndo(&form);
+    QCOMPARE(column(form, UrlTable::UrlColumn), QStringList({"http://d", "http://a", "http://c"}));
+    QCOMPARE(rowsByUrl(form), before);
+    QCOMPARE(form.table().selectedRow(), 1);
+    pressRedo(&form);
+    QCOMPARE(column(form, UrlTable::UrlColumn), QStringList({"http://a", "http://c", "http://d"}));
+    QCOMPARE(form.table().selectedRow(), 0);
 }
 
 void TestUrlSort::comparesTheCodesThePageFileHolds() {

@@ -43,7 +43,7 @@ QList<QStringList> tableRows(Form1 &form) {
 QStringList rowComments(Form1 &form) {
     QStringList comments;
     for (int k = 1; k <= form.table().rowCount(); ++k)
-        comments.append(form.state().RowComments(k));
+        comments.append(form.page().comment(k - 1));
     return comments;
 }
 

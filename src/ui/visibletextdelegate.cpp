@@ -1,0 +1,252 @@
+#include "ui/visibletextdelegate.h"
+
+#include "data/textutil.h"
+#include "ui/hiddenpassword.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// What the place of a line's text depends on.
+struct TextLayoutKey {
+    const QStyle *style;
+    QSize size;
+    QFont font;
+    Qt::LayoutDirection direction;
+    Qt::Alignment alignment;
+    QStyleOptionViewItem::ViewItemFeatures features;
+    QSize decorationSize;
+    bool operator==(const TextLayoutKey &) const = default;
+};
+
+} // namespace
+
+// The measuring and drawing of lines, with what it keeps of them between paints.
+class VisibleTextDelegate::LinePainter {
+public:
+    // Draws the line of an option whose text is the one the line shows.
+    void paint(QPainter *painter, QStyleOptionViewItem opt) const {
+        const VisiblePart visible = visiblePart(opt);
+        opt.text.truncate(visible.length);
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        if (opt.text.isEmpty()) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+            return;
+        }
+        // The style lays out a text three to five times to draw it once: it draws the line's
+        // background and focus frame, the line's text is drawn here from one layout.
+        const QString text = std::exchange(opt.text, QString());
+        const QRect textRect = textRectOf(style, opt, text);
+        const QStyle::State state = opt.state;
+        opt.state &= ~QStyle::State_HasFocus;
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect lineRect = textRect.adjusted(margin, 0, -margin, 0);
+        drawText(painter, opt, elided(opt, text, visible, lineRect.width()), lineRect,
+                 visible.plain);
+        if (state & QStyle::State_HasFocus)
+            drawFocusFrame(style, painter, opt, state);
+    }
+
+private:
+    // The focus frame goes over the text, as the style draws it: a line drawn again without
+    // its text and background leaves only the frame.
+    static void drawFocusFrame(const QStyle *style, QPainter *painter, QStyleOptionViewItem opt,
+                               QStyle::State state) {
+        opt.state = state & ~(QStyle::State_Selected | QStyle::State_MouseOver);
+        opt.backgroundBrush = Qt::NoBrush;
+        opt.features &= ~QStyleOptionViewItem::Alternate;
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    }
+
+    // Where the style puts a line's text. Every line of a list is laid out alike, so the
+    // style is asked once for as long as the lines keep their size, font and layout.
+    QRect textRectOf(const QStyle *style, const QStyleOptionViewItem &opt,
+                     const QString &text) const {
+        const TextLayoutKey key{
+            style,        opt.rect.size(),   opt.font, opt.direction, opt.displayAlignment,
+            opt.features, opt.decorationSize};
+        if (!m_textLayoutKey || !(*m_textLayoutKey == key)) {
+            QStyleOptionViewItem measured = opt;
+            // One character stands for the text: the rect of a one-line text does not depend
+            // on its length.
+            measured.text = text.left(1);
+            const QRect r =
+                style->subElementRect(QStyle::SE_ItemViewItemText, &measured, opt.widget);
+            m_textMargins = QMargins(r.left() - opt.rect.left(), r.top() - opt.rect.top(),
+                                     opt.rect.right() - r.right(), opt.rect.bottom() - r.bottom());
+            m_textLayoutKey = key;
+        }
+        return opt.rect.marginsRemoved(m_textMargins);
+    }
+
+    struct VisiblePart {
+        qsizetype length = 0;
+        // Every character is a plain one the font itself holds.
+        bool plain = false;
+        // The sum of the plain characters' advances, when the whole text is plain.
+        int advance = 0;
+    };
+
+    // A text cut at the edge of the line ends in an ellipsis, as the style would draw it. A
+    // plain text whose advances fit is drawn as it stands without being measured again.
+    static QString elided(const QStyleOptionViewItem &opt, const QString &text,
+                          const VisiblePart &visible, int width) {
+        const bool whole = visible.length == opt.text.size();
+        if (whole && visible.plain && visible.advance <= width)
+            return text;
+        return QFontMetrics(opt.font).elidedText(text, Qt::ElideRight, width);
+    }
+
+    // The characters after the part start beyond the right edge of the view, with the room of
+    // two of the widest characters to spare for kerning that draws them closer than their
+    // single advances add up to. Only plain printable characters are counted: a soft hyphen,
+    // a control character or a combining mark may take a width of its own in a line.
+    VisiblePart visiblePart(const QStyleOptionViewItem &opt) const {
+        const auto *view = qobject_cast<const QAbstractItemView *>(opt.widget);
+        if (!view)
+            return {opt.text.size(), false};
+        const PlainAdvances &advances = plainAdvances(opt.font);
+        const int limit = view->viewport()->width() - opt.rect.left() + 2 * advances.maxWidth;
+        int advance = 0;
+        for (qsizetype i = 0; i < opt.text.size(); ++i) {
+            if (advance > limit)
+                return {i, true, advance};
+            const char16_t u = opt.text.at(i).unicode();
+            if (u > 0xFF || advances.of[u] < 0)
+                return {opt.text.size(), false};
+            advance += advances.of[u];
+        }
+        return {opt.text.size(), true, advance};
+    }
+
+    // The advances of a font's plain characters, measured once: asking QFontMetrics for each
+    // character of each line costs as much as shaping the line. -1 for a character that is not
+    // plain or that the font leaves to another one.
+    struct PlainAdvances {
+        QFont font;
+        int maxWidth = 0;
+        std::array<int, 256> of{};
+    };
+
+    const PlainAdvances &plainAdvances(const QFont &font) const {
+        if (!m_advances || m_advances->font != font) {
+            const QFontMetrics metrics(font);
+            PlainAdvances advances{font, metrics.maxWidth(), {}};
+            for (char16_t u = 0; u <= 0xFF; ++u) {
+                const QChar c(u);
+                advances.of[u] =
+                    isPlain(c) && metrics.inFont(c) ? metrics.horizontalAdvance(c) : -1;
+            }
+            m_advances = std::move(advances);
+        }
+        return *m_advances;
+    }
+
+    // In the colour of the line's state, and within the line.
+    static void drawText(QPainter *painter, const QStyleOptionViewItem &opt, const QString &text,
+                         const QRect &rect, bool plain) {
+        painter->save();
+        painter->setClipRect(opt.rect);
+        painter->setPen(opt.palette.color(colorGroup(opt.state), opt.state & QStyle::State_Selected
+                                                                     ? QPalette::HighlightedText
+                                                                     : QPalette::Text));
+        if (plain && isLeftToRight(opt))
+            drawPlainLine(painter, opt, text, rect);
+        else
+            drawLaidOutLine(painter, opt, text, rect);
+        painter->restore();
+    }
+
+    static bool isLeftToRight(const QStyleOptionViewItem &opt) {
+        return opt.direction == Qt::LeftToRight &&
+               (QStyle::visualAlignment(opt.direction, opt.displayAlignment) & Qt::AlignLeft);
+    }
+
+    // As the style draws a one-line text: one line of the rect's width, centred as the line's
+    // alignment asks.
+    static void drawLaidOutLine(QPainter *painter, const QStyleOptionViewItem &opt,
+                                const QString &text, const QRect &rect) {
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(opt.direction);
+        textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        QTextLayout layout(text, opt.font);
+        layout.setTextOption(textOption);
+        // Otherwise the line is shaped again to draw it.
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(rect.width());
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                                 layout.boundingRect().size().toSize(), rect);
+        layout.draw(painter, QPointF(rect.x(), placed.top()));
+    }
+
+    // The same line for plain text in the font's own characters, left to right: one line of
+    // that font is as high as its ascent and descent, and it needs no breaking, so it is
+    // drawn at its baseline without a layout.
+    static void drawPlainLine(QPainter *painter, const QStyleOptionViewItem &opt,
+                              const QString &text, const QRect &rect) {
+        const QFontMetricsF metrics(opt.font);
+        const QSizeF line(rect.width(), metrics.ascent() + metrics.descent());
+        const QRect placed =
+            QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment, line.toSize(), rect);
+        painter->drawText(QPointF(rect.x(), placed.top() + metrics.ascent()), text);
+    }
+
+    static QPalette::ColorGroup colorGroup(QStyle::State state) {
+        if (!(state & QStyle::State_Enabled))
+            return QPalette::Disabled;
+        return state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
+    }
+
+    static bool isPlain(QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF && u != 0xAD);
+    }
+
+    mutable std::optional<TextLayoutKey> m_textLayoutKey;
+    mutable QMargins m_textMargins;
+    mutable std::optional<PlainAdvances> m_advances;
+};
+
+VisibleTextDelegate::VisibleTextDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_painter(std::make_unique<LinePainter>()) {}
+
+VisibleTextDelegate::~VisibleTextDelegate() = default;
+
+void VisibleTextDelegate::setHidden(bool hidden, const QString &shownAsItself) {
+    m_hidden = hidden;
+    m_shownAsItself = shownAsItself;
+}
+
+bool VisibleTextDelegate::hides(const QString &text) const {
+    return m_hidden && (m_shownAsItself.isNull() || TrimTrailingBlanks(text) != m_shownAsItself);
+}
+
+QString VisibleTextDelegate::shownText(const QString &text) const {
+    return hides(text) ? HiddenPasswordText : TrimTrailingBlanks(text);
+}
+
+void VisibleTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                const QModelIndex &index) const {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    opt.text = shownText(opt.text);
+    m_painter->paint(painter, opt);
+}
