@@ -83,19 +83,16 @@ void ScreenMeasures::focusNext(const QString &dataDir) {
     m_x.focus(window);
     m_x.quieten();
     const ino_t before = inodeOf(pagePath(dataDir, 1));
-    m_x.click(window, -106, -49);
-    m_x.quieten();
-    if (inodeOf(pagePath(dataDir, 1)) == before)
-        qFatal("the click on NEXT did not save page 1");
+    timedUntil(m_x.click(window, -106, -49), "the click on NEXT",
+               [&] { return inodeOf(pagePath(dataDir, 1)) != before; });
     back(dataDir);
 }
 
+// A page switch has ended once the page left has been saved and the screen has settled.
 double ScreenMeasures::next(const QString &dataDir) {
     const ino_t before = inodeOf(pagePath(dataDir, 1));
-    const double ms = timed(m_x.key(XK_space), "NEXT");
-    if (inodeOf(pagePath(dataDir, 1)) == before)
-        qFatal("NEXT did not save page 1");
-    return ms;
+    return timedUntil(m_x.key(XK_space), "NEXT",
+                      [&] { return inodeOf(pagePath(dataDir, 1)) != before; });
 }
 
 void ScreenMeasures::back(const QString &dataDir) {
@@ -104,10 +101,7 @@ void ScreenMeasures::back(const QString &dataDir) {
         m_x.quieten();
     }
     const ino_t before = inodeOf(pagePath(dataDir, 2));
-    m_x.key(XK_space);
-    m_x.quieten();
-    if (inodeOf(pagePath(dataDir, 2)) == before)
-        qFatal("BACK did not save page 2");
+    timedUntil(m_x.key(XK_space), "BACK", [&] { return inodeOf(pagePath(dataDir, 2)) != before; });
     for (int k = 0; k < 2; ++k) {
         m_x.key(XK_Tab);
         m_x.quieten();
