@@ -26,7 +26,10 @@ linkfold_jobs() {
 }
 
 LINKFOLD_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libqt6svg6 libqt6sql6-sqlite fonts-dejavu-core
-    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n pkg-config libxcb-damage0-dev
+    libxcb-xtest0-dev libxcb-keysyms1-dev)
+# The benchmark's own display: it types through XTEST and watches the screen through DAMAGE.
+LINKFOLD_BENCH_PACKAGES=(xvfb xauth)
 # The validators of the installed desktop entry and AppStream metainfo, the tools that refresh
 # the desktop caches, format the manual page, make and check the Debian package, compare the
 # source tarball with git and read the program's window class under Xvfb.
