@@ -4,6 +4,7 @@
 #include "data/pagemodel.h"
 #include "data/pagestore.h"
 #include "data/recoveryfile.h"
+#include "data/urlsameness.h"
 #include "ui/recoverykeeper.h"
 
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include <QUndoStack>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Form1;
@@ -21,6 +23,7 @@ class HelpKeys;
 class HelpWindow;
 class BrowserLauncher;
 struct BookmarkImport;
+struct HeldAlready;
 struct BrowserProfile;
 namespace BookmarkFile {
 struct Contents;
@@ -259,6 +262,8 @@ private:
     void openAddUrl();
     void addUrl(const UrlRecord &record);
     void openEditUrl();
+    // An entry of the same URL on any page, but for the row `skippedRow` of the page on screen.
+    std::optional<UrlPlace> findSameUrl(const QString &url, int skippedRow = -1);
     void deleteUrl();
     void openCommentEditor();
     void sortRows(PageColumns::Column column, const QString &text);
@@ -274,6 +279,8 @@ private:
     bool reusesFreshPage() const;
     [[nodiscard]] bool writeImport(int first, const QList<NewPage> &pages, int &written);
     [[nodiscard]] bool removeImport(int first);
+    // What an import leaves out as Linkfold's already.
+    HeldAlready heldAlready();
     [[nodiscard]] bool choosePages(BookmarkImport &import, int first, QList<NewPage> &pages);
     void exportBookmarks();
     bool isOwnDataFile(const QString &path) const;

@@ -45,6 +45,7 @@ void Form1::openAddUrl() {
     if (!m_form2) {
         m_form2 = new Form2(m_state, m_page, this);
         connect(m_form2, &Form2::entryAdded, this, &Form1::addUrl);
+        m_form2->setSameUrlLookup([this](const QString &url) { return findSameUrl(url); });
     }
     runModal(m_form2);
 }
@@ -64,12 +65,17 @@ void Form1::openEditUrl() {
     if (!m_form3)
         m_form3 = new Form3(m_state, this);
     m_form3->setEntry(m_page.record(row));
+    m_form3->setSameUrlLookup([this, row](const QString &url) { return findSameUrl(url, row); });
     runModal(m_form3);
     if (m_form3->result() != QDialog::Accepted || row >= m_page.rows())
         return;
     changeRows(PageChange::replaced(
         m_page, *m_table, tr("Edit URL %1").arg(quoted(m_page.record(row))), {row},
         {m_page.record(row)}, {m_form3->entry()}, row, m_state.CurrentPage));
+}
+
+std::optional<UrlPlace> Form1::findSameUrl(const QString &url, int skippedRow) {
+    return FindSameUrl(m_pages, m_state, m_page.records(), m_state.CurrentPage, url, skippedRow);
 }
 
 void Form1::deleteUrl() {

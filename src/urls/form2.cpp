@@ -108,7 +108,8 @@ void Form2::addNow() {
         return;
     }
     // A refusal here leaves the focus in the box to correct.
-    if (!TextCanBeStored(this, {ui->Text1, ui->Text2, ui->Combo1, ui->Combo2}))
+    if (!TextCanBeStored(this, {ui->Text1, ui->Text2, ui->Combo1, ui->Combo2}) ||
+        !AcceptSameUrl(this, tr("Add URL"), m_state, m_sameUrl, ui->Text2->text()))
         return;
     appendEntry();
     resetEntry();

@@ -3,6 +3,7 @@
 
 #include "data/appstate.h"
 #include "data/textutil.h"
+#include "data/urlsameness.h"
 #include "ui/dialogwindow.h"
 #include "ui/messages.h"
 #include "ui/storabletext.h"
@@ -79,7 +80,9 @@ void Form3::ok() {
         ui->Text1->setFocus();
         return;
     }
-    if (!TextCanBeStored(this, {ui->Text1, ui->Text2, ui->Combo1, ui->Combo2}))
+    if (!TextCanBeStored(this, {ui->Text1, ui->Text2, ui->Combo1, ui->Combo2}) ||
+        !(NormalizedUrl(ui->Text2->text()) == NormalizedUrl(m_entry.Url) ||
+          AcceptSameUrl(this, tr("Edit URL"), m_state, m_sameUrl, ui->Text2->text())))
         return;
     handBack();
     accept();
