@@ -626,6 +626,10 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <source>Comment %1</source>
         <translation>Kommentar zu %1</translation>
     </message>
+    <message>
+        <source>%1 already in Linkfold</source>
+        <translation>%1 bereits in Linkfold</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>
@@ -1749,6 +1753,10 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>Sorry, asterisks are not allowed in the URL description box.</source>
         <translation>Sternchen sind im Feld für die URL-Beschreibung leider nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>This URL is already on page %1 “%2” as “%3”. Add it anyway?</source>
+        <translation>Diese URL steht bereits auf Seite %1 „%2“ als „%3“. Trotzdem hinzufügen?</translation>
     </message>
 </context>
 </TS>

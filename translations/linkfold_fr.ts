@@ -626,6 +626,10 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
         <source>Comment %1</source>
         <translation>Commenter %1</translation>
     </message>
+    <message>
+        <source>%1 already in Linkfold</source>
+        <translation>%1 déjà dans Linkfold</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>
@@ -1749,6 +1753,10 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>Sorry, asterisks are not allowed in the URL description box.</source>
         <translation>Désolé, les astérisques ne sont pas autorisés dans le champ de description de l&apos;URL.</translation>
+    </message>
+    <message>
+        <source>This URL is already on page %1 “%2” as “%3”. Add it anyway?</source>
+        <translation>Cette URL figure déjà sur la page %1 « %2 » sous le nom « %3 ». L’ajouter quand même ?</translation>
     </message>
 </context>
 </TS>
