@@ -4,10 +4,9 @@
 #include "addresses/form11.h"
 #include "addresses/form15.h"
 
-AddressDialogs::AddressDialogs(QWidget *owner, AppState &state)
+AddressDialogs::AddressDialogs(QWidget *owner)
     : QObject(owner)
-    , m_owner(owner)
-    , m_state(state) {}
+    , m_owner(owner) {}
 
 Form10 &AddressDialogs::addDialog() {
     if (!m_addDialog)

@@ -7,7 +7,6 @@ class Form10;
 class Form11;
 class Form15;
 class QWidget;
-struct AppState;
 
 // The Add, Edit and Sort dialogs of the address book. The Email Addresses window is made afresh
 // at each opening, but these are kept for the run, keeping their state (the sort option) in
@@ -17,7 +16,7 @@ class AddressDialogs : public QObject {
     Q_OBJECT
 
 public:
-    AddressDialogs(QWidget *owner, AppState &state);
+    explicit AddressDialogs(QWidget *owner);
 
     Form10 &addDialog();
     Form11 &editDialog();
@@ -25,7 +24,6 @@ public:
 
 private:
     QWidget *m_owner;
-    AppState &m_state;
     QPointer<Form10> m_addDialog;
     QPointer<Form11> m_editDialog;
     QPointer<Form15> m_sortDialog;

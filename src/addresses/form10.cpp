@@ -13,8 +13,12 @@ Form10::Form10(QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form10>()) {
     ui->setupUi(this);
-    connect(ui->Command1, &QPushButton::clicked, this, &Form10::addNow);
-    connect(ui->Command2, &QPushButton::clicked, this, &Form10::reject);
+    m_okButton = ui->Command1;
+    m_cancelButton = ui->Command2;
+    m_nameBox = ui->Text1;
+    m_addressBox = ui->Text2;
+    connect(m_okButton, &QPushButton::clicked, this, &Form10::addNow);
+    connect(m_cancelButton, &QPushButton::clicked, this, &Form10::reject);
     setFixedSize(sizeHint());
 }
 
@@ -24,15 +28,15 @@ void Form10::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    ui->Text1->clear();
-    ui->Text2->clear();
-    ui->Text1->setFocus();
+    m_nameBox->clear();
+    m_addressBox->clear();
+    m_nameBox->setFocus();
 }
 
 void Form10::addNow() {
-    if (!AddressEntryComplete(this, ui->Text1, ui->Text2) ||
-        !TextCanBeStored(this, {ui->Text1, ui->Text2}))
+    if (!AddressEntryComplete(this, m_nameBox, m_addressBox) ||
+        !TextCanBeStored(this, {m_nameBox, m_addressBox}))
         return;
-    m_entry = {ui->Text1->text(), ui->Text2->text(), NoMailingDate};
+    m_entry = {m_nameBox->text(), m_addressBox->text(), NoMailingDate};
     accept();
 }

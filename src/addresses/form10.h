@@ -9,6 +9,8 @@
 namespace Ui {
 class Form10;
 }
+class QLineEdit;
+class QPushButton;
 
 // "Add New E-Mail Address": after OK, entry() is the name and address to add as the new last
 // row of the Email Addresses window's table.
@@ -28,5 +30,10 @@ private:
     void addNow();
 
     std::unique_ptr<Ui::Form10> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QLineEdit *m_nameBox = nullptr;
+    QLineEdit *m_addressBox = nullptr;
     AddressRecord m_entry;
 };

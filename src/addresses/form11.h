@@ -9,6 +9,8 @@
 namespace Ui {
 class Form11;
 }
+class QLineEdit;
+class QPushButton;
 // "Edit E-Mail Address": shows the name and address of the row given to setEntry() and, after
 // OK, gives the row as edited through entry(), with the mailing date cleared.
 class Form11 : public QDialog {
@@ -28,5 +30,10 @@ private:
     void accepted();
 
     std::unique_ptr<Ui::Form11> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QLineEdit *m_nameBox = nullptr;
+    QLineEdit *m_addressBox = nullptr;
     AddressRecord m_entry;
 };

@@ -9,8 +9,12 @@ Form15::Form15(QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form15>()) {
     ui->setupUi(this);
-    connect(ui->Command1, &QPushButton::clicked, this, &Form15::accept);
-    connect(ui->Command2, &QPushButton::clicked, this, &Form15::reject);
+    m_okButton = ui->Command1;
+    m_cancelButton = ui->Command2;
+    m_byNameOption = ui->Option1;
+    m_byMailingDateOption = ui->Option2;
+    connect(m_okButton, &QPushButton::clicked, this, &Form15::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &Form15::reject);
     setMinimumWidth(260);
     setFixedSize(sizeHint().expandedTo(minimumSize()));
 }
@@ -18,9 +22,9 @@ Form15::Form15(QWidget *parent)
 Form15::~Form15() = default;
 
 std::optional<AddressSortKey> Form15::key() const {
-    if (ui->Option1->isChecked())
+    if (m_byNameOption->isChecked())
         return AddressSortKey::Name;
-    if (ui->Option2->isChecked())
+    if (m_byMailingDateOption->isChecked())
         return AddressSortKey::MailingDate;
     return std::nullopt;
 }

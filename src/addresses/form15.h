@@ -11,6 +11,8 @@
 namespace Ui {
 class Form15;
 }
+class QPushButton;
+class QRadioButton;
 
 // "Sort Addresses": after OK, key() tells whether the Email Addresses window's table is to be
 // sorted by name or by mailing date, or not at all. The option chosen last stays chosen for the
@@ -26,4 +28,9 @@ public:
 
 private:
     std::unique_ptr<Ui::Form15> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QRadioButton *m_byNameOption = nullptr;
+    QRadioButton *m_byMailingDateOption = nullptr;
 };

@@ -33,7 +33,16 @@ Form9::Form9(AppState &state, AddressDialogs &dialogs, BrowserLauncher &launcher
     , m_dialogs(dialogs)
     , m_launcher(launcher) {
     ui->setupUi(this);
-    setTable(new ListTable({ui->List1, ui->List2, ui->List3}, &m_book, this));
+    m_sendButton = ui->Command1;
+    m_addButton = ui->Command2;
+    m_editButton = ui->Command3;
+    m_deleteButton = ui->Command4;
+    m_doneButton = ui->Command5;
+    m_sortButton = ui->Command6;
+    m_nameList = ui->List1;
+    m_addressList = ui->List2;
+    m_mailingDateList = ui->List3;
+    setTable(new ListTable({m_nameList, m_addressList, m_mailingDateList}, &m_book, this));
     for (int c = 0; c < table().columnCount(); ++c)
         table().column(c)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     connectCommands();
@@ -46,21 +55,21 @@ Form9::~Form9() = default;
 void Form9::connectCommands() {
     connect(&table(), &ListTable::clicked, this, &Form9::updateButtons);
     connect(&table(), &ListTable::doubleClicked, this, changing(&Form9::sendMail));
-    connect(ui->Command1, &QPushButton::clicked, this, changing(&Form9::sendMail));
-    connect(ui->Command2, &QPushButton::clicked, this, changing(&Form9::addAddress));
-    connect(ui->Command3, &QPushButton::clicked, this, changing(&Form9::editAddress));
-    connect(ui->Command4, &QPushButton::clicked, this, changing(&Form9::deleteAddress));
-    connect(ui->Command6, &QPushButton::clicked, this, changing(&Form9::sortAddresses));
-    connect(ui->Command5, &QPushButton::clicked, this, &Form9::finish);
+    connect(m_sendButton, &QPushButton::clicked, this, changing(&Form9::sendMail));
+    connect(m_addButton, &QPushButton::clicked, this, changing(&Form9::addAddress));
+    connect(m_editButton, &QPushButton::clicked, this, changing(&Form9::editAddress));
+    connect(m_deleteButton, &QPushButton::clicked, this, changing(&Form9::deleteAddress));
+    connect(m_sortButton, &QPushButton::clicked, this, changing(&Form9::sortAddresses));
+    connect(m_doneButton, &QPushButton::clicked, this, &Form9::finish);
 }
 
 void Form9::setShortcuts() {
-    SetButtonShortcut(ui->Command1, Qt::ALT | Qt::Key_M);
-    SetButtonShortcut(ui->Command2, Qt::ALT | Qt::Key_A);
-    SetButtonShortcut(ui->Command3, Qt::ALT | Qt::Key_E);
-    SetButtonShortcut(ui->Command4, Qt::ALT | Qt::Key_D);
-    SetButtonShortcut(ui->Command6, Qt::ALT | Qt::Key_S);
-    SetButtonShortcut(ui->Command5, Qt::ALT | Qt::Key_O);
+    SetButtonShortcut(m_sendButton, Qt::ALT | Qt::Key_M);
+    SetButtonShortcut(m_addButton, Qt::ALT | Qt::Key_A);
+    SetButtonShortcut(m_editButton, Qt::ALT | Qt::Key_E);
+    SetButtonShortcut(m_deleteButton, Qt::ALT | Qt::Key_D);
+    SetButtonShortcut(m_sortButton, Qt::ALT | Qt::Key_S);
+    SetButtonShortcut(m_doneButton, Qt::ALT | Qt::Key_O);
 }
 
 // ---- Loading, saving and Activate ----
@@ -80,7 +89,7 @@ void Form9::activate() {
 
 void Form9::updateButtons() {
     const bool selected = table().selectedRow() >= 0;
-    for (QPushButton *button : {ui->Command1, ui->Command3, ui->Command4})
+    for (QPushButton *button : {m_sendButton, m_editButton, m_deleteButton})
         button->setEnabled(selected);
 }
 

@@ -8,6 +8,8 @@
 namespace Ui {
 class Form9;
 }
+class QListWidget;
+class QPushButton;
 struct AppState;
 class AddressDialogs;
 class BrowserLauncher;
@@ -41,6 +43,16 @@ private:
     void sendMail();
 
     std::unique_ptr<Ui::Form9> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_sendButton = nullptr;
+    QPushButton *m_addButton = nullptr;
+    QPushButton *m_editButton = nullptr;
+    QPushButton *m_deleteButton = nullptr;
+    QPushButton *m_doneButton = nullptr;
+    QPushButton *m_sortButton = nullptr;
+    QListWidget *m_nameList = nullptr;
+    QListWidget *m_addressList = nullptr;
+    QListWidget *m_mailingDateList = nullptr;
     AppState &m_state;
     AddressDialogs &m_dialogs;
     BrowserLauncher &m_launcher;

@@ -10,7 +10,8 @@ Form12::Form12(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , ui(std::make_unique<Ui::Form12>()) {
     ui->setupUi(this);
-    ui->Picture1->setPixmap(LinkfoldIcon().pixmap(64));
+    m_picture = ui->Picture1;
+    m_picture->setPixmap(LinkfoldIcon().pixmap(64));
     // The labels and the frame take no clicks of their own, but watching each of them keeps
     // the whole box closing on a click whatever its parts do with the mouse.
     installEventFilter(this);

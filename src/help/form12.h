@@ -7,6 +7,7 @@
 namespace Ui {
 class Form12;
 }
+class QLabel;
 
 // The About box: the program's icon, name, version and a line about it, in a borderless box
 // that a click anywhere on it closes.
@@ -23,4 +24,6 @@ protected:
 
 private:
     std::unique_ptr<Ui::Form12> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QLabel *m_picture = nullptr;
 };

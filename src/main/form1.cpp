@@ -50,12 +50,27 @@ Form1::Form1(const QString &dataFolder, QWidget *parent)
     // another thread read meanwhile.
     const QList<UrlRecord> firstPage = readStartUpData(dataFolder);
     ui->setupUi(this);
+    m_passwordsButton = ui->Command1;
+    m_emailButton = ui->Command2;
+    m_launchButton = ui->Command3;
+    m_editUrlButton = ui->Command4;
+    m_addUrlButton = ui->Command5;
+    m_deleteUrlButton = ui->Command6;
+    m_commentButton = ui->Command7;
+    m_backButton = ui->Command8;
+    m_pageButton = ui->Command9;
+    m_nextButton = ui->Command10;
+    m_descriptionList = ui->List1;
+    m_urlList = ui->List2;
+    m_passwordList = ui->List3;
+    m_emailList = ui->List4;
     // "delete" is a C++ keyword, so the form file cannot use it as the member's name.
     ui->delete_->setObjectName(QStringLiteral("delete"));
-    m_table = new ListTable({ui->List1, ui->List2, ui->List3, ui->List4}, &m_page, this);
+    m_table =
+        new ListTable({m_descriptionList, m_urlList, m_passwordList, m_emailList}, &m_page, this);
     for (int c = 0; c < m_table->columnCount(); ++c)
         m_table->column(c)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-    ui->Command9->setMinimumWidth(300);
+    m_pageButton->setMinimumWidth(300);
     connectTable();
     connectCommands();
     setPageButtonCaption(1);
@@ -333,7 +348,7 @@ void Form1::setPageButtonCaption(int n) {
 // A button reads "&" as the mark of its shortcut letter; a page name is shown as it is.
 void Form1::showOnPageButton(const QString &caption) {
     QString text = caption;
-    ui->Command9->setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    m_pageButton->setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 bool Form1::ShowPage(int n) {
@@ -382,7 +397,8 @@ bool Form1::LeavePage() {
 
 void Form1::UpdateRowButtons() {
     const bool selected = m_table->selectedRow() >= 0;
-    for (QPushButton *button : {ui->Command3, ui->Command4, ui->Command6, ui->Command7})
+    for (QPushButton *button :
+         {m_launchButton, m_editUrlButton, m_deleteUrlButton, m_commentButton})
         button->setEnabled(selected);
 }
 

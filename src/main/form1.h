@@ -17,6 +17,8 @@
 namespace Ui {
 class Form1;
 }
+class QListWidget;
+class QPushButton;
 class AddressDialogs;
 class Form12;
 class HelpKeys;
@@ -182,6 +184,21 @@ private:
     HelpKeys *m_helpKeys = nullptr;
 
     std::unique_ptr<Ui::Form1> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_passwordsButton = nullptr;
+    QPushButton *m_emailButton = nullptr;
+    QPushButton *m_launchButton = nullptr;
+    QPushButton *m_editUrlButton = nullptr;
+    QPushButton *m_addUrlButton = nullptr;
+    QPushButton *m_deleteUrlButton = nullptr;
+    QPushButton *m_commentButton = nullptr;
+    QPushButton *m_backButton = nullptr;
+    QPushButton *m_pageButton = nullptr;
+    QPushButton *m_nextButton = nullptr;
+    QListWidget *m_descriptionList = nullptr;
+    QListWidget *m_urlList = nullptr;
+    QListWidget *m_passwordList = nullptr;
+    QListWidget *m_emailList = nullptr;
     std::unique_ptr<FolderLock> m_lock;
     AppState m_state;
     PageStore m_pages{m_state};

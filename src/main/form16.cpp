@@ -11,17 +11,22 @@ Form16::Form16(Purpose purpose, QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form16>()) {
     ui->setupUi(this);
+    m_okButton = ui->Command1;
+    m_cancelButton = ui->Command2;
+    m_questionLabel = ui->Label1;
+    m_nameLabel = ui->Label2;
+    m_nameBox = ui->Text1;
     if (purpose == Purpose::RenamePage) {
         setObjectName(QStringLiteral("Form17"));
         setWindowTitle(tr("Rename Page"));
-        ui->Label1->setText(tr("Please enter the new name of the page."));
-        ui->Label2->setText(tr("New Page Name"));
+        m_questionLabel->setText(tr("Please enter the new name of the page."));
+        m_nameLabel->setText(tr("New Page Name"));
     }
-    connect(ui->Command1, &QPushButton::clicked, this, [this] {
-        if (TextCanBeStored(this, {ui->Text1}))
-            emit nameChosen(ui->Text1->text());
+    connect(m_okButton, &QPushButton::clicked, this, [this] {
+        if (TextCanBeStored(this, {m_nameBox}))
+            emit nameChosen(m_nameBox->text());
     });
-    connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(sizeHint());
 }
 
@@ -29,8 +34,8 @@ Form16::~Form16() = default;
 
 void Form16::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
-    ui->Text1->clear();
-    ui->Text1->setFocus();
+    m_nameBox->clear();
+    m_nameBox->setFocus();
 }
 
 Form17::Form17(QWidget *parent)

@@ -7,6 +7,9 @@
 namespace Ui {
 class Form16;
 }
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 // The page-name dialog. As "Add New Page" it asks for the name of a page to add; as Form17,
 // "Rename Page", for a new name of the current page. OK hands the name on and the dialog stays
@@ -29,6 +32,12 @@ protected:
 
 private:
     std::unique_ptr<Ui::Form16> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QLabel *m_questionLabel = nullptr;
+    QLabel *m_nameLabel = nullptr;
+    QLineEdit *m_nameBox = nullptr;
 };
 
 // "Rename Page": the page-name dialog with the captions of a renaming.

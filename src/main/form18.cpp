@@ -8,11 +8,12 @@ Form18::Form18(QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form18>()) {
     ui->setupUi(this);
+    m_pageList = ui->List1;
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(9.75);
-    ui->List1->setFont(font);
-    m_table = new ListTable({ui->List1}, this);
+    m_pageList->setFont(font);
+    m_table = new ListTable({m_pageList}, this);
     connect(m_table, &ListTable::doubleClicked, this, &Form18::choosePage);
     FixSizeToScreen(this, QSize(360, 320));
 }

@@ -8,6 +8,7 @@
 namespace Ui {
 class Form18;
 }
+class QListWidget;
 class ListTable;
 
 // The page picker: one row per page, named as the page button names it; a double-click on a
@@ -30,5 +31,7 @@ private:
     void choosePage();
 
     std::unique_ptr<Ui::Form18> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QListWidget *m_pageList = nullptr;
     ListTable *m_table = nullptr;
 };

@@ -8,13 +8,13 @@ void Form1::connectAddressCommands() {
     const auto open = [this] {
         openAddresses(BookOpening::FromFile);
     };
-    connect(ui->Command2, &QPushButton::clicked, this, open);
+    connect(m_emailButton, &QPushButton::clicked, this, open);
     connect(ui->email2, &QAction::triggered, this, open);
 }
 
 AddressDialogs &Form1::addressDialogs() {
     if (!m_addressDialogs)
-        m_addressDialogs = new AddressDialogs(this, m_state);
+        m_addressDialogs = new AddressDialogs(this);
     return *m_addressDialogs;
 }
 

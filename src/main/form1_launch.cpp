@@ -19,7 +19,7 @@ void Form1::connectLaunchCommands() {
     m_launcher = std::make_unique<BrowserLauncher>(m_state, this);
     connect(m_launcher.get(), &BrowserLauncher::locatorClosed, this, &Form1::activate);
     connect(ui->launch, &QAction::triggered, this, [this] { launchSelectedUrl(tr("Launch!")); });
-    connect(ui->Command3, &QPushButton::clicked, this,
+    connect(m_launchButton, &QPushButton::clicked, this,
             [this] { launchSelectedUrl(tr(LaunchUrlTitle)); });
     connect(m_table, &ListTable::doubleClicked, this, [this](int column) {
         if (column == DescriptionColumn || column == UrlColumn)

@@ -20,9 +20,9 @@ QString quotedName(const QString &name) {
 } // namespace
 
 void Form1::connectPageCommands() {
-    connect(ui->Command8, &QPushButton::clicked, this, &Form1::goBack);
-    connect(ui->Command10, &QPushButton::clicked, this, &Form1::goNext);
-    connect(ui->Command9, &QPushButton::clicked, this, &Form1::openPagePicker);
+    connect(m_backButton, &QPushButton::clicked, this, &Form1::goBack);
+    connect(m_nextButton, &QPushButton::clicked, this, &Form1::goNext);
+    connect(m_pageButton, &QPushButton::clicked, this, &Form1::openPagePicker);
     connect(ui->newpage, &QAction::triggered, this, changing(&Form1::addNewPage));
     connect(ui->renamepage, &QAction::triggered, this, changing(&Form1::openRenameDialog));
     connect(ui->deletepage, &QAction::triggered, this, changing(&Form1::deletePage));

@@ -10,7 +10,7 @@ void Form1::connectPasswordCommands() {
     const auto open = [this] {
         openPasswords(BookOpening::FromFile);
     };
-    connect(ui->Command1, &QPushButton::clicked, this, open);
+    connect(m_passwordsButton, &QPushButton::clicked, this, open);
     connect(ui->passwords2, &QAction::triggered, this, open);
     connect(ui->showpasswords, &QAction::toggled, this, [this](bool shown) {
         m_state.PasswordsShown = shown;
@@ -28,7 +28,7 @@ void Form1::showPasswordsAsChosen() {
 // The Passwords window is made for each opening, so it always shows the file as it stands.
 void Form1::openPasswords(BookOpening opening) {
     if (!m_passwordDialogs)
-        m_passwordDialogs = new PasswordDialogs(this, m_state);
+        m_passwordDialogs = new PasswordDialogs(this);
     Form6 form6(m_state, *m_passwordDialogs, this);
     if (!form6.load(opening))
         return;

@@ -26,13 +26,13 @@ QString quoted(const UrlRecord &entry) {
 
 void Form1::connectUrlCommands() {
     connect(ui->add, &QAction::triggered, this, changing(&Form1::openAddUrl));
-    connect(ui->Command5, &QPushButton::clicked, this, changing(&Form1::openAddUrl));
+    connect(m_addUrlButton, &QPushButton::clicked, this, changing(&Form1::openAddUrl));
     connect(ui->editurl, &QAction::triggered, this, changing(&Form1::openEditUrl));
-    connect(ui->Command4, &QPushButton::clicked, this, changing(&Form1::openEditUrl));
+    connect(m_editUrlButton, &QPushButton::clicked, this, changing(&Form1::openEditUrl));
     connect(ui->delete_, &QAction::triggered, this, changing(&Form1::deleteUrl));
-    connect(ui->Command6, &QPushButton::clicked, this, changing(&Form1::deleteUrl));
+    connect(m_deleteUrlButton, &QPushButton::clicked, this, changing(&Form1::deleteUrl));
     connect(ui->comment, &QAction::triggered, this, changing(&Form1::openCommentEditor));
-    connect(ui->Command7, &QPushButton::clicked, this, changing(&Form1::openCommentEditor));
+    connect(m_commentButton, &QPushButton::clicked, this, changing(&Form1::openCommentEditor));
     connect(ui->sortbydescription, &QAction::triggered, this,
             changing([this] { sortRows(PageColumns::Description, tr("Sort by Description")); }));
     connect(ui->sortbypasswords, &QAction::triggered, this,

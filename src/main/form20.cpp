@@ -11,13 +11,22 @@ Form20::Form20(Search search, QWidget *parent)
     , ui(std::make_unique<Ui::Form20>())
     , m_search(std::move(search)) {
     ui->setupUi(this);
-    m_table = new ListTable({ui->List1, ui->List2, ui->List3, ui->List4}, this);
+    m_findButton = ui->Command1;
+    m_goToButton = ui->Command2;
+    m_closeButton = ui->Command3;
+    m_foundLabel = ui->Label2;
+    m_pageList = ui->List1;
+    m_descriptionList = ui->List2;
+    m_urlList = ui->List3;
+    m_commentList = ui->List4;
+    m_findBox = ui->Text1;
+    m_table = new ListTable({m_pageList, m_descriptionList, m_urlList, m_commentList}, this);
     for (int c = 0; c < m_table->columnCount(); ++c)
         m_table->column(c)->setUniformItemSizes(true);
-    connect(ui->Text1, &QLineEdit::textChanged, this, &Form20::updateButtons);
-    connect(ui->Command1, &QPushButton::clicked, this, &Form20::find);
-    connect(ui->Command2, &QPushButton::clicked, this, &Form20::choose);
-    connect(ui->Command3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_findBox, &QLineEdit::textChanged, this, &Form20::updateButtons);
+    connect(m_findButton, &QPushButton::clicked, this, &Form20::find);
+    connect(m_goToButton, &QPushButton::clicked, this, &Form20::choose);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_table, &ListTable::clicked, this, &Form20::updateButtons);
     connect(m_table, &ListTable::doubleClicked, this, &Form20::choose);
     FixSizeToScreen(this, sizeHint());
@@ -36,19 +45,19 @@ void Form20::showEvent(QShowEvent *event) {
 void Form20::activate() {
     m_found.clear();
     showResults();
-    ui->Label2->clear();
-    ui->Text1->selectAll();
-    ui->Text1->setFocus();
+    m_foundLabel->clear();
+    m_findBox->selectAll();
+    m_findBox->setFocus();
 }
 
 void Form20::find() {
-    if (ui->Text1->text().isEmpty())
+    if (m_findBox->text().isEmpty())
         return;
-    m_found = m_search(ui->Text1->text());
+    m_found = m_search(m_findBox->text());
     showResults();
-    ui->Label2->setText(m_found.isEmpty()     ? tr("No URL holds this text.")
-                        : m_found.size() == 1 ? tr("1 URL found.")
-                                              : tr("%1 URLs found.").arg(m_found.size()));
+    m_foundLabel->setText(m_found.isEmpty()     ? tr("No URL holds this text.")
+                          : m_found.size() == 1 ? tr("1 URL found.")
+                                                : tr("%1 URLs found.").arg(m_found.size()));
 }
 
 void Form20::showResults() {
@@ -68,6 +77,6 @@ void Form20::choose() {
 }
 
 void Form20::updateButtons() {
-    ui->Command1->setEnabled(!ui->Text1->text().isEmpty());
-    ui->Command2->setEnabled(m_table->selectedRow() >= 0);
+    m_findButton->setEnabled(!m_findBox->text().isEmpty());
+    m_goToButton->setEnabled(m_table->selectedRow() >= 0);
 }

@@ -11,6 +11,10 @@
 namespace Ui {
 class Form20;
 }
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 class ListTable;
 
 // Find: lists every row of every page that contains a text. Choosing a result closes the
@@ -37,6 +41,16 @@ private:
     void updateButtons();
 
     std::unique_ptr<Ui::Form20> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_findButton = nullptr;
+    QPushButton *m_goToButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QLabel *m_foundLabel = nullptr;
+    QListWidget *m_pageList = nullptr;
+    QListWidget *m_descriptionList = nullptr;
+    QListWidget *m_urlList = nullptr;
+    QListWidget *m_commentList = nullptr;
+    QLineEdit *m_findBox = nullptr;
     Search m_search;
     ListTable *m_table = nullptr;
     QList<FoundUrl> m_found;

@@ -12,12 +12,18 @@ Form21::Form21(const BookmarkImport &import, int freePages, QWidget *parent)
     , ui(std::make_unique<Ui::Form21>())
     , m_freePages(freePages) {
     ui->setupUi(this);
-    ui->Label1->setText(QStringLiteral("The folders of this file need %1 pages, but only %2 of "
-                                       "Linkfold's %3 pages are free. Choose the folders to "
-                                       "import:")
-                            .arg(import.pagesNeeded())
-                            .arg(freePages)
-                            .arg(AppState::MaxPages));
+    m_importButton = ui->Command1;
+    m_cancelButton = ui->Command2;
+    m_questionLabel = ui->Label1;
+    m_countLabel = ui->Label2;
+    m_folderTree = ui->List1;
+    m_questionLabel->setText(
+        QStringLiteral("The folders of this file need %1 pages, but only %2 of "
+                       "Linkfold's %3 pages are free. Choose the folders to "
+                       "import:")
+            .arg(import.pagesNeeded())
+            .arg(freePages)
+            .arg(AppState::MaxPages));
     const QList<bool> first = import.firstChoice(freePages);
     QList<QTreeWidgetItem *> items;
     for (qsizetype f = 0; f < import.folders.size(); ++f) {
@@ -31,16 +37,16 @@ Form21::Form21(const BookmarkImport &import, int freePages, QWidget *parent)
         items.append(item);
         m_pages.append(folder.pageCount());
     }
-    ui->List1->addTopLevelItems(items);
-    ui->List1->header()->setStretchLastSection(false);
-    ui->List1->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    ui->List1->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    ui->List1->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    m_folderTree->addTopLevelItems(items);
+    m_folderTree->header()->setStretchLastSection(false);
+    m_folderTree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_folderTree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_folderTree->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     if (!items.isEmpty())
-        ui->List1->setCurrentItem(items.first());
-    connect(ui->List1, &QTreeWidget::itemChanged, this, &Form21::updateCount);
-    connect(ui->Command1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
+        m_folderTree->setCurrentItem(items.first());
+    connect(m_folderTree, &QTreeWidget::itemChanged, this, &Form21::updateCount);
+    connect(m_importButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     updateCount();
     setFixedSize(sizeHint());
 }
@@ -49,8 +55,8 @@ Form21::~Form21() = default;
 
 QList<bool> Form21::chosen() const {
     QList<bool> chosen;
-    for (int k = 0; k < ui->List1->topLevelItemCount(); ++k)
-        chosen.append(ui->List1->topLevelItem(k)->checkState(0) == Qt::Checked);
+    for (int k = 0; k < m_folderTree->topLevelItemCount(); ++k)
+        chosen.append(m_folderTree->topLevelItem(k)->checkState(0) == Qt::Checked);
     return chosen;
 }
 
@@ -60,9 +66,9 @@ void Form21::updateCount() {
     for (qsizetype k = 0; k < checked.size(); ++k)
         pages += checked.at(k) ? m_pages.at(k) : 0;
     const bool fits = pages <= m_freePages;
-    ui->Label2->setText(
+    m_countLabel->setText(
         fits
             ? QStringLiteral("%1 of %2 free pages chosen.").arg(pages).arg(m_freePages)
             : QStringLiteral("%1 pages chosen, but only %2 are free.").arg(pages).arg(m_freePages));
-    ui->Command1->setEnabled(fits && pages > 0);
+    m_importButton->setEnabled(fits && pages > 0);
 }

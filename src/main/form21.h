@@ -8,6 +8,9 @@
 namespace Ui {
 class Form21;
 }
+class QLabel;
+class QPushButton;
+class QTreeWidget;
 struct BookmarkImport;
 class QTreeWidgetItem;
 
@@ -27,6 +30,12 @@ private:
     void updateCount();
 
     std::unique_ptr<Ui::Form21> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_importButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QLabel *m_questionLabel = nullptr;
+    QLabel *m_countLabel = nullptr;
+    QTreeWidget *m_folderTree = nullptr;
     QList<int> m_pages;
     int m_freePages;
 };

@@ -8,8 +8,12 @@ Form14::Form14(QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form14>()) {
     ui->setupUi(this);
-    connect(ui->Command1, &QPushButton::clicked, this, &Form14::accept);
-    connect(ui->Command2, &QPushButton::clicked, this, &Form14::reject);
+    m_okButton = ui->Command1;
+    m_cancelButton = ui->Command2;
+    m_byPasswordOption = ui->Option2;
+    m_byExpiryOption = ui->Option3;
+    connect(m_okButton, &QPushButton::clicked, this, &Form14::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &Form14::reject);
     setFixedSize(sizeHint());
 }
 
@@ -17,7 +21,7 @@ Form14::~Form14() = default;
 
 PasswordTable::SortKey Form14::key() const {
     using PasswordTable::SortKey;
-    return ui->Option3->isChecked()   ? SortKey::ExpiryDate
-           : ui->Option2->isChecked() ? SortKey::Password
-                                      : SortKey::LoginName;
+    return m_byExpiryOption->isChecked()     ? SortKey::ExpiryDate
+           : m_byPasswordOption->isChecked() ? SortKey::Password
+                                             : SortKey::LoginName;
 }

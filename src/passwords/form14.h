@@ -9,6 +9,8 @@
 namespace Ui {
 class Form14;
 }
+class QPushButton;
+class QRadioButton;
 
 // "Sort Passwords": after OK, key() tells by what the password book is to be sorted: login
 // name, password or expiry date. Kept for the run, so the option last chosen stays chosen.
@@ -23,4 +25,9 @@ public:
 
 private:
     std::unique_ptr<Ui::Form14> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QRadioButton *m_byPasswordOption = nullptr;
+    QRadioButton *m_byExpiryOption = nullptr;
 };

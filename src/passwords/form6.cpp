@@ -29,7 +29,17 @@ Form6::Form6(AppState &state, PasswordDialogs &dialogs, QWidget *parent)
     , m_state(state)
     , m_dialogs(dialogs) {
     ui->setupUi(this);
-    setTable(new ListTable({ui->List1, ui->List2, ui->List4}, &m_book, this));
+    m_copyPasswordButton = ui->Command1;
+    m_copyLoginButton = ui->Command2;
+    m_editButton = ui->Command3;
+    m_deleteButton = ui->Command4;
+    m_addButton = ui->Command5;
+    m_sortButton = ui->Command6;
+    m_doneButton = ui->Command7;
+    m_loginList = ui->List1;
+    m_passwordList = ui->List2;
+    m_expiryList = ui->List4;
+    setTable(new ListTable({m_loginList, m_passwordList, m_expiryList}, &m_book, this));
     ui->showpasswords->setChecked(m_state.PasswordsShown);
     showPasswordsAsChosen();
     connectCommands();
@@ -47,14 +57,14 @@ void Form6::connectCommands() {
         if (column != LoginNameColumn)
             copyPassword(tr("The selected password has been copied to the clipboard."));
     });
-    connect(ui->Command1, &QPushButton::clicked, this,
+    connect(m_copyPasswordButton, &QPushButton::clicked, this,
             [this] { copyPassword(tr("The password has been copied to the clipboard.")); });
-    connect(ui->Command2, &QPushButton::clicked, this, &Form6::copyLoginName);
-    connect(ui->Command3, &QPushButton::clicked, this, changing(&Form6::editPassword));
-    connect(ui->Command4, &QPushButton::clicked, this, changing(&Form6::deletePassword));
-    connect(ui->Command5, &QPushButton::clicked, this, changing(&Form6::addPassword));
-    connect(ui->Command6, &QPushButton::clicked, this, changing(&Form6::sortPasswords));
-    connect(ui->Command7, &QPushButton::clicked, this, &Form6::finish);
+    connect(m_copyLoginButton, &QPushButton::clicked, this, &Form6::copyLoginName);
+    connect(m_editButton, &QPushButton::clicked, this, changing(&Form6::editPassword));
+    connect(m_deleteButton, &QPushButton::clicked, this, changing(&Form6::deletePassword));
+    connect(m_addButton, &QPushButton::clicked, this, changing(&Form6::addPassword));
+    connect(m_sortButton, &QPushButton::clicked, this, changing(&Form6::sortPasswords));
+    connect(m_doneButton, &QPushButton::clicked, this, &Form6::finish);
     connect(ui->showpasswords, &QCheckBox::toggled, this, [this](bool shown) {
         m_state.PasswordsShown = shown;
         showPasswordsAsChosen();
@@ -70,7 +80,7 @@ void Form6::splitButtonRow() {
     auto *secondRow = new QHBoxLayout;
     secondRow->setSpacing(ui->buttonLayout->spacing());
     for (QPushButton *button :
-         {ui->Command5, ui->Command3, ui->Command4, ui->Command6, ui->Command7}) {
+         {m_addButton, m_editButton, m_deleteButton, m_sortButton, m_doneButton}) {
         ui->buttonLayout->removeWidget(button);
         secondRow->addWidget(button);
     }
@@ -78,13 +88,13 @@ void Form6::splitButtonRow() {
 }
 
 void Form6::setShortcuts() {
-    SetButtonShortcut(ui->Command2, Qt::ALT | Qt::Key_L);
-    SetButtonShortcut(ui->Command1, Qt::ALT | Qt::Key_P);
-    SetButtonShortcut(ui->Command5, Qt::ALT | Qt::Key_A);
-    SetButtonShortcut(ui->Command3, Qt::ALT | Qt::Key_E);
-    SetButtonShortcut(ui->Command4, Qt::ALT | Qt::Key_D);
-    SetButtonShortcut(ui->Command6, Qt::ALT | Qt::Key_S);
-    SetButtonShortcut(ui->Command7, Qt::ALT | Qt::Key_O);
+    SetButtonShortcut(m_copyLoginButton, Qt::ALT | Qt::Key_L);
+    SetButtonShortcut(m_copyPasswordButton, Qt::ALT | Qt::Key_P);
+    SetButtonShortcut(m_addButton, Qt::ALT | Qt::Key_A);
+    SetButtonShortcut(m_editButton, Qt::ALT | Qt::Key_E);
+    SetButtonShortcut(m_deleteButton, Qt::ALT | Qt::Key_D);
+    SetButtonShortcut(m_sortButton, Qt::ALT | Qt::Key_S);
+    SetButtonShortcut(m_doneButton, Qt::ALT | Qt::Key_O);
 }
 
 // ---- Loading, saving and Activate ----
@@ -104,7 +114,8 @@ void Form6::activate() {
 
 void Form6::updateButtons() {
     const bool selected = table().selectedRow() >= 0;
-    for (QPushButton *button : {ui->Command1, ui->Command2, ui->Command3, ui->Command4})
+    for (QPushButton *button :
+         {m_copyPasswordButton, m_copyLoginButton, m_editButton, m_deleteButton})
         button->setEnabled(selected);
 }
 

@@ -8,6 +8,8 @@
 namespace Ui {
 class Form6;
 }
+class QListWidget;
+class QPushButton;
 class PasswordDialogs;
 struct AppState;
 
@@ -40,6 +42,17 @@ private:
     void finish();
 
     std::unique_ptr<Ui::Form6> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_copyPasswordButton = nullptr;
+    QPushButton *m_copyLoginButton = nullptr;
+    QPushButton *m_editButton = nullptr;
+    QPushButton *m_deleteButton = nullptr;
+    QPushButton *m_addButton = nullptr;
+    QPushButton *m_sortButton = nullptr;
+    QPushButton *m_doneButton = nullptr;
+    QListWidget *m_loginList = nullptr;
+    QListWidget *m_passwordList = nullptr;
+    QListWidget *m_expiryList = nullptr;
     AppState &m_state;
     PasswordDialogs &m_dialogs;
     PasswordModel m_book;

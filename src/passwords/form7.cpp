@@ -15,9 +15,16 @@ Form7::Form7(QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form7>()) {
     ui->setupUi(this);
-    AddRevealButton(ui->Text1, false);
-    connect(ui->Command1, &QPushButton::clicked, this, &Form7::addPassword);
-    connect(ui->Command2, &QPushButton::clicked, this, &Form7::reject);
+    m_okButton = ui->Command1;
+    m_cancelButton = ui->Command2;
+    m_passwordBox = ui->Text1;
+    m_monthBox = ui->Text3;
+    m_dayBox = ui->Text4;
+    m_yearBox = ui->Text5;
+    m_loginBox = ui->Text6;
+    AddRevealButton(m_passwordBox, false);
+    connect(m_okButton, &QPushButton::clicked, this, &Form7::addPassword);
+    connect(m_cancelButton, &QPushButton::clicked, this, &Form7::reject);
     setFixedSize(sizeHint());
 }
 
@@ -30,29 +37,29 @@ void Form7::showEvent(QShowEvent *event) {
 }
 
 void Form7::activate() {
-    for (QLineEdit *box : {ui->Text1, ui->Text3, ui->Text4, ui->Text5, ui->Text6})
+    for (QLineEdit *box : {m_passwordBox, m_monthBox, m_dayBox, m_yearBox, m_loginBox})
         box->clear();
-    ui->Text6->setFocus();
+    m_loginBox->setFocus();
 }
 
 void Form7::addPassword() {
     QString expiryDate;
-    if (!TakeExpiryDate(this, ui->Text3, ui->Text4, ui->Text5, NoExpiryDatePadded, expiryDate))
+    if (!TakeExpiryDate(this, m_monthBox, m_dayBox, m_yearBox, NoExpiryDatePadded, expiryDate))
         return;
-    if (ui->Text1->text().isEmpty()) {
+    if (m_passwordBox->text().isEmpty()) {
         Messages::exclamation(this, tr("Incomplete Entry"),
                               tr("Please fill in the login name and password you "
                                  "would like to add."));
-        ui->Text1->setFocus();
+        m_passwordBox->setFocus();
         return;
     }
-    if (!TextCanBeStored(this, {ui->Text6, ui->Text1, ui->Text3, ui->Text4, ui->Text5}))
+    if (!TextCanBeStored(this, {m_loginBox, m_passwordBox, m_monthBox, m_dayBox, m_yearBox}))
         return;
-    const QString login = ui->Text6->text().isEmpty() ? EmptyMarker : ui->Text6->text();
-    m_entry = {login, ui->Text1->text(), expiryDate};
+    const QString login = m_loginBox->text().isEmpty() ? EmptyMarker : m_loginBox->text();
+    m_entry = {login, m_passwordBox->text(), expiryDate};
     accept();
 }
 
 void Form7::setPasswordShown(bool shown) {
-    SetPasswordShown(ui->Text1, shown);
+    SetPasswordShown(m_passwordBox, shown);
 }

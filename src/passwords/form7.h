@@ -9,6 +9,8 @@
 namespace Ui {
 class Form7;
 }
+class QLineEdit;
+class QPushButton;
 
 // "Add New Password": after OK, entry() is the new row of the password book. Starts empty at
 // every showing.
@@ -31,5 +33,13 @@ private:
     void addPassword();
 
     std::unique_ptr<Ui::Form7> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QLineEdit *m_passwordBox = nullptr;
+    QLineEdit *m_monthBox = nullptr;
+    QLineEdit *m_dayBox = nullptr;
+    QLineEdit *m_yearBox = nullptr;
+    QLineEdit *m_loginBox = nullptr;
     PasswordRecord m_entry;
 };

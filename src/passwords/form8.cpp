@@ -16,9 +16,16 @@ Form8::Form8(QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form8>()) {
     ui->setupUi(this);
-    AddRevealButton(ui->Text1, false);
-    connect(ui->Command1, &QPushButton::clicked, this, &Form8::acceptEdit);
-    connect(ui->Command2, &QPushButton::clicked, this, &Form8::reject);
+    m_okButton = ui->Command1;
+    m_cancelButton = ui->Command2;
+    m_passwordBox = ui->Text1;
+    m_monthBox = ui->Text3;
+    m_dayBox = ui->Text4;
+    m_yearBox = ui->Text5;
+    m_loginBox = ui->Text6;
+    AddRevealButton(m_passwordBox, false);
+    connect(m_okButton, &QPushButton::clicked, this, &Form8::acceptEdit);
+    connect(m_cancelButton, &QPushButton::clicked, this, &Form8::reject);
     setFixedSize(sizeHint());
 }
 
@@ -32,31 +39,31 @@ void Form8::showEvent(QShowEvent *event) {
 
 void Form8::activate() {
     const QString login = TrimTrailingBlanks(m_entry.LoginName);
-    ui->Text6->setText(login == EmptyMarker ? QString() : login);
-    ui->Text1->setText(TrimTrailingBlanks(m_entry.Password));
-    SetPasswordShown(ui->Text1, m_passwordShown);
+    m_loginBox->setText(login == EmptyMarker ? QString() : login);
+    m_passwordBox->setText(TrimTrailingBlanks(m_entry.Password));
+    SetPasswordShown(m_passwordBox, m_passwordShown);
     const ExpiryDateParts date = SplitExpiryDate(m_entry.ExpiryDate);
-    ui->Text3->setText(date.month);
-    ui->Text4->setText(date.day);
-    ui->Text5->setText(date.year);
-    ui->Text6->setFocus();
+    m_monthBox->setText(date.month);
+    m_dayBox->setText(date.day);
+    m_yearBox->setText(date.year);
+    m_loginBox->setFocus();
 }
 
 void Form8::acceptEdit() {
     QString expiryDate;
-    if (!TakeExpiryDate(this, ui->Text3, ui->Text4, ui->Text5, NoExpiryDate, expiryDate))
+    if (!TakeExpiryDate(this, m_monthBox, m_dayBox, m_yearBox, NoExpiryDate, expiryDate))
         return;
-    if (ui->Text1->text().isEmpty()) {
+    if (m_passwordBox->text().isEmpty()) {
         Messages::exclamation(this, tr("Incomplete Entry"),
                               tr("Please fill in BOTH the password name and the "
                                  "description you would like to be associated with "
                                  "it."));
-        ui->Text1->setFocus();
+        m_passwordBox->setFocus();
         return;
     }
-    if (!TextCanBeStored(this, {ui->Text6, ui->Text1, ui->Text3, ui->Text4, ui->Text5}))
+    if (!TextCanBeStored(this, {m_loginBox, m_passwordBox, m_monthBox, m_dayBox, m_yearBox}))
         return;
-    const QString login = ui->Text6->text();
-    m_entry = {login.isEmpty() ? EmptyMarker : login, ui->Text1->text(), expiryDate};
+    const QString login = m_loginBox->text();
+    m_entry = {login.isEmpty() ? EmptyMarker : login, m_passwordBox->text(), expiryDate};
     accept();
 }

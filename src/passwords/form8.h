@@ -9,6 +9,8 @@
 namespace Ui {
 class Form8;
 }
+class QLineEdit;
+class QPushButton;
 
 // "Edit Password": shows the row given to setEntry() and, after OK, gives it as edited through
 // entry().
@@ -33,6 +35,14 @@ private:
     void acceptEdit();
 
     std::unique_ptr<Ui::Form8> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QLineEdit *m_passwordBox = nullptr;
+    QLineEdit *m_monthBox = nullptr;
+    QLineEdit *m_dayBox = nullptr;
+    QLineEdit *m_yearBox = nullptr;
+    QLineEdit *m_loginBox = nullptr;
     PasswordRecord m_entry;
     bool m_passwordShown = false;
 };

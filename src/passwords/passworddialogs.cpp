@@ -4,10 +4,9 @@
 #include "passwords/form7.h"
 #include "passwords/form8.h"
 
-PasswordDialogs::PasswordDialogs(QWidget *owner, AppState &state)
+PasswordDialogs::PasswordDialogs(QWidget *owner)
     : QObject(owner)
-    , m_owner(owner)
-    , m_state(state) {}
+    , m_owner(owner) {}
 
 Form7 &PasswordDialogs::addDialog() {
     if (!m_addDialog)

@@ -9,7 +9,6 @@ class Form7;
 class Form8;
 class Form14;
 class QWidget;
-struct AppState;
 
 // The Add, Edit and Sort dialogs of the password book and its clipboard copies. The Passwords
 // window is made afresh at each opening, but these are kept for the run, keeping their state
@@ -19,7 +18,7 @@ class PasswordDialogs : public QObject {
     Q_OBJECT
 
 public:
-    PasswordDialogs(QWidget *owner, AppState &state);
+    explicit PasswordDialogs(QWidget *owner);
 
     Form7 &addDialog();
     Form8 &editDialog();
@@ -28,7 +27,6 @@ public:
 
 private:
     QWidget *m_owner;
-    AppState &m_state;
     QPointer<Form7> m_addDialog;
     QPointer<Form8> m_editDialog;
     QPointer<Form14> m_sortDialog;

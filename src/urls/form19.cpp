@@ -66,23 +66,30 @@ Form19::Form19(AppState &state, QWidget *parent)
     , ui(std::make_unique<Ui::Form19>())
     , m_state(state) {
     ui->setupUi(this);
-    m_files = new ListTable({ui->File1}, this);
-    for (QWidget *list : {static_cast<QWidget *>(ui->File1), static_cast<QWidget *>(ui->Dir1)})
+    m_okButton = ui->Command1;
+    m_cancelButton = ui->Command2;
+    m_desktopDefaultButton = ui->Command3;
+    m_folderTree = ui->Dir1;
+    m_driveBox = ui->Drive1;
+    m_fileList = ui->File1;
+    m_pathBox = ui->Text1;
+    m_files = new ListTable({m_fileList}, this);
+    for (QWidget *list : {static_cast<QWidget *>(m_fileList), static_cast<QWidget *>(m_folderTree)})
         list->setMinimumSize(280, 240);
-    ui->Dir1->installEventFilter(this);
+    m_folderTree->installEventFilter(this);
     // A directory list opens one level at a time; the tree is never folded by hand.
-    ui->Dir1->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; }"));
-    ui->File1->setFocus();
+    m_folderTree->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; }"));
+    m_fileList->setFocus();
 
     connect(m_files, &ListTable::clicked, this, &Form19::fileClicked);
     connect(m_files, &ListTable::doubleClicked, this,
             [this] { choose(tr("Please locate the browser file.")); });
-    connect(ui->Dir1, &QTreeWidget::itemDoubleClicked, this, &Form19::openDirectoryItem);
-    connect(ui->Drive1, &QComboBox::activated, this, &Form19::driveChosen);
-    connect(ui->Command1, &QPushButton::clicked, this,
+    connect(m_folderTree, &QTreeWidget::itemDoubleClicked, this, &Form19::openDirectoryItem);
+    connect(m_driveBox, &QComboBox::activated, this, &Form19::driveChosen);
+    connect(m_okButton, &QPushButton::clicked, this,
             [this] { choose(tr("Please locate the browser's file.")); });
-    connect(ui->Command2, &QPushButton::clicked, this, &Form19::cancel);
-    connect(ui->Command3, &QPushButton::clicked, this, &Form19::useDesktopDefault);
+    connect(m_cancelButton, &QPushButton::clicked, this, &Form19::cancel);
+    connect(m_desktopDefaultButton, &QPushButton::clicked, this, &Form19::useDesktopDefault);
 
     fillDriveList();
     // Where the browser chosen before lies, else where programs are; the root is always there
@@ -103,37 +110,37 @@ void Form19::fillDriveList() {
     std::sort(volumes.begin(), volumes.end(), [](const QStorageInfo &a, const QStorageInfo &b) {
         return a.rootPath() < b.rootPath();
     });
-    ui->Drive1->clear();
+    m_driveBox->clear();
     const QIcon icon = style()->standardIcon(QStyle::SP_DriveHDIcon);
     for (const QStorageInfo &volume : std::as_const(volumes)) {
         if (!volume.isValid() || !volume.isReady() || !QFileInfo(volume.rootPath()).isDir())
             continue;
         const QString label = volume.name();
-        ui->Drive1->addItem(icon,
+        m_driveBox->addItem(icon,
                             label.isEmpty()
                                 ? volume.rootPath()
                                 : QStringLiteral("%1 [%2]").arg(volume.rootPath(), label),
                             volume.rootPath());
     }
-    if (ui->Drive1->findData(QDir::rootPath()) < 0)
-        ui->Drive1->insertItem(0, icon, QDir::rootPath(), QDir::rootPath());
+    if (m_driveBox->findData(QDir::rootPath()) < 0)
+        m_driveBox->insertItem(0, icon, QDir::rootPath(), QDir::rootPath());
 }
 
 // The volume that holds the directory shown: the listed one with the longest root above it.
 void Form19::showDriveOfDirectory() {
     int best = -1;
-    for (int i = 0; i < ui->Drive1->count(); ++i) {
-        const QString root = ui->Drive1->itemData(i).toString();
+    for (int i = 0; i < m_driveBox->count(); ++i) {
+        const QString root = m_driveBox->itemData(i).toString();
         if (lies(m_directory, root) &&
-            (best < 0 || root.size() > ui->Drive1->itemData(best).toString().size()))
+            (best < 0 || root.size() > m_driveBox->itemData(best).toString().size()))
             best = i;
     }
-    ui->Drive1->setCurrentIndex(best);
+    m_driveBox->setCurrentIndex(best);
 }
 
 void Form19::driveChosen(int index) {
     // A volume that cannot be read leaves the directory where it was, and the drive list with it.
-    if (!showDirectory(ui->Drive1->itemData(index).toString()))
+    if (!showDirectory(m_driveBox->itemData(index).toString()))
         showDriveOfDirectory();
 }
 
@@ -150,7 +157,7 @@ bool Form19::showDirectory(const QString &path) {
 }
 
 void Form19::fillDirectoryList() {
-    ui->Dir1->clear();
+    m_folderTree->clear();
     QTreeWidgetItem *current = nullptr;
     for (const QString &path : ancestry(m_directory)) {
         const QString name = current ? QFileInfo(path).fileName() : path;
@@ -158,14 +165,14 @@ void Form19::fillDirectoryList() {
     }
     for (const QString &name : entryNames(m_directory, QDir::Dirs))
         addDirectoryItem(current, QDir(m_directory).filePath(name), name, false);
-    ui->Dir1->expandAll();
-    ui->Dir1->setCurrentItem(current);
-    ui->Dir1->scrollToItem(current);
+    m_folderTree->expandAll();
+    m_folderTree->setCurrentItem(current);
+    m_folderTree->scrollToItem(current);
 }
 
 QTreeWidgetItem *Form19::addDirectoryItem(QTreeWidgetItem *parent, const QString &path,
                                           const QString &name, bool open) {
-    auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(ui->Dir1);
+    auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_folderTree);
     item->setText(0, name);
     item->setData(0, Qt::UserRole, path);
     item->setIcon(0,
@@ -188,29 +195,29 @@ void Form19::fillFileList(const QString &keepSelected) {
     const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
     for (const QString &name : entryNames(m_directory, QDir::Files | QDir::Executable)) {
         m_files->appendRow({name});
-        ui->File1->item(ui->File1->count() - 1)->setIcon(icon);
+        m_fileList->item(m_fileList->count() - 1)->setIcon(icon);
     }
-    const auto kept = ui->File1->findItems(keepSelected, Qt::MatchExactly);
+    const auto kept = m_fileList->findItems(keepSelected, Qt::MatchExactly);
     m_files->selectRow(keepSelected.isEmpty() || kept.isEmpty() ? -1
-                                                                : ui->File1->row(kept.first()));
+                                                                : m_fileList->row(kept.first()));
 }
 
 QString Form19::selectedFileName() const {
-    const int row = ListTable::selectedRow(ui->File1);
+    const int row = ListTable::selectedRow(m_fileList);
     return row < 0 ? QString() : m_files->text(row, 0);
 }
 
 void Form19::fileClicked() {
     const QString name = selectedFileName();
     if (!name.isEmpty())
-        ui->Text1->setText(QDir(m_directory).filePath(name));
+        m_pathBox->setText(QDir(m_directory).filePath(name));
 }
 
 // ---- OK and Cancel ----
 
 // The path in the box, picked or typed, must name a program that can be run.
 void Form19::choose(const QString &noSelectionText) {
-    const QString path = ui->Text1->text();
+    const QString path = m_pathBox->text();
     const QFileInfo program(path);
     if (path.isEmpty() || !program.isAbsolute() || !program.isFile() || !program.isExecutable()) {
         Messages::exclamation(this, tr(LocateTitle), noSelectionText);
@@ -233,7 +240,7 @@ void Form19::useDesktopDefault() {
         return;
     }
     m_state.BrowserPath.clear();
-    ui->Text1->clear();
+    m_pathBox->clear();
     Messages::information(this, tr("New Default Browser Selected"),
                           tr("Links and e-mail addresses will now open in the desktop's default "
                              "browser."));
@@ -282,7 +289,7 @@ void Form19::showEvent(QShowEvent *event) {
     // What is on disk may have changed while the window was hidden; the place and the chosen
     // file stay.
     const QString selected = selectedFileName();
-    ui->Command3->setEnabled(!DesktopOpenerPath().isEmpty());
+    m_desktopDefaultButton->setEnabled(!DesktopOpenerPath().isEmpty());
     fillDriveList();
     if (isReadableDirectory(m_directory)) {
         fillDirectoryList();
@@ -304,10 +311,10 @@ void Form19::closeEvent(QCloseEvent *event) {
 }
 
 bool Form19::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == ui->Dir1 && event->type() == QEvent::KeyPress) {
+    if (watched == m_folderTree && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            openDirectoryItem(ui->Dir1->currentItem());
+            openDirectoryItem(m_folderTree->currentItem());
             return true;
         }
     }

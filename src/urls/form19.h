@@ -8,6 +8,11 @@
 namespace Ui {
 class Form19;
 }
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
 struct AppState;
 class ListTable;
 class QTreeWidgetItem;
@@ -56,6 +61,14 @@ private:
     void cancel();
 
     std::unique_ptr<Ui::Form19> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QPushButton *m_desktopDefaultButton = nullptr;
+    QTreeWidget *m_folderTree = nullptr;
+    QComboBox *m_driveBox = nullptr;
+    QListWidget *m_fileList = nullptr;
+    QLineEdit *m_pathBox = nullptr;
     AppState &m_state;
     ListTable *m_files = nullptr;
     QString m_directory;

@@ -23,12 +23,27 @@ Form2::Form2(const AppState &state, const RowModel &page, QWidget *parent)
     , m_state(state)
     , m_page(page) {
     ui->setupUi(this);
-    ui->Frame1->setMinimumWidth(460);
-    MakePasswordChoiceBox(ui->Combo1);
-    KeepTypedText(ui->Combo2);
+    m_passwordBox = ui->Combo1;
+    m_emailBox = ui->Combo2;
+    m_addNowButton = ui->Command1;
+    m_cancelButton = ui->Command2;
+    m_entryFrame = ui->Frame1;
+    m_httpOption = ui->Option1;
+    m_ftpOption = ui->Option2;
+    m_httpsOption = ui->Option3;
+    m_newsOption = ui->Option4;
+    m_telnetOption = ui->Option5;
+    m_waisOption = ui->Option6;
+    m_gopherOption = ui->Option7;
+    m_noSchemeOption = ui->Option8;
+    m_descriptionBox = ui->Text1;
+    m_urlBox = ui->Text2;
+    m_entryFrame->setMinimumWidth(460);
+    MakePasswordChoiceBox(m_passwordBox);
+    KeepTypedText(m_emailBox);
     connectSchemeOptions();
-    connect(ui->Command1, &QPushButton::clicked, this, &Form2::addNow);
-    connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_addNowButton, &QPushButton::clicked, this, &Form2::addNow);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     FixSizeToScreen(this, sizeHint());
 }
 
@@ -36,14 +51,14 @@ Form2::~Form2() = default;
 
 void Form2::connectSchemeOptions() {
     const std::pair<QRadioButton *, QString> options[] = {
-        {ui->Option8, QString()},
-        {ui->Option1, QStringLiteral("http://")},
-        {ui->Option3, QStringLiteral("https://")},
-        {ui->Option2, QStringLiteral("ftp://")},
-        {ui->Option7, QStringLiteral("gopher://")},
-        {ui->Option5, QStringLiteral("telnet://")},
-        {ui->Option4, QStringLiteral("news:")},
-        {ui->Option6, QStringLiteral("wais://")},
+        {m_noSchemeOption, QString()},
+        {m_httpOption, QStringLiteral("http://")},
+        {m_httpsOption, QStringLiteral("https://")},
+        {m_ftpOption, QStringLiteral("ftp://")},
+        {m_gopherOption, QStringLiteral("gopher://")},
+        {m_telnetOption, QStringLiteral("telnet://")},
+        {m_newsOption, QStringLiteral("news:")},
+        {m_waisOption, QStringLiteral("wais://")},
     };
     for (const auto &[option, prefix] : options) {
         if (!prefix.isEmpty())
@@ -65,30 +80,30 @@ void Form2::activate() {
     resetEntry();
     fillChoices();
     // Filling a list shows its first value; no value is offered as chosen.
-    ui->Combo1->setEditText(QString());
-    ui->Combo2->setEditText(QString());
-    ui->Text1->setFocus();
+    m_passwordBox->setEditText(QString());
+    m_emailBox->setEditText(QString());
+    m_descriptionBox->setFocus();
 }
 
 void Form2::resetEntry() {
-    ui->Text2->clear();
-    ui->Text1->clear();
-    ui->Combo1->setEditText(QString());
-    ui->Combo2->setEditText(QString());
-    ui->Option8->setChecked(true);
+    m_urlBox->clear();
+    m_descriptionBox->clear();
+    m_passwordBox->setEditText(QString());
+    m_emailBox->setEditText(QString());
+    m_noSchemeOption->setChecked(true);
 }
 
 void Form2::fillChoices() {
-    FillPasswordChoices(ui->Combo1, m_state);
-    FillComboList(ui->Combo2, m_state.EmailChoices, m_state.EmailChoiceCount);
+    FillPasswordChoices(m_passwordBox, m_state);
+    FillComboList(m_emailBox, m_state.EmailChoices, m_state.EmailChoiceCount);
 }
 
 // Only the scheme of what is typed gives way to the option's.
 void Form2::startUrlWith(const QString &prefix) {
-    const QString typed = ui->Text2->text();
-    ui->Text2->setText(prefix + typed.mid(schemeLength(typed)));
-    ui->Text2->setFocus();
-    ui->Text2->end(false);
+    const QString typed = m_urlBox->text();
+    m_urlBox->setText(prefix + typed.mid(schemeLength(typed)));
+    m_urlBox->setFocus();
+    m_urlBox->end(false);
 }
 
 // A URL starts with a scheme when it starts with one of the options' prefixes, in any case, or
@@ -103,21 +118,21 @@ qsizetype Form2::schemeLength(const QString &url) const {
 }
 
 void Form2::addNow() {
-    if (RefuseAsterisks(this, ui->Text1->text()) || !entryIsAcceptable()) {
-        ui->Text1->setFocus();
+    if (RefuseAsterisks(this, m_descriptionBox->text()) || !entryIsAcceptable()) {
+        m_descriptionBox->setFocus();
         return;
     }
     // A refusal here leaves the focus in the box to correct.
-    if (!TextCanBeStored(this, {ui->Text1, ui->Text2, ui->Combo1, ui->Combo2}) ||
-        !AcceptSameUrl(this, tr("Add URL"), m_state, m_sameUrl, ui->Text2->text()))
+    if (!TextCanBeStored(this, {m_descriptionBox, m_urlBox, m_passwordBox, m_emailBox}) ||
+        !AcceptSameUrl(this, tr("Add URL"), m_state, m_sameUrl, m_urlBox->text()))
         return;
     appendEntry();
     resetEntry();
-    ui->Text1->setFocus();
+    m_descriptionBox->setFocus();
 }
 
 bool Form2::entryIsAcceptable() {
-    if (ui->Text2->text().isEmpty()) {
+    if (m_urlBox->text().isEmpty()) {
         Messages::exclamation(this, tr("Incomplete Entry"),
                               tr("Please fill in the URL you would like to add."));
         return false;
@@ -134,9 +149,9 @@ bool Form2::entryIsAcceptable() {
 
 void Form2::appendEntry() {
     UrlRecord entry;
-    entry.Description = NoneIfEmpty(ui->Text1->text());
-    entry.Url = ui->Text2->text();
-    entry.AssociatedPassword = NoneIfEmpty(ui->Combo1->currentText());
-    entry.AssociatedEmail = NoneIfEmpty(ui->Combo2->currentText());
+    entry.Description = NoneIfEmpty(m_descriptionBox->text());
+    entry.Url = m_urlBox->text();
+    entry.AssociatedPassword = NoneIfEmpty(m_passwordBox->currentText());
+    entry.AssociatedEmail = NoneIfEmpty(m_emailBox->currentText());
     emit entryAdded(entry);
 }

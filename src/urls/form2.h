@@ -12,6 +12,11 @@
 namespace Ui {
 class Form2;
 }
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class QRadioButton;
 class RowModel;
 struct AppState;
@@ -46,6 +51,22 @@ private:
     void appendEntry();
 
     std::unique_ptr<Ui::Form2> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QComboBox *m_passwordBox = nullptr;
+    QComboBox *m_emailBox = nullptr;
+    QPushButton *m_addNowButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QGroupBox *m_entryFrame = nullptr;
+    QRadioButton *m_httpOption = nullptr;
+    QRadioButton *m_ftpOption = nullptr;
+    QRadioButton *m_httpsOption = nullptr;
+    QRadioButton *m_newsOption = nullptr;
+    QRadioButton *m_telnetOption = nullptr;
+    QRadioButton *m_waisOption = nullptr;
+    QRadioButton *m_gopherOption = nullptr;
+    QRadioButton *m_noSchemeOption = nullptr;
+    QLineEdit *m_descriptionBox = nullptr;
+    QLineEdit *m_urlBox = nullptr;
     const AppState &m_state;
     const RowModel &m_page;
     // The prefixes of the scheme options but None.

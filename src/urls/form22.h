@@ -9,6 +9,12 @@
 namespace Ui {
 class Form22;
 }
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
 
 // Check Links: the choice of the entries to check, then the check's progress. It is no modal
 // window: the main window stays in use while a check runs.
@@ -41,6 +47,18 @@ private:
     void showElapsed();
 
     std::unique_ptr<Ui::Form22> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QCheckBox *m_onlyFailedBox = nullptr;
+    QPushButton *m_checkButton = nullptr;
+    QPushButton *m_lastResultsButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QGroupBox *m_entriesFrame = nullptr;
+    QLabel *m_checkedLabel = nullptr;
+    QLabel *m_brokenLabel = nullptr;
+    QLabel *m_elapsedLabel = nullptr;
+    QLabel *m_privacyLabel = nullptr;
+    QRadioButton *m_allPagesOption = nullptr;
+    QProgressBar *m_progressBar = nullptr;
     QElapsedTimer m_elapsed;
     QTimer m_clock;
     bool m_checking = false;

@@ -48,32 +48,40 @@ Form23::Form23(QWidget *parent)
     , m_model(new QStandardItemModel(this))
     , m_filter(new QSortFilterProxyModel(this)) {
     ui->setupUi(this);
+    m_problemsOnlyBox = ui->Check1;
+    m_goToButton = ui->Command1;
+    m_replaceButton = ui->Command2;
+    m_deleteButton = ui->Command3;
+    m_checkAgainButton = ui->Command4;
+    m_closeButton = ui->Command5;
+    m_summaryLabel = ui->Label1;
+    m_resultsTable = ui->Table1;
     m_model->setHorizontalHeaderLabels(
         {tr("Page"), tr("Description"), tr("URL"), tr("Result"), tr("Checked")});
     m_filter->setSourceModel(m_model);
     m_filter->setSortRole(SortRole);
     m_filter->setFilterRole(ProblemRole);
     m_filter->setFilterKeyColumn(PageColumn);
-    ui->Table1->setModel(m_filter);
-    ui->Table1->verticalHeader()->hide();
-    ui->Table1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    ui->Table1->horizontalHeader()->setStretchLastSection(true);
-    ui->Table1->sortByColumn(PageColumn, Qt::AscendingOrder);
+    m_resultsTable->setModel(m_filter);
+    m_resultsTable->verticalHeader()->hide();
+    m_resultsTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    m_resultsTable->horizontalHeader()->setStretchLastSection(true);
+    m_resultsTable->sortByColumn(PageColumn, Qt::AscendingOrder);
     FitToScreen(this);
     for (const auto &[column, width] : {std::pair{PageColumn, 140},
                                         {DescriptionColumn, 170},
                                         {UrlColumn, 220},
                                         {ResultColumn, 190}})
-        ui->Table1->setColumnWidth(column, width);
-    connect(ui->Check1, &QCheckBox::toggled, this, &Form23::applyFilter);
-    connect(ui->Table1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        m_resultsTable->setColumnWidth(column, width);
+    connect(m_problemsOnlyBox, &QCheckBox::toggled, this, &Form23::applyFilter);
+    connect(m_resultsTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Form23::updateButtons);
-    connect(ui->Table1, &QTableView::doubleClicked, this, &Form23::goTo);
-    connect(ui->Command1, &QPushButton::clicked, this, &Form23::goTo);
-    connect(ui->Command2, &QPushButton::clicked, this, &Form23::replace);
-    connect(ui->Command3, &QPushButton::clicked, this, &Form23::remove);
-    connect(ui->Command4, &QPushButton::clicked, this, &Form23::checkAgain);
-    connect(ui->Command5, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_resultsTable, &QTableView::doubleClicked, this, &Form23::goTo);
+    connect(m_goToButton, &QPushButton::clicked, this, &Form23::goTo);
+    connect(m_replaceButton, &QPushButton::clicked, this, &Form23::replace);
+    connect(m_deleteButton, &QPushButton::clicked, this, &Form23::remove);
+    connect(m_checkAgainButton, &QPushButton::clicked, this, &Form23::checkAgain);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
     applyFilter();
 }
 
@@ -87,7 +95,7 @@ void Form23::setRows(const QList<LinkResultRow> &rows) {
     int problems = 0;
     for (const LinkResultRow &row : m_rows)
         problems += row.result.isProblem() ? 1 : 0;
-    ui->Label1->setText(tr("%1 entries, %2 with problems").arg(m_rows.size()).arg(problems));
+    m_summaryLabel->setText(tr("%1 entries, %2 with problems").arg(m_rows.size()).arg(problems));
     updateButtons();
 }
 
@@ -98,7 +106,7 @@ void Form23::setChecking(bool checking) {
 
 QList<LinkResultRow> Form23::selectedRows() const {
     QList<LinkResultRow> rows;
-    for (const QModelIndex &index : ui->Table1->selectionModel()->selectedRows(PageColumn))
+    for (const QModelIndex &index : m_resultsTable->selectionModel()->selectedRows(PageColumn))
         rows.append(m_rows.at(index.data(IndexRole).toInt()));
     return rows;
 }
@@ -134,7 +142,8 @@ void Form23::checkAgain() {
 }
 
 void Form23::applyFilter() {
-    m_filter->setFilterFixedString(ui->Check1->isChecked() ? QStringLiteral("1") : QString());
+    m_filter->setFilterFixedString(m_problemsOnlyBox->isChecked() ? QStringLiteral("1")
+                                                                  : QString());
     updateButtons();
 }
 
@@ -143,8 +152,8 @@ void Form23::updateButtons() {
     bool moved = false;
     for (const LinkResultRow &row : rows)
         moved = moved || row.result.status == LinkResult::Status::MovedPermanently;
-    ui->Command1->setEnabled(rows.size() == 1);
-    ui->Command2->setEnabled(moved);
-    ui->Command3->setEnabled(rows.size() == 1);
-    ui->Command4->setEnabled(!rows.isEmpty() && !m_checking);
+    m_goToButton->setEnabled(rows.size() == 1);
+    m_replaceButton->setEnabled(moved);
+    m_deleteButton->setEnabled(rows.size() == 1);
+    m_checkAgainButton->setEnabled(!rows.isEmpty() && !m_checking);
 }

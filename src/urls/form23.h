@@ -11,6 +11,10 @@
 namespace Ui {
 class Form23;
 }
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTableView;
 class QSortFilterProxyModel;
 class QStandardItemModel;
 
@@ -58,6 +62,15 @@ private:
     void updateButtons();
 
     std::unique_ptr<Ui::Form23> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QCheckBox *m_problemsOnlyBox = nullptr;
+    QPushButton *m_goToButton = nullptr;
+    QPushButton *m_replaceButton = nullptr;
+    QPushButton *m_deleteButton = nullptr;
+    QPushButton *m_checkAgainButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QLabel *m_summaryLabel = nullptr;
+    QTableView *m_resultsTable = nullptr;
     QStandardItemModel *m_model = nullptr;
     QSortFilterProxyModel *m_filter = nullptr;
     QList<LinkResultRow> m_rows;

@@ -26,11 +26,18 @@ Form3::Form3(const AppState &state, QWidget *parent)
     , ui(std::make_unique<Ui::Form3>())
     , m_state(state) {
     ui->setupUi(this);
-    ui->Frame1->setMinimumWidth(460);
-    MakePasswordChoiceBox(ui->Combo1);
-    KeepTypedText(ui->Combo2);
-    connect(ui->Command1, &QPushButton::clicked, this, &Form3::ok);
-    connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
+    m_passwordBox = ui->Combo1;
+    m_emailBox = ui->Combo2;
+    m_okButton = ui->Command1;
+    m_cancelButton = ui->Command2;
+    m_entryFrame = ui->Frame1;
+    m_descriptionBox = ui->Text1;
+    m_urlBox = ui->Text2;
+    m_entryFrame->setMinimumWidth(460);
+    MakePasswordChoiceBox(m_passwordBox);
+    KeepTypedText(m_emailBox);
+    connect(m_okButton, &QPushButton::clicked, this, &Form3::ok);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     FixSizeToScreen(this, sizeHint());
 }
 
@@ -51,8 +58,8 @@ void Form3::showEvent(QShowEvent *event) {
 
 void Form3::activate() {
     takeDescription();
-    ui->Text2->setText(TrimTrailingBlanks(m_entry.Url));
-    ui->Text1->setFocus();
+    m_urlBox->setText(TrimTrailingBlanks(m_entry.Url));
+    m_descriptionBox->setFocus();
     fillAssociations();
 }
 
@@ -65,41 +72,41 @@ void Form3::takeDescription() {
         description.chop(1);
         m_hasComment = true;
     }
-    ui->Text1->setText(description);
+    m_descriptionBox->setText(description);
 }
 
 void Form3::fillAssociations() {
-    FillPasswordChoices(ui->Combo1, m_state);
-    FillComboList(ui->Combo2, m_state.EmailChoices, m_state.EmailChoiceCount);
-    ui->Combo1->setEditText(associationShown(m_entry.AssociatedPassword));
-    ui->Combo2->setEditText(associationShown(m_entry.AssociatedEmail));
+    FillPasswordChoices(m_passwordBox, m_state);
+    FillComboList(m_emailBox, m_state.EmailChoices, m_state.EmailChoiceCount);
+    m_passwordBox->setEditText(associationShown(m_entry.AssociatedPassword));
+    m_emailBox->setEditText(associationShown(m_entry.AssociatedEmail));
 }
 
 void Form3::ok() {
-    if (RefuseAsterisks(this, ui->Text1->text()) || !urlIsGiven()) {
-        ui->Text1->setFocus();
+    if (RefuseAsterisks(this, m_descriptionBox->text()) || !urlIsGiven()) {
+        m_descriptionBox->setFocus();
         return;
     }
-    if (!TextCanBeStored(this, {ui->Text1, ui->Text2, ui->Combo1, ui->Combo2}) ||
-        !(NormalizedUrl(ui->Text2->text()) == NormalizedUrl(m_entry.Url) ||
-          AcceptSameUrl(this, tr("Edit URL"), m_state, m_sameUrl, ui->Text2->text())))
+    if (!TextCanBeStored(this, {m_descriptionBox, m_urlBox, m_passwordBox, m_emailBox}) ||
+        !(NormalizedUrl(m_urlBox->text()) == NormalizedUrl(m_entry.Url) ||
+          AcceptSameUrl(this, tr("Edit URL"), m_state, m_sameUrl, m_urlBox->text())))
         return;
     handBack();
     accept();
 }
 
 bool Form3::urlIsGiven() {
-    if (!ui->Text2->text().isEmpty())
+    if (!m_urlBox->text().isEmpty())
         return true;
     Messages::exclamation(this, tr("URL Needed"), tr("The URL box cannot be left empty."));
     return false;
 }
 
 void Form3::handBack() {
-    m_entry.AssociatedPassword = NoneIfEmpty(ui->Combo1->currentText());
-    m_entry.AssociatedEmail = NoneIfEmpty(ui->Combo2->currentText());
-    m_entry.Description = NoneIfEmpty(ui->Text1->text());
+    m_entry.AssociatedPassword = NoneIfEmpty(m_passwordBox->currentText());
+    m_entry.AssociatedEmail = NoneIfEmpty(m_emailBox->currentText());
+    m_entry.Description = NoneIfEmpty(m_descriptionBox->text());
     if (m_hasComment)
         m_entry.Description += CommentMarker;
-    m_entry.Url = ui->Text2->text();
+    m_entry.Url = m_urlBox->text();
 }

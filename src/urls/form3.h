@@ -11,6 +11,10 @@
 namespace Ui {
 class Form3;
 }
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
 struct AppState;
 
 // The Edit URL dialog: shows the entry given to setEntry() and, after OK, gives the entry as
@@ -41,6 +45,14 @@ private:
     void handBack();
 
     std::unique_ptr<Ui::Form3> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QComboBox *m_passwordBox = nullptr;
+    QComboBox *m_emailBox = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QGroupBox *m_entryFrame = nullptr;
+    QLineEdit *m_descriptionBox = nullptr;
+    QLineEdit *m_urlBox = nullptr;
     const AppState &m_state;
     UrlRecord m_entry;
     bool m_hasComment = false;

@@ -28,12 +28,16 @@ Form4::Form4(const QString &description, const QString &comment, QWidget *parent
     , m_opened(TrimTrailingBlanks(comment))
     , m_comment(m_opened) {
     ui->setupUi(this);
-    ui->Text1->setMinimumSize(440, 220);
-    connect(ui->Text1->document(), &QTextDocument::contentsChange, this, &Form4::noteChange);
-    connect(ui->Text1, &QPlainTextEdit::textChanged, this, &Form4::limitLength);
-    connect(ui->Command1, &QPushButton::clicked, this, &Form4::acceptComment);
-    connect(ui->Command3, &QPushButton::clicked, this, &Form4::clearComment);
-    connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
+    m_doneButton = ui->Command1;
+    m_cancelButton = ui->Command2;
+    m_clearButton = ui->Command3;
+    m_commentBox = ui->Text1;
+    m_commentBox->setMinimumSize(440, 220);
+    connect(m_commentBox->document(), &QTextDocument::contentsChange, this, &Form4::noteChange);
+    connect(m_commentBox, &QPlainTextEdit::textChanged, this, &Form4::limitLength);
+    connect(m_doneButton, &QPushButton::clicked, this, &Form4::acceptComment);
+    connect(m_clearButton, &QPushButton::clicked, this, &Form4::clearComment);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     FixSizeToScreen(this, sizeHint());
 }
 
@@ -74,13 +78,13 @@ void Form4::activate() {
         description.chop(1);
     setWindowTitle(tr("Comment - ") + description);
     m_lineBreak = lineBreakOf(m_opened);
-    ui->Text1->setPlainText(displayedComment(m_opened));
-    ui->Text1->setFocus();
+    m_commentBox->setPlainText(displayedComment(m_opened));
+    m_commentBox->setFocus();
 }
 
 // The editor's text with plain line breaks; unlike toPlainText() it keeps non-breaking spaces.
 QString Form4::editorText() const {
-    QString text = ui->Text1->document()->toRawText();
+    QString text = m_commentBox->document()->toRawText();
     for (QChar &c : text) {
         if (isLineBreak(c))
             c = QLatin1Char('\n');
@@ -99,7 +103,7 @@ void Form4::limitLength() {
     int excess = int(storedComment(editorText(), m_lineBreak).size()) - UrlRecord::CommentWidth;
     if (excess <= 0)
         return;
-    QTextDocument *document = ui->Text1->document();
+    QTextDocument *document = m_commentBox->document();
     const int end = qMin(m_changeEnd, document->characterCount() - 1);
     int start = end;
     while (excess > 0 && start > 0) {
@@ -115,12 +119,12 @@ void Form4::limitLength() {
 }
 
 void Form4::clearComment() {
-    ui->Text1->clear();
-    ui->Text1->setFocus();
+    m_commentBox->clear();
+    m_commentBox->setFocus();
 }
 
 void Form4::acceptComment() {
-    if (!TextCanBeStored(this, {ui->Text1}))
+    if (!TextCanBeStored(this, {m_commentBox}))
         return;
     // Unchanged, a comment keeps its bytes, whatever mixture of line breaks it holds.
     const QString text = editorText();

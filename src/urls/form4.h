@@ -7,6 +7,8 @@
 namespace Ui {
 class Form4;
 }
+class QPlainTextEdit;
+class QPushButton;
 // The comment editor for one row of the main window's table: it shows the row's description
 // and comment, and after Done gives the comment back through comment().
 class Form4 : public QDialog {
@@ -38,6 +40,11 @@ private:
     void acceptComment();
 
     std::unique_ptr<Ui::Form4> ui;
+    // The controls by their part in the window, named once after setupUi().
+    QPushButton *m_doneButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QPushButton *m_clearButton = nullptr;
+    QPlainTextEdit *m_commentBox = nullptr;
     QString m_description;
     int m_changeEnd = 0;
     QString m_opened;

@@ -627,6 +627,9 @@ void TestRecordFile::everyRenameIsSyncedOnBothSides() {
     QProcess step;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(TraceFolderVariable, folder);
+    // LeakSanitizer cannot run under a tracer and would fail the step at its exit.
+    if (environment.contains("ASAN_OPTIONS"))
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
     step.setProcessEnvironment(environment);
     step.start(strace, {"-f", "-qq", "-y", "-e", "signal=none", "-e",
                         "trace=fsync,fdatasync,rename,renameat,renameat2,pwrite64", "-o",

@@ -292,10 +292,9 @@ void TestHelp::bookTopicsListTheButtonsKeys() {
     AppState &state = form.state();
     std::unique_ptr<QWidget> book;
     if (window == "Form6")
-        book = std::make_unique<Form6>(state, *new PasswordDialogs(&form, state), &form);
+        book = std::make_unique<Form6>(state, *new PasswordDialogs(&form), &form);
     else
-        book = std::make_unique<Form9>(state, *new AddressDialogs(&form, state), form.launcher(),
-                                       &form);
+        book = std::make_unique<Form9>(state, *new AddressDialogs(&form), form.launcher(), &form);
     const QMap<QString, QString> keys = keysOfButtons(book.get());
     QVERIFY(!keys.values().contains(QString()));
     QCOMPARE(keysInTopic(topic), keys);

@@ -123,6 +123,9 @@ for _ in $(seq 100); do
 done
 [ -n "$display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
 mkdir "$tmp/x11data"
+# libxkbcommon-x11 hands strndup a field without a terminator within the bytes it reads; strndup
+# stops at its bound, but AddressSanitizer's strict string checks report it.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 (cd "$tmp/x11data" && exec env -u WAYLAND_DISPLAY DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
     "$root/bin/linkfold" "$tmp/x11data") &
 pid=$!

@@ -124,8 +124,8 @@ struct Program {
         dir.write("email.lf", addressRows(60));
         form = std::make_unique<Form1>();
         form->show();
-        passwordDialogs = std::make_unique<PasswordDialogs>(form.get(), form->state());
-        addressDialogs = std::make_unique<AddressDialogs>(form.get(), form->state());
+        passwordDialogs = std::make_unique<PasswordDialogs>(form.get());
+        addressDialogs = std::make_unique<AddressDialogs>(form.get());
     }
 
     // Shows the window of that object name without entering its own event loop.

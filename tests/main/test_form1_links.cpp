@@ -4,6 +4,7 @@
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "pagefiles.h"
+#include "shortcutkeys.h"
 #include "tempworkdir.h"
 #include "ui/listtable.h"
 #include "urls/urltable.h"
@@ -106,6 +107,7 @@ private slots:
     void replaceChangesEveryChosenEntry();
     void deleteAsksAndRemovesTheRow_data();
     void deleteAsksAndRemovesTheRow();
+    void aDeletionFromTheResultsIsUndone();
     void goToShowsPageAndRow();
     void cancelStopsAndKeepsWhatWasFound();
 
@@ -286,6 +288,29 @@ void TestForm1Links::deleteAsksAndRemovesTheRow() {
     for (const QString &text : shownResults(form))
         shown = shown || text.contains(" | " + description + " | ");
     QCOMPARE(shown, !yes);
+}
+
+// A row deleted from the results on a page not on screen comes back with Ctrl+Z in the main
+// window, which goes to that page first.
+void TestForm1Links::aDeletionFromTheResultsIsUndone() {
+    TempWorkDir dir;
+    writePages(dir);
+    Form1 form;
+    form.show();
+    QVERIFY(runCheck(form, true));
+    const QStringList before = pageUrls(dir, 2);
+    clickResult(form, "Lost");
+    ModalDriver driver;
+    driver.message("Delete URL", "Are you sure you want to delete this URL?", QMessageBox::Yes)
+        .start();
+    click(window(form, "Form23"), "Command3");
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(pageUrls(dir, 2).size(), before.size() - 1);
+    pressUndo(&form);
+    QCOMPARE(form.state().CurrentPage, 2);
+    QCOMPARE(form.table().rowCount(), int(before.size()));
+    QVERIFY(form.SaveCurrentPage());
+    QCOMPARE(pageUrls(dir, 2), before);
 }
 
 void TestForm1Links::goToShowsPageAndRow() {

@@ -183,6 +183,7 @@ private slots:
     void undoGoesBackToThePageItChanged();
     void undoPutsADeletedPageBack();
     void undoOfPageCommandsUndoesTheirFiles();
+    void undoGoesBackAHundredSteps();
     void aClearedPageIsSavedEmpty();
 };
 
@@ -1004,6 +1005,25 @@ void TestForm1Pages::undoOfPageCommandsUndoesTheirFiles() {
     pressRedo(&form);
     QCOMPARE(dir.read("pageno.lf"), nameBytes({"Renamed", "Added"}));
     QCOMPARE(pageButton(form), QString("Page 2 - Added"));
+}
+
+// The stack keeps the run's changes: a hundred and more sorts are taken back one by one.
+void TestForm1Pages::undoGoesBackAHundredSteps() {
+    TempWorkDir dir;
+    dir.write("pageno.lf", nameBytes({"Sorted"}));
+    dir.write(pageFile(1), UrlRecord{"b", "http://b", "", "NONE", "Zed"}.toBytes() +
+                               UrlRecord{"a", "http://a", "", "NONE", "Amy"}.toBytes() +
+                               UrlRecord{"c", "http://c", "", "NONE", "Bob"}.toBytes());
+    Form1 form;
+    form.show();
+    constexpr int Steps = 120;
+    for (int k = 0; k < Steps; ++k)
+        trigger(form, k % 2 == 0 ? "sortbydescription" : "sortbyemail");
+    QCOMPARE(descriptions(form), (QStringList{"a", "c", "b"}));
+    for (int k = 0; k < Steps; ++k)
+        pressUndo(&form);
+    QCOMPARE(descriptions(form), (QStringList{"b", "a", "c"}));
+    QVERIFY(!control<QAction>(&form, "undo")->isEnabled());
 }
 
 QTEST_MAIN(TestForm1Pages)

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <unistd.h>
 
@@ -359,6 +360,10 @@ void TestKillSave::everyKillDuringAnImportLeavesNoPageOrAllOfThem() {
     int whole = 0;
     int none = 0;
     int beyond = 0;
+    // The kill falls at random within a window that widens while no import has been seen to end
+    // before its kill and narrows while none has been cut short, so that a slow build (the
+    // sanitizers') still lands on both sides.
+    quint32 window = 150000;
     for (int trial = 0; trial < trials; ++trial) {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -367,7 +372,7 @@ void TestKillSave::everyKillDuringAnImportLeavesNoPageOrAllOfThem() {
         QVERIFY(startProgram(program, dir.path()));
         const bool started = startImport(path);
         if (started)
-            ::usleep(random.bounded(150000u));
+            ::usleep(random.bounded(window));
         ::kill(pid_t(program.processId()), SIGKILL);
         program.waitForFinished(10000);
         QVERIFY2(started, qPrintable(QString("trial %1: the import did not start").arg(trial)));
@@ -379,11 +384,15 @@ void TestKillSave::everyKillDuringAnImportLeavesNoPageOrAllOfThem() {
         }
         if (data == after) {
             ++whole;
+            if (none == 0)
+                window = std::max(window / 2, 1000u);
             continue;
         }
         const int left = pageFilesBeyondTheNames(data);
         if (data == before) {
             ++none;
+            if (whole == 0)
+                window = std::min(window * 2, 8000000u);
             beyond += left > 0 ? 1 : 0;
             continue;
         }
@@ -433,7 +442,7 @@ void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
                                          .arg(trial)
                                          .arg(saveName(save))));
 
-        if (QFileInfo::exists(dir.filePath("pageno.lf.journal")))
+        if (QFileInfo::exists(dir.filePath(OwnFiles::journalName("pageno.lf"))))
             ++interrupted;
         startAgain(dir.path());
         const Folder found = readFolder(dir.path());

@@ -64,7 +64,7 @@ struct Book {
     TempWorkDir dir;
     QWidget owner;
     AppState state;
-    PasswordDialogs dialogs{&owner, state};
+    PasswordDialogs dialogs{&owner};
     std::unique_ptr<Form6> form;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -7,7 +8,7 @@
 // focus takes the keys, so that the window's shortcuts answer them.
 inline void pressKeys(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, 2000);
     QWidget *focus = window->focusWidget();
     QTest::keyClick(focus ? focus : window, key, modifiers);
 }

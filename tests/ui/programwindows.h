@@ -56,14 +56,13 @@ private:
         AppState &state = main->state();
         Form1 *parent = main.get();
         if (name == QLatin1String("Form6")) {
-            auto form6 =
-                std::make_unique<Form6>(state, *new PasswordDialogs(parent, state), parent);
+            auto form6 = std::make_unique<Form6>(state, *new PasswordDialogs(parent), parent);
             if (!form6->load())
                 qFatal("Form6 did not load its book");
             return form6;
         }
         if (name == QLatin1String("Form9")) {
-            auto form9 = std::make_unique<Form9>(state, *new AddressDialogs(parent, state),
+            auto form9 = std::make_unique<Form9>(state, *new AddressDialogs(parent),
                                                  main->launcher(), parent);
             if (!form9->load())
                 qFatal("Form9 did not load its book");

@@ -83,12 +83,11 @@ void TestRowToolTips::hoveringALineShowsTheWholeRow() {
     QWidget *shown = &form;
     std::unique_ptr<QDialog> book;
     if (window == "Form6") {
-        auto form6 =
-            std::make_unique<Form6>(form.state(), *new PasswordDialogs(&form, form.state()), &form);
+        auto form6 = std::make_unique<Form6>(form.state(), *new PasswordDialogs(&form), &form);
         QVERIFY(form6->load());
         book = std::move(form6);
     } else if (window == "Form9") {
-        auto form9 = std::make_unique<Form9>(form.state(), *new AddressDialogs(&form, form.state()),
+        auto form9 = std::make_unique<Form9>(form.state(), *new AddressDialogs(&form),
                                              form.launcher(), &form);
         QVERIFY(form9->load());
         book = std::move(form9);
