@@ -282,6 +282,16 @@ private:
     // An entry of the same URL on any page, but for the row `skippedRow` of the page on screen.
     std::optional<UrlPlace> findSameUrl(const QString &url, int skippedRow = -1);
     void deleteUrl();
+    // Move URL to Page (moveurl) and Copy URL to Page (copyurl): the whole entry goes to the
+    // end of the page chosen. The page it goes to is written before it leaves this one, so that
+    // an end of the process in between leaves it on both.
+    void transferUrl(bool move);
+    int choosePageFor(const QString &title, bool move);
+    void transferRow(int row, int target, bool move, const QString &title);
+    [[nodiscard]] bool appendToPage(int page, const UrlRecord &entry, const QString &title);
+    [[nodiscard]] bool removeFromPage(int page, const UrlRecord &entry);
+    [[nodiscard]] bool putBackShownRow(int row, const UrlRecord &entry);
+    void refuseFullPage(const QString &title, int page);
     void openCommentEditor();
     void sortRows(PageColumns::Column column, const QString &text);
     Form2 *m_form2 = nullptr;
