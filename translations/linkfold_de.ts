@@ -630,6 +630,50 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <source>%1 already in Linkfold</source>
         <translation>%1 bereits in Linkfold</translation>
     </message>
+    <message>
+        <source>&amp;Move URL to Page…</source>
+        <translation>URL auf Seite &amp;verschieben…</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y URL to Page…</source>
+        <translation>URL auf Seite kop&amp;ieren…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+M</source>
+        <translation>Ctrl+Shift+M</translation>
+    </message>
+    <message>
+        <source>Move URL to Page</source>
+        <translation>URL auf Seite verschieben</translation>
+    </message>
+    <message>
+        <source>Copy URL to Page</source>
+        <translation>URL auf Seite kopieren</translation>
+    </message>
+    <message>
+        <source>Please select a URL you would like to move.</source>
+        <translation>Bitte wählen Sie die URL aus, die Sie verschieben möchten.</translation>
+    </message>
+    <message>
+        <source>Please select a URL you would like to copy.</source>
+        <translation>Bitte wählen Sie die URL aus, die Sie kopieren möchten.</translation>
+    </message>
+    <message>
+        <source>Move URL %1</source>
+        <translation>URL %1 verschieben</translation>
+    </message>
+    <message>
+        <source>Copy URL %1</source>
+        <translation>URL %1 kopieren</translation>
+    </message>
+    <message>
+        <source>Sorry, a page can hold at most %1 URLs, and %2 holds as many. Please choose another page.</source>
+        <translation>Eine Seite kann leider höchstens %1 URLs aufnehmen, und %2 ist voll. Bitte wählen Sie eine andere Seite.</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>
@@ -806,6 +850,10 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>Pages</source>
         <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>%1 (this page)</source>
+        <translation>%1 (diese Seite)</translation>
     </message>
 </context>
 <context>
