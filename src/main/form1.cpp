@@ -126,6 +126,7 @@ void Form1::connectCommands() {
     connectLaunchCommands();
     connectAddressCommands();
     connectUrlCommands();
+    connectRowMenu();
     connectBookmarkCommands();
     connectBrowserImportCommands();
     connectLinkCommands();

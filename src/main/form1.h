@@ -293,6 +293,11 @@ private:
     [[nodiscard]] bool putBackShownRow(int row, const UrlRecord &entry);
     void refuseFullPage(const QString &title, int page);
     void openCommentEditor();
+    // The menu of a row (a right-click, the menu key, Shift+F10) and the keys of a selected row:
+    // Delete, F2 and Insert.
+    void connectRowMenu();
+    void openRowMenu(QListWidget *list, QPoint at);
+    void copyUrlToClipboard();
     void sortRows(PageColumns::Column column, const QString &text);
     Form2 *m_form2 = nullptr;
     Form3 *m_form3 = nullptr;
