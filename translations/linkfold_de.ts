@@ -674,6 +674,18 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <source>Sorry, a page can hold at most %1 URLs, and %2 holds as many. Please choose another page.</source>
         <translation>Eine Seite kann leider höchstens %1 URLs aufnehmen, und %2 ist voll. Bitte wählen Sie eine andere Seite.</translation>
     </message>
+    <message>
+        <source>C&amp;opy URL</source>
+        <translation>URL k&amp;opieren</translation>
+    </message>
+    <message>
+        <source>&amp;Move to Page…</source>
+        <translation>&amp;Verschieben auf Seite…</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y to Page…</source>
+        <translation>Kop&amp;ieren auf Seite…</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>

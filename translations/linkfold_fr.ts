@@ -674,6 +674,18 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
         <source>Sorry, a page can hold at most %1 URLs, and %2 holds as many. Please choose another page.</source>
         <translation>Désolé, une page peut contenir au plus %1 URL, et %2 est pleine. Veuillez choisir une autre page.</translation>
     </message>
+    <message>
+        <source>C&amp;opy URL</source>
+        <translation>Copier l’&amp;URL</translation>
+    </message>
+    <message>
+        <source>&amp;Move to Page…</source>
+        <translation>&amp;Déplacer vers une page…</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y to Page…</source>
+        <translation>Cop&amp;ier vers une page…</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>

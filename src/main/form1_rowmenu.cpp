@@ -29,9 +29,12 @@ void Form1::connectRowMenu() {
         onRow(QKeySequence(Qt::Key_Delete), [this] { ui->delete_->trigger(); });
         onRow(QKeySequence(Qt::Key_F2), [this] { ui->editurl->trigger(); });
         onRow(QKeySequence(Qt::Key_Insert), [this] { ui->add->trigger(); });
-        onRow(QKeySequence(Qt::SHIFT | Qt::Key_F10), [this, list] {
-            openRowMenu(list, list->visualItemRect(list->currentItem()).center());
-        });
+        for (const QKeySequence &key :
+             {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+            onRow(key, [this, list] {
+                openRowMenu(list, list->visualItemRect(list->currentItem()).center());
+            });
+        }
     }
 }
 
