@@ -1,5 +1,6 @@
 #include "addressbookfixture.h"
 #include "faultinjection.h"
+#include "shortcutkeys.h"
 #include "tempworkdir.h"
 #include "ui/listtable.h"
 
@@ -113,6 +114,7 @@ private slots:
     void sortOrdersTheRows();
     void sortCancelledChangesNothing();
     void sortKeepsTheSelectedEntryAndItsOption();
+    void aSortIsUndoneWithTheKeys();
     void aFailedSaveAsksBeforeClosing_data();
     void aFailedSaveAsksBeforeClosing();
     void anUnreadableBookIsNotOpened();
@@ -848,6 +850,45 @@ void TestForm9::sortKeepsTheSelectedEntryAndItsOption() {
     openBook(form, again);
     QVERIFY2(again.finish(), qPrintable(again.failure()));
     QCOMPARE(options, QList<bool>({false, true}));
+}
+
+// The sort goes with Ctrl+Z, the entry selected going back with it, and comes again with
+// Ctrl+Shift+Z; closing saves what the table then holds.
+void TestForm9::aSortIsUndoneWithTheKeys() {
+    TempWorkDir dir;
+    const Rows rows{{"Sam", "sam@x"}, {"Al", "al@x"}};
+    dir.write("email.lf", book(rows));
+    Form1 form;
+    form.show();
+    Rows undone;
+    Rows redone;
+    QList<int> selected;
+    ModalDriver driver;
+    driver
+        .window("Form9",
+                [](QWidget *w) {
+                    clickRow(w, 1, 0);
+                    button(w, "Command6")->click();
+                })
+        .window("Form15",
+                [](QWidget *w) {
+                    control<QRadioButton>(w, "Option1")->setChecked(true);
+                    button(w, "Command1")->click();
+                })
+        .window("Form9", [&](QWidget *w) {
+            pressUndo(w);
+            undone = rowsOf(w);
+            selected = selections(w);
+            pressRedo(w);
+            redone = rowsOf(w);
+            button(w, "Command5")->click();
+        });
+    openBook(form, driver);
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(undone, padded(rows));
+    QCOMPARE(selected, QList<int>({0, 0, 0}));
+    QCOMPARE(redone, padded({rows.at(1), rows.at(0)}));
+    QCOMPARE(dir.read("email.lf"), book({rows.at(1), rows.at(0)}));
 }
 
 void TestForm9::aFailedSaveAsksBeforeClosing_data() {

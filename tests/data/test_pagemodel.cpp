@@ -5,6 +5,7 @@
 #include "pagefiles.h"
 #include "tempworkdir.h"
 
+#include <QDir>
 #include <QPersistentModelIndex>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -102,11 +103,10 @@ void TestPageModel::sortsKeepTiesInTheirOrder_data() {
         << QList<UrlRecord>{row("bank", "1", ""), row("Bank", "2", ""), row("BANK", "3", ""),
                             row("atm", "4", "")}
         << QStringList{"4", "1", "2", "3"};
-    QTest::newRow("equal passwords")
-        << int(PageColumns::Password)
-        << QList<UrlRecord>{row("x", "1", "pw"), row("y", "2", "NONE"), row("z", "3", "pw"),
-                            row("w", "4", "NONE")}
-        << QStringList{"2", "4", "1", "3"};
+    QTest::newRow("equal passwords") << int(PageColumns::Password)
+                                     << QList<UrlRecord>{row("x", "1", "pw"), row("y", "2", "NONE"),
+                                                         row("z", "3", "pw"), row("w", "4", "NONE")}
+                                     << QStringList{"2", "4", "1", "3"};
 }
 
 void TestPageModel::sortsKeepTiesInTheirOrder() {
