@@ -686,6 +686,30 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <source>Cop&amp;y to Page…</source>
         <translation>Kop&amp;ieren auf Seite…</translation>
     </message>
+    <message>
+        <source>Open Folder Here Too</source>
+        <translation>Ordner auch hier öffnen</translation>
+    </message>
+    <message>
+        <source>This folder is open in Linkfold on %1 (since %2). Open it here too? Changes made at the same time on both are merged as above.</source>
+        <translation>Dieser Ordner ist in Linkfold auf %1 geöffnet (seit %2). Auch hier öffnen? Gleichzeitige Änderungen auf beiden werden wie oben zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>the password book</source>
+        <translation>das Passwortbuch</translation>
+    </message>
+    <message>
+        <source>the e-mail address book</source>
+        <translation>das E-Mail-Adressbuch</translation>
+    </message>
+    <message>
+        <source>the page names (the pages only it names are added)</source>
+        <translation>die Seitennamen (die Seiten, die nur sie nennt, kommen hinzu)</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>Seite %1</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>
@@ -1760,6 +1784,37 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>The data folder &quot;%1&quot; cannot be read (%2). Linkfold starts without its data, and changes cannot be saved there.</source>
         <translation>Der Datenordner „%1“ kann nicht gelesen werden (%2). Linkfold startet ohne seine Daten, und Änderungen können dort nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OutsideChanges</name>
+    <message>
+        <source>Changed Outside Linkfold</source>
+        <translation>Außerhalb von Linkfold geändert</translation>
+    </message>
+    <message>
+        <source>“%1” was changed outside Linkfold. Keep both (your changes are added to the new version), keep only yours, or take only the new version?</source>
+        <translation>„%1“ wurde außerhalb von Linkfold geändert. Beide behalten (Ihre Änderungen kommen zur neuen Fassung hinzu), nur Ihre behalten oder nur die neue Fassung übernehmen?</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Beide behalten</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>Meine behalten</translation>
+    </message>
+    <message>
+        <source>Take New</source>
+        <translation>Neue übernehmen</translation>
+    </message>
+    <message>
+        <source>Merge the entries of “%1” into %2?</source>
+        <translation>Die Einträge von „%1“ in %2 übernehmen?</translation>
+    </message>
+    <message>
+        <source>%1 entries did not fit into “%2” and were not added; they are listed under Show Details.</source>
+        <translation>%1 Einträge passten nicht mehr in „%2“ und wurden nicht hinzugefügt; sie sind unter „Details einblenden“ aufgeführt.</translation>
     </message>
 </context>
 <context>

@@ -686,6 +686,30 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
         <source>Cop&amp;y to Page…</source>
         <translation>Cop&amp;ier vers une page…</translation>
     </message>
+    <message>
+        <source>Open Folder Here Too</source>
+        <translation>Ouvrir le dossier ici aussi</translation>
+    </message>
+    <message>
+        <source>This folder is open in Linkfold on %1 (since %2). Open it here too? Changes made at the same time on both are merged as above.</source>
+        <translation>Ce dossier est ouvert dans Linkfold sur %1 (depuis %2). L’ouvrir ici aussi ? Les modifications faites en même temps sur les deux sont fusionnées comme ci-dessus.</translation>
+    </message>
+    <message>
+        <source>the password book</source>
+        <translation>le carnet de mots de passe</translation>
+    </message>
+    <message>
+        <source>the e-mail address book</source>
+        <translation>le carnet d’adresses e-mail</translation>
+    </message>
+    <message>
+        <source>the page names (the pages only it names are added)</source>
+        <translation>les noms des pages (les pages qu’elle seule nomme sont ajoutées)</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>la page %1</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>
@@ -1760,6 +1784,37 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>The data folder &quot;%1&quot; cannot be read (%2). Linkfold starts without its data, and changes cannot be saved there.</source>
         <translation>Le dossier de données « %1 » ne peut pas être lu (%2). Linkfold démarre sans ses données, et les modifications ne peuvent pas y être enregistrées.</translation>
+    </message>
+</context>
+<context>
+    <name>OutsideChanges</name>
+    <message>
+        <source>Changed Outside Linkfold</source>
+        <translation>Modifié hors de Linkfold</translation>
+    </message>
+    <message>
+        <source>“%1” was changed outside Linkfold. Keep both (your changes are added to the new version), keep only yours, or take only the new version?</source>
+        <translation>« %1 » a été modifié hors de Linkfold. Garder les deux (vos modifications sont ajoutées à la nouvelle version), garder seulement les vôtres, ou prendre seulement la nouvelle version ?</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Garder les deux</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>Garder les miennes</translation>
+    </message>
+    <message>
+        <source>Take New</source>
+        <translation>Prendre la nouvelle</translation>
+    </message>
+    <message>
+        <source>Merge the entries of “%1” into %2?</source>
+        <translation>Fusionner les entrées de « %1 » dans %2 ?</translation>
+    </message>
+    <message>
+        <source>%1 entries did not fit into “%2” and were not added; they are listed under Show Details.</source>
+        <translation>%1 entrées ne tenaient plus dans « %2 » et n’ont pas été ajoutées ; elles sont listées sous « Afficher les détails ».</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "data/ownfiles.h"
 
+#include <QSysInfo>
+
 namespace OwnFiles {
 
 bool isOwnName(QStringView fileName) {
@@ -36,7 +38,22 @@ QString setAsideName(const QString &pageFileName) {
     return Prefix.toString() + QStringLiteral("-deleted-") + pageFileName;
 }
 
+// A file name holds no "/"; the host's own "-" stays, as the data file's name ends the name.
+QString hostName() {
+    QString host = QSysInfo::machineHostName();
+    host.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return host.isEmpty() ? QStringLiteral("localhost") : host;
+}
+
 QString recoveryName(const QString &dataFileName) {
+    return recoveryName(dataFileName, hostName());
+}
+
+QString recoveryName(const QString &dataFileName, const QString &host) {
+    return legacyRecoveryName(host + QLatin1Char('-') + dataFileName);
+}
+
+QString legacyRecoveryName(const QString &dataFileName) {
     return Prefix.toString() + QStringLiteral("-recovery-") + dataFileName;
 }
 

@@ -23,8 +23,16 @@ bool isSaveName(QStringView fileName);
 QString journalName(const QString &pageNameFileName);
 // ".linkfold-deleted-NAME": while its page is deleted, page file NAME set aside.
 QString setAsideName(const QString &pageFileName);
-// ".linkfold-recovery-NAME": the unsaved state of data file NAME.
+// This machine's name, as the files that belong to one machine carry it: a synced folder holds
+// the files of several.
+QString hostName();
+// ".linkfold-recovery-HOST-NAME": the unsaved state of data file NAME on the machine HOST, this
+// one by default.
 QString recoveryName(const QString &dataFileName);
+QString recoveryName(const QString &dataFileName, const QString &host);
+// ".linkfold-recovery-NAME": the recovery file of data file NAME as earlier versions named it,
+// without their machine's name.
+QString legacyRecoveryName(const QString &dataFileName);
 // ".linkfold-links.json": the results of the last link check.
 QString linkResultsName();
 // ".linkfold-merged": the folder that sync conflict copies are moved into once merged.

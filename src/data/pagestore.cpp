@@ -87,9 +87,14 @@ bool PageStore::readPageName(int n, QString &name) {
 
 bool PageStore::writePageName(int n) {
     RecordFile file(m_state.PageNameFilePath, PageNameRecord::Size);
-    if (!file.writeRecord(n, PageNameRecord{m_state.PageNames(n)}.toBytes()))
-        return fail(file.error());
-    return true;
+    const bool written = file.writeRecord(n, PageNameRecord{m_state.PageNames(n)}.toBytes());
+    tellPageNamesWritten();
+    return written || fail(file.error());
+}
+
+void PageStore::tellPageNamesWritten() const {
+    if (m_pageNamesWritten)
+        m_pageNamesWritten();
 }
 
 // ---- Page files ----
@@ -356,9 +361,9 @@ bool PageStore::writeJournal(int page, int count, const QList<QByteArray> &names
 
 bool PageStore::writePageNames(const QList<QByteArray> &names) {
     RecordFile file(m_state.PageNameFilePath, PageNameRecord::Size);
-    if (!file.replaceWhole(names))
-        return fail(file.error());
-    return true;
+    const bool written = file.replaceWhole(names);
+    tellPageNamesWritten();
+    return written || fail(file.error());
 }
 
 // Step 0 sets the deleted page's file aside; step s moves page `page + s` down by one.

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // A page that an import makes.
 struct NewPage {
     QString name;
@@ -66,6 +68,12 @@ public:
     QString caption(int n) const;
     static QString caption(int n, const QString &shownName);
 
+    // Called after each write of the page-name file, whether it failed or not, so that a watch
+    // of the file can tell this program's writes from others'.
+    void setPageNamesWritten(std::function<void()> written) {
+        m_pageNamesWritten = std::move(written);
+    }
+
     const FileError &error() const { return m_error; }
     // The files found since the last call of which a load left something out, each told once.
     QList<UnloadedRecords> takeUnloaded();
@@ -95,7 +103,10 @@ private:
     [[nodiscard]] bool finishInsertion(const QList<QByteArray> &names, const QString &journalFile);
     void undoInsertion(int page, int count, int done);
 
+    void tellPageNamesWritten() const;
+
     AppState &m_state;
     FileError m_error;
+    std::function<void()> m_pageNamesWritten;
     QList<UnloadedRecords> m_unloaded;
 };

@@ -7,9 +7,13 @@
 
 namespace {
 
+// A copy that an earlier version left under the name without the machine's is this machine's
+// until it goes; another machine's copies are never looked at.
 QString recoveryPathOf(const QString &dataFilePath) {
     const QFileInfo data(dataFilePath);
-    return data.dir().filePath(OwnFiles::recoveryName(data.fileName()));
+    const QString path = data.dir().filePath(OwnFiles::recoveryName(data.fileName()));
+    const QString legacy = data.dir().filePath(OwnFiles::legacyRecoveryName(data.fileName()));
+    return !QFileInfo::exists(path) && QFileInfo::exists(legacy) ? legacy : path;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QSysInfo>
 
 #include <utility>
 
@@ -35,6 +36,8 @@ FolderLock::FolderLock(const QString &folder, QObject *parent)
         m_state = State::HeldElsewhere;
         if (!m_lock.getLockInfo(&m_holderPid, &m_holderHost, nullptr))
             m_holderPid = 0;
+        else if (m_holderHost != QSysInfo::machineHostName() && !holderOnThisHostAnswers())
+            m_state = State::HeldOnOtherHost;
         break;
     case QLockFile::PermissionError:
         m_state = State::NotWritable;
@@ -71,6 +74,23 @@ void FolderLock::listen() {
             });
         }
     });
+}
+
+// A Linkfold of this host that shares the folder with another host's holds no lock file of its
+// own, but listens.
+bool FolderLock::holderOnThisHostAnswers() const {
+    QLocalSocket socket;
+    socket.connectToServer(serverName(m_folder));
+    return socket.waitForConnected(ConnectTimeoutMs);
+}
+
+QDateTime FolderLock::holderSince() const {
+    return QFileInfo(QDir(m_folder).filePath(OwnFiles::lockName())).lastModified();
+}
+
+void FolderLock::shareWithOtherHost() {
+    m_state = State::SharedWithOtherHost;
+    listen();
 }
 
 void FolderLock::release() {

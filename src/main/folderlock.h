@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -18,6 +19,10 @@ public:
         HeldElsewhere, // another Linkfold does; nothing of the folder may be touched
         NotWritable,   // no lock file can be made there: the folder is read-only to us
         Unlocked,      // the lock file could not be written (a full disk): the folder is used
+        // A Linkfold on another machine does, as a file-sync service shows: this one may work
+        // beside it once the user agrees (shareWithOtherHost), the sync carrying the changes.
+        HeldOnOtherHost,
+        SharedWithOtherHost, // as agreed: the other machine's lock stays, and is never touched
     };
 
     explicit FolderLock(const QString &folder, QObject *parent = nullptr);
@@ -28,6 +33,12 @@ public:
     // Who holds the folder, when another Linkfold does.
     qint64 holderPid() const { return m_holderPid; }
     QString holderHost() const { return m_holderHost; }
+    // Since when, by the lock file's time.
+    QDateTime holderSince() const;
+
+    // Works on a folder held on another host beside that host's Linkfold; a later start on this
+    // host is still sent to this one.
+    void shareWithOtherHost();
 
     // Gives the folder up before the process ends without its destructors.
     void release();
@@ -45,6 +56,7 @@ signals:
 
 private:
     void listen();
+    bool holderOnThisHostAnswers() const;
 
     QString m_folder;
     QLockFile m_lock;

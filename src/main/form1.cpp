@@ -1,6 +1,7 @@
 #include "main/form1.h"
 #include "ui_form1.h"
 
+#include "data/datafolderwatcher.h"
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "data/textutil.h"
@@ -80,6 +81,8 @@ Form1::Form1(const QString &dataFolder, QWidget *parent)
     if (m_state.FolderReadOnly)
         setWindowTitle(tr("%1 (read-only)").arg(windowTitle()));
     connect(m_lock.get(), &FolderLock::showRequested, this, &Form1::comeToFront);
+    if (!m_state.FolderReadOnly)
+        watchDataFolder();
 }
 
 Form1::~Form1() = default;
@@ -144,6 +147,8 @@ QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
     m_state.AddressFilePath = m_state.dataFilePath(QStringLiteral("email.lf"));
     m_state.PageNameFilePath = m_state.dataFilePath(QStringLiteral("pageno.lf"));
 
+    if (m_lock->state() == FolderLock::State::HeldOnOtherHost)
+        (void)openBesideOtherHost();
     // Nothing of a folder that another Linkfold works on, or that cannot be read, is read, and
     // nothing is written there.
     if (folderInUse() || !checkFolderAccess(dataFolder)) {
@@ -168,6 +173,11 @@ QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
     if (!reported(m_pages.readPage(1, firstPage)))
         firstPage.clear();
 
+    loadBookChoices();
+    return firstPage;
+}
+
+void Form1::loadBookChoices() {
     const QList<QByteArray> passwords =
         loadChoices(m_state.PasswordFilePath, PasswordRecord::Size, m_state.PasswordChoices,
                     m_state.PasswordChoiceCount,
@@ -178,7 +188,6 @@ QList<UrlRecord> Form1::readStartUpData(const QString &dataFolder) {
     loadChoices(m_state.AddressFilePath, AddressRecord::Size, m_state.EmailChoices,
                 m_state.EmailChoiceCount,
                 [](const QByteArray &r) { return AddressRecord::fromBytes(r).Name; });
-    return firstPage;
 }
 
 // A folder in which no lock file can be made is read-only to this user: a read-only medium, or
@@ -197,7 +206,8 @@ bool Form1::checkFolderAccess(const QString &dataFolder) {
 }
 
 bool Form1::folderInUse() const {
-    return m_lock->state() == FolderLock::State::HeldElsewhere;
+    return m_lock->state() == FolderLock::State::HeldElsewhere ||
+           m_lock->state() == FolderLock::State::HeldOnOtherHost;
 }
 
 QString Form1::folderInUseText() const {
@@ -210,7 +220,10 @@ QString Form1::folderInUseText() const {
              host.isEmpty() ? tr("an unknown host") : host);
 }
 
+// A folder held on another host was not opened here by the user's own answer.
 void Form1::reportFolderInUse() {
+    if (m_lock->state() == FolderLock::State::HeldOnOtherHost)
+        return;
     const QString text = folderInUseText();
     std::fprintf(stderr, "linkfold: %s\n", qPrintable(text));
     std::fflush(stderr);
@@ -371,9 +384,12 @@ QList<UrlRecord> Form1::tableRecords() const {
 bool Form1::SaveCurrentPage() {
     if (m_state.FolderReadOnly)
         return pageUnchangedOnDisk();
+    settlePageChangedOutside(true);
     if (!reported(m_page.save(m_pages, m_state.CurrentPage)))
         return false;
     m_recovery.saved();
+    if (m_watcher)
+        m_watcher->note(m_state.PageFilePaths(m_state.CurrentPage));
     return true;
 }
 
@@ -418,6 +434,7 @@ void Form1::showEvent(QShowEvent *event) {
     activate();
     if (!m_startUpWarnings.isEmpty() || !m_recovered.isEmpty())
         QTimer::singleShot(0, this, &Form1::showStartUpWarnings);
+    QTimer::singleShot(0, this, &Form1::checkOutsideChanges);
 }
 
 // The frame icon is drawn from its SVG, which needs a library of its own: the window's
@@ -462,6 +479,7 @@ bool Form1::closeWithoutSaving() {
 bool Form1::saveForClosing() {
     if (folderInUse())
         return true;
+    reloadPageNamesChangedOutside();
     bool saved = SaveCurrentPage();
     for (int k = 1; saved && k <= m_state.PageCount; ++k)
         saved = writePageName(k);
@@ -497,6 +515,8 @@ void Form1::endSession() {
 void Form1::saveForSessionEnd(SessionEnd &end) {
     if (m_state.FolderReadOnly)
         return;
+    reloadPageNamesChangedOutside();
+    settlePageChangedOutside(false);
     if (m_page.save(m_pages, m_state.CurrentPage)) {
         m_recovery.saved();
     } else {

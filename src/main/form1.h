@@ -35,6 +35,10 @@ class Form2;
 class Form3;
 class Form20;
 class FolderLock;
+class DataFolderWatcher;
+namespace ConflictCopies {
+struct Copy;
+}
 class Form22;
 class Form23;
 class LinkChecker;
@@ -45,6 +49,7 @@ struct LinkResultRow;
 class ListTable;
 class PasswordDialogs;
 class QDialog;
+class QTimer;
 class QSessionManager;
 class SessionEnd;
 class UndoStep;
@@ -148,6 +153,8 @@ private:
     // Shows the rows of the current page's file.
     void showRows(const QList<UrlRecord> &records);
     void fillRows(const QList<UrlRecord> &records);
+    // PasswordChoices and EmailChoices from the books' files.
+    void loadBookChoices();
     // Returns the records read.
     QList<QByteArray> loadChoices(const QString &path, int recordSize,
                                   Table<QString, AppState::MaxChoices> &choices, int &count,
@@ -233,6 +240,30 @@ private:
     };
     QList<RecoveredChanges> m_recovered;
     RecoveryKeeper m_recovery;
+
+    // Changes from outside: a file-sync service bringing another machine's files, and the
+    // conflict copies it makes.
+    [[nodiscard]] bool openBesideOtherHost();
+    // Tells the failure; false.
+    bool failed(const FileError &error);
+    void watchDataFolder();
+    void checkOutsideChanges();
+    void reloadPageNamesChangedOutside();
+    void reloadChoicesChangedOutside();
+    void settlePageChangedOutside(bool canAsk);
+    void showRowsKeepingSelection(const QList<UrlRecord> &records);
+    void fillRowsKeepingSelection(const QList<UrlRecord> &records);
+    void offerConflictCopies();
+    QString mergeTarget(const ConflictCopies::Copy &copy) const;
+    int pageOfFile(const QString &fileName) const;
+    [[nodiscard]] bool mergeConflictCopy(const ConflictCopies::Copy &copy);
+    [[nodiscard]] bool mergeIntoPage(int page, const QList<QByteArray> &theirs);
+    [[nodiscard]] bool mergePageNames(const QString &copyPath);
+    std::unique_ptr<DataFolderWatcher> m_watcher;
+    // Looks again while a dialog is open, however many changes came meanwhile.
+    QTimer *m_outsideRetry = nullptr;
+    QStringList m_declinedCopies;
+    bool m_checkingOutside = false;
 
     // BACK, NEXT, the page picker, Add New Page, Rename Page, Delete Page and Clear Page.
     void connectPageCommands();

@@ -1,5 +1,6 @@
 #include "main/form1.h"
 
+#include "data/datafolderwatcher.h"
 #include "data/textutil.h"
 #include "ui/bookwindow.h"
 #include "ui/listtable.h"
@@ -14,8 +15,10 @@ const QString RestoreTitle = QStringLiteral("Restore Unsaved Changes");
 // ---- Keeping the page's changes ----
 
 void Form1::trackPage() {
-    m_recovery.track(RecoveryFile(m_state.PageFilePaths(m_state.CurrentPage), UrlRecord::Size),
-                     [this] { return pageRecords(); });
+    const QString path = m_state.PageFilePaths(m_state.CurrentPage);
+    m_recovery.track(RecoveryFile(path, UrlRecord::Size), [this] { return pageRecords(); });
+    if (m_watcher)
+        m_watcher->note(path);
 }
 
 QList<QByteArray> Form1::pageRecords() const {

@@ -2,10 +2,12 @@
 
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
+#include "ui/outsidechanges.h"
 #include "ui/sessionend.h"
 #include "ui/undostep.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -62,6 +64,7 @@ void BookWindow::setTable(ListTable *table) {
 void BookWindow::done(int result) {
     FileError error;
     if (!m_sessionEnded && m_readOnlyFolder.isEmpty()) {
+        checkOutsideChange();
         if (writeBook(error)) {
             m_recovery.saved();
         } else {
@@ -79,6 +82,7 @@ void BookWindow::done(int result) {
 void BookWindow::endSession(SessionEnd &end) {
     FileError error;
     if (m_readOnlyFolder.isEmpty()) {
+        checkOutsideChange(false);
         if (writeBook(error)) {
             m_recovery.saved();
         } else {
@@ -88,6 +92,48 @@ void BookWindow::endSession(SessionEnd &end) {
     }
     m_sessionEnded = true;
     QDialog::done(Rejected);
+}
+
+void BookWindow::checkOutsideChange(bool canAsk) {
+    if (m_path.isEmpty() || !m_readOnlyFolder.isEmpty() || FileStamp::of(m_path) == m_stamp)
+        return;
+    QList<QByteArray> theirs;
+    if (!m_readFile(theirs))
+        return; // looked at again before the book is written
+    m_stamp = FileStamp::of(m_path);
+    if (theirs == m_recovery.savedRecords())
+        return;
+    if (!m_recovery.hasChanges()) {
+        showKeepingSelection(theirs);
+        m_recovery.fileNowHolds(theirs);
+        return;
+    }
+    const OutsideChanges::Answer answer =
+        canAsk ? OutsideChanges::ask(this, QFileInfo(m_path).fileName())
+               : OutsideChanges::Answer::KeepBoth;
+    ConflictCopies::Merge merge;
+    showKeepingSelection(OutsideChanges::settle(answer, m_recovery.current(), theirs,
+                                                AppState::MaxBookRows, m_key, merge));
+    m_recovery.fileNowHolds(theirs);
+    if (canAsk)
+        OutsideChanges::reportLeftOut(this, merge, QFileInfo(m_path).fileName(), m_describe);
+}
+
+// The entry selected stays selected where it is found again. The steps that Undo would take
+// back refer to rows as they were, so they go.
+void BookWindow::showKeepingSelection(const QList<QByteArray> &records) {
+    m_undo.clear();
+    const int selected = m_table->selectedRow();
+    const QList<QByteArray> before = m_recovery.current();
+    const QString key = selected >= 0 ? m_key(before.at(selected)) : QString();
+    m_show(records);
+    for (int row = 0; selected >= 0 && row < records.size(); ++row) {
+        if (m_key(records.at(row)) == key) {
+            m_table->selectRow(row);
+            break;
+        }
+    }
+    activate();
 }
 
 void BookWindow::showEvent(QShowEvent *event) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/conflictcopies.h"
+#include "data/datafolderwatcher.h"
+#include "data/records.h"
 #include "data/recoveryfile.h"
 #include "ui/booktable.h"
 #include "ui/listtable.h"
@@ -7,6 +10,9 @@
 
 #include <QDialog>
 #include <QUndoStack>
+
+#include <functional>
+#include <type_traits>
 
 class ListTable;
 class SessionEnd;
@@ -33,6 +39,11 @@ public:
 
     // The session ends under the program: saves without asking anything, then closes.
     void endSession(SessionEnd &end);
+
+    // The book's file may have been changed behind the window's back (a file-sync service
+    // bringing another machine's version): with nothing unsaved the window shows the new
+    // version, otherwise the user is asked which to keep. Where nobody can be asked, both are.
+    void checkOutsideChange(bool canAsk = true);
 
 protected:
     BookWindow(const QString &title, QWidget *parent);
@@ -80,6 +91,15 @@ private:
     RecoveryKeeper m_recovery;
     QUndoStack m_undo;
     bool m_sessionEnded = false;
+
+    // The book's file as the window last read or wrote it, and how to read and show records.
+    void showKeepingSelection(const QList<QByteArray> &records);
+    QString m_path;
+    FileStamp m_stamp;
+    std::function<bool(QList<QByteArray> &)> m_readFile;
+    std::function<void(const QList<QByteArray> &)> m_show;
+    std::function<QString(const QByteArray &)> m_key;
+    std::function<QString(const QByteArray &)> m_describe;
 };
 
 template <typename Record>
@@ -96,6 +116,29 @@ bool BookWindow::loadBook(AppState &state, const QString &path, const QString &w
     NoteUnloadedBookRecords(state, this, unloaded, what);
     RecoveryFile copy(path, Record::Size);
     m_recovery.track(copy, [&book] { return BookRecords<Record>(book); });
+    m_path = path;
+    m_stamp = FileStamp::of(path);
+    m_readFile = [path](QList<QByteArray> &records) {
+        RecordFile file(path, Record::Size);
+        if (!file.readRecords(qMin<qint64>(file.count(), AppState::MaxBookRows), records))
+            return false;
+        for (QByteArray &record : records)
+            record = Record::fromBytes(record).toBytes();
+        return true;
+    };
+    m_show = [&book](const QList<QByteArray> &records) {
+        ShowBookRecords<Record>(book, records);
+    };
+    if constexpr (std::is_same_v<Record, PasswordRecord>)
+        m_key = ConflictCopies::passwordKey;
+    else
+        m_key = ConflictCopies::addressKey;
+    m_describe = [](const QByteArray &record) {
+        QStringList fields = Record::fromBytes(record).fields().mid(0, 2);
+        for (QString &field : fields)
+            field = field.trimmed();
+        return fields.join(QStringLiteral(" / "));
+    };
     if (opening == BookOpening::FromFile)
         return true;
     QList<QByteArray> records;

@@ -41,6 +41,11 @@ bool RecoveryKeeper::hasChanges() const {
     return m_file && m_current() != m_saved;
 }
 
+void RecoveryKeeper::fileNowHolds(const Records &records) {
+    m_saved = records;
+    noteChange();
+}
+
 // The copy is a second line of defence: a failure to write it is not worth interrupting the
 // user, whose changes are still on screen and whose next save reports its own failure. A copy
 // that could not be replaced keeps the changes it held.

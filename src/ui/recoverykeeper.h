@@ -37,6 +37,13 @@ public:
     void flush();
     // Whether the window holds what its file does not.
     bool hasChanges() const;
+    // What the window holds now.
+    Records current() const { return m_current ? m_current() : Records(); }
+    // What the file held when it was last read or written.
+    const Records &savedRecords() const { return m_saved; }
+    // The file was changed elsewhere and holds these records now: what the window holds is
+    // compared with them from now on.
+    void fileNowHolds(const Records &records);
 
 private:
     void bringInStep();

@@ -1,3 +1,4 @@
+#include "data/ownfiles.h"
 #include "data/records.h"
 #include "data/recoveryfile.h"
 #include "tempworkdir.h"
@@ -30,11 +31,25 @@ private slots:
     void aMissingCopyIsNotCreatedByReading();
 };
 
+// The name carries this machine's, so that the copies of machines sharing a synced folder
+// never meet; a copy of an earlier version, without it, is read until it goes.
 void TestRecoveryFile::liesBesideItsDataFileUnderItsOwnName() {
     TempWorkDir dir;
-    const RecoveryFile copy(dir.filePath("urls 3.lf"), UrlRecord::Size);
-    QCOMPARE(copy.path(), dir.filePath(".linkfold-recovery-urls 3.lf"));
-    QCOMPARE(copy.dataFilePath(), dir.filePath("urls 3.lf"));
+    const QString name = OwnFiles::recoveryName("urls 3.lf");
+    QCOMPARE(name, ".linkfold-recovery-" + OwnFiles::hostName() + "-urls 3.lf");
+    QCOMPARE(RecoveryFile(dir.filePath("urls 3.lf"), UrlRecord::Size).path(), dir.filePath(name));
+    QCOMPARE(RecoveryFile(dir.filePath("urls 3.lf"), UrlRecord::Size).dataFilePath(),
+             dir.filePath("urls 3.lf"));
+
+    dir.write(".linkfold-recovery-urls 3.lf", One);
+    dir.write(OwnFiles::recoveryName("urls 3.lf", "elsewhere"), Two);
+    RecoveryFile legacy(dir.filePath("urls 3.lf"), PageNameRecord::Size);
+    QCOMPARE(legacy.path(), dir.filePath(".linkfold-recovery-urls 3.lf"));
+    QList<QByteArray> records;
+    QVERIFY(legacy.read(1, records));
+    QCOMPARE(records, QList<QByteArray>{One});
+    dir.write(name, Two);
+    QCOMPARE(RecoveryFile(dir.filePath("urls 3.lf"), UrlRecord::Size).path(), dir.filePath(name));
 }
 
 void TestRecoveryFile::standsByTheTimeOfTheLastSave_data() {
@@ -61,8 +76,8 @@ void TestRecoveryFile::standsByTheTimeOfTheLastSave() {
         setModified(dir, "pageno.lf", saved);
     }
     if (copyThere) {
-        dir.write(".linkfold-recovery-pageno.lf", Two);
-        setModified(dir, ".linkfold-recovery-pageno.lf", saved.addSecs(copyLaterBySeconds));
+        dir.write(OwnFiles::recoveryName("pageno.lf"), Two);
+        setModified(dir, OwnFiles::recoveryName("pageno.lf"), saved.addSecs(copyLaterBySeconds));
     }
     QCOMPARE(RecoveryFile(dir.filePath("pageno.lf"), PageNameRecord::Size).standing(), standing);
 }
@@ -72,14 +87,14 @@ void TestRecoveryFile::readsBackWhatWasWritten() {
     dir.write("pageno.lf", One);
     RecoveryFile copy(dir.filePath("pageno.lf"), PageNameRecord::Size);
     QVERIFY(copy.write({Two, One, Two}));
-    QCOMPARE(dir.read(".linkfold-recovery-pageno.lf"), Two + One + Two);
+    QCOMPARE(dir.read(OwnFiles::recoveryName("pageno.lf")), Two + One + Two);
     QCOMPARE(dir.read("pageno.lf"), One);
-    QCOMPARE(dir.mode(".linkfold-recovery-pageno.lf"), 0600);
+    QCOMPARE(dir.mode(OwnFiles::recoveryName("pageno.lf")), 0600);
     QList<QByteArray> records;
     QVERIFY(copy.read(2, records));
     QCOMPARE(records, QList<QByteArray>({Two, One}));
     QVERIFY(copy.remove());
-    QVERIFY(!dir.exists(".linkfold-recovery-pageno.lf"));
+    QVERIFY(!dir.exists(OwnFiles::recoveryName("pageno.lf")));
     QCOMPARE(copy.standing(), RecoveryFile::Standing::Missing);
 }
 
@@ -89,7 +104,7 @@ void TestRecoveryFile::aMissingCopyIsNotCreatedByReading() {
     QList<QByteArray> records;
     QVERIFY(!copy.read(10, records));
     QCOMPARE(copy.error().path, copy.path());
-    QVERIFY(!dir.exists(".linkfold-recovery-passwords.lf"));
+    QVERIFY(!dir.exists(OwnFiles::recoveryName("passwords.lf")));
 }
 
 QTEST_MAIN(TestRecoveryFile)

@@ -1,3 +1,4 @@
+#include "data/ownfiles.h"
 #include "data/records.h"
 #include "data/textutil.h"
 #include "doubleclick.h"
@@ -699,7 +700,7 @@ void TestForm1Bookmarks::exportNeverReplacesTheDataFiles_data() {
     QTest::newRow("a link to a page not yet written") << "urls 9.lf" << true;
     QTest::newRow("the lock of a running Linkfold") << ".linkfold.lock" << false;
     QTest::newRow("a link to a recovery copy not yet written")
-        << ".linkfold-recovery-urls 1.lf" << true;
+        << OwnFiles::recoveryName("urls 1.lf") << true;
 }
 
 // Choosing a data file (and confirming the file dialog's replace question) must not turn it

@@ -451,7 +451,7 @@ void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
         bool temporary = false;
         for (auto it = found.cbegin(); it != found.cend(); ++it) {
             // The cleared page, kept for the next start when the kill came before its save.
-            if (it.key() == ".linkfold-recovery-urls 1.lf" && it.value().isEmpty())
+            if (it.key() == OwnFiles::recoveryName("urls 1.lf") && it.value().isEmpty())
                 continue;
             if (!isDataFile(it.key())) {
                 temporary = true;
@@ -555,13 +555,13 @@ void TestKillSave::editsKilledAreOfferedAtTheNextStart() {
         QVERIFY(deleteFirstLine("Linkfold", 1, "Command6", "Delete URL"));
         QVERIFY(deleteFirstLine("Linkfold", 0, "Command6", "Delete URL"));
         edited.insert(pageFile(1), before.value(pageFile(1)).mid(2 * UrlRecord::Size));
-        copyName = ".linkfold-recovery-" + pageFile(1);
+        copyName = OwnFiles::recoveryName(pageFile(1));
     } else {
         const KilledBook &killed = KilledBooks.at(book);
         QVERIFY(clickAt("Linkfold", m_positions.value("Linkfold " + killed.opener)));
         QVERIFY(deleteFirstLine(killed.title, 0, "Command4", killed.deleteTitle));
         edited.insert(killed.file, before.value(killed.file).mid(killed.recordSize));
-        copyName = ".linkfold-recovery-" + killed.file;
+        copyName = OwnFiles::recoveryName(killed.file);
     }
     Folder kept = before;
     kept.insert(copyName, edited.value(book < 0 ? pageFile(1) : KilledBooks.at(book).file));

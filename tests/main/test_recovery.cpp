@@ -26,7 +26,7 @@
 // them back.
 namespace {
 
-const QString PageCopy = ".linkfold-recovery-urls 1.lf";
+const QString PageCopy = OwnFiles::recoveryName("urls 1.lf");
 const QString RestoreTitle = "Restore Unsaved Changes";
 // Time enough for the copy of a change to be written, however busy the machine.
 constexpr int CopyTimeoutMs = 5000;
@@ -54,7 +54,7 @@ void writeFolder(const TempWorkDir &dir) {
 // A copy as a crash leaves it: written after its data file was last saved, or before.
 void leaveCopy(const TempWorkDir &dir, const QString &dataFile, const QByteArray &bytes,
                int secondsAfterTheSave) {
-    const QString name = ".linkfold-recovery-" + dataFile;
+    const QString name = OwnFiles::recoveryName(dataFile);
     dir.write(name, bytes);
     const QDateTime saved = QDateTime::currentDateTime().addSecs(-60);
     for (const auto &[file, when] :
@@ -297,7 +297,7 @@ void TestRecovery::startUpOffersTheChangesACrashLeft() {
     writeFolder(dir);
     const QByteArray copy = url("kilo") + url("lima", "kept");
     leaveCopy(dir, pageFile(page), copy, secondsAfterTheSave);
-    const QString copyName = ".linkfold-recovery-" + pageFile(page);
+    const QString copyName = OwnFiles::recoveryName(pageFile(page));
     const QByteArray pageBefore = dir.read(pageFile(page));
 
     Form1 form;
@@ -379,7 +379,7 @@ void TestRecovery::aBookKeepsItsChangesUntilItCloses() {
     QFETCH(bool, saveFails);
     TempWorkDir dir;
     writeFolder(dir);
-    const QString copyName = QString(".linkfold-recovery-") + book->file;
+    const QString copyName = OwnFiles::recoveryName(book->file);
     Form1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -432,7 +432,7 @@ void TestRecovery::startUpOffersABooksChanges() {
     const QByteArray before = dir.read(book->file);
     const QByteArray copy = withoutFirstRow(*book);
     leaveCopy(dir, book->file, copy, 10);
-    const QString copyName = QString(".linkfold-recovery-") + book->file;
+    const QString copyName = OwnFiles::recoveryName(book->file);
 
     Form1 form;
     int rowsShown = -1;

@@ -1,3 +1,4 @@
+#include "data/ownfiles.h"
 #include "data/records.h"
 #include "datafolderchecks.h"
 #include "monkeywalk.h"
@@ -5,9 +6,15 @@
 #include "tempworkdir.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -82,6 +89,7 @@ private slots:
     void theFolderCheckFindsWhatIsWrong();
     void theSameSeedReplaysTheSameWalk();
     void aRandomWalkKeepsEverythingWhole();
+    void aWalkWithChangesFromOutsideLosesNothing();
 };
 
 void TestMonkey::initTestCase() {
@@ -116,16 +124,17 @@ void TestMonkey::theFolderCheckFindsWhatIsWrong_data() {
     QTest::newRow("a stray temporary file")
         << ".linkfold-save-urls 1.lf-aB3xYz" << row
         << "\".linkfold-save-urls 1.lf-aB3xYz\" should not be there";
-    QTest::newRow("a recovery file of a page") << ".linkfold-recovery-urls 1.lf" << row << "";
+    QTest::newRow("a recovery file of a page") << OwnFiles::recoveryName("urls 1.lf") << row << "";
     QTest::newRow("a cut-short recovery file")
-        << ".linkfold-recovery-passwords.lf" << QByteArray(126, ' ')
-        << "\".linkfold-recovery-passwords.lf\" is 126 bytes, not whole records of 125";
+        << OwnFiles::recoveryName("passwords.lf") << QByteArray(126, ' ')
+        << "\"" + OwnFiles::recoveryName("passwords.lf") +
+               "\" is 126 bytes, not whole records of 125";
     QTest::newRow("a recovery file of a page that is gone")
-        << ".linkfold-recovery-urls 4.lf" << row
-        << "\".linkfold-recovery-urls 4.lf\" lies beyond the 3 pages named";
+        << OwnFiles::recoveryName("urls 4.lf") << row
+        << "\"" + OwnFiles::recoveryName("urls 4.lf") + "\" lies beyond the 3 pages named";
     QTest::newRow("a recovery file of the page names")
-        << ".linkfold-recovery-pageno.lf" << QByteArray()
-        << "\".linkfold-recovery-pageno.lf\" should not be there";
+        << OwnFiles::recoveryName("pageno.lf") << QByteArray()
+        << "\"" + OwnFiles::recoveryName("pageno.lf") + "\" should not be there";
 }
 
 void TestMonkey::theFolderCheckFindsWhatIsWrong() {
@@ -166,6 +175,155 @@ void TestMonkey::aRandomWalkKeepsEverythingWhole() {
     qInfo("monkey actions: %lld, failures: %d", qlonglong(walk.log().size()), whole ? 0 : 1);
     qInfo("monkey windows: %s", qPrintable(windowsVisited(walk.log())));
     QVERIFY2(whole, qPrintable(QStringLiteral("seed %1 %2").arg(seed).arg(walk.failure())));
+}
+
+namespace {
+
+// The other machine of a synced folder: now and then it brings a page or the password book with
+// an entry of its own added, or leaves a conflict copy of a page or a book as one of the sync
+// services names them. Every conflict copy is remembered with its bytes.
+class OtherMachine {
+public:
+    explicit OtherMachine(const QString &folder)
+        : m_dir(folder) {}
+
+    void act() {
+        ++m_step;
+        const QString entry = QStringLiteral("outside %1").arg(m_step);
+        switch (m_step % 3) {
+        case 0:
+            bringWithRow(QStringLiteral("urls %1.lf").arg(1 + m_step % namedPages()), urlRow(entry),
+                         UrlRecord::Size, 100);
+            break;
+        case 1:
+            bringWithRow(QStringLiteral("passwords.lf"),
+                         PasswordRecord{entry, QStringLiteral("pw"), QStringLiteral("       NONE")}
+                             .toBytes(),
+                         PasswordRecord::Size, 10000);
+            break;
+        default:
+            leaveConflictCopy(entry);
+            break;
+        }
+    }
+
+    const QMap<QString, QByteArray> &copies() const { return m_copies; }
+
+    // The name of the k-th conflict copy it leaves, in turn as each service names one.
+    static QString copyName(int k) {
+        const QString number = QStringLiteral("%1").arg(k, 6, 10, QLatin1Char('0'));
+        switch (k % 4) {
+        case 0:
+            return QStringLiteral("urls 1.sync-conflict-20261225-%1-MONKEY1.lf").arg(number);
+        case 1:
+            return QStringLiteral("passwords (conflicted copy 2026-12-25 %1).lf").arg(number);
+        case 2:
+            return QStringLiteral("email (Monkey %1's conflicted copy 2026-12-25).lf").arg(number);
+        default:
+            return QStringLiteral("urls 1.lf.conflict-%1").arg(k);
+        }
+    }
+
+private:
+    static QByteArray urlRow(const QString &entry) {
+        return UrlRecord{entry,
+                         "http://" + QString(entry).replace(' ', '-') + ".example/",
+                         {},
+                         QStringLiteral("NONE"),
+                         QStringLiteral("NONE")}
+            .toBytes();
+    }
+
+    int namedPages() const {
+        return qMax<qint64>(1, QFileInfo(m_dir.filePath(QStringLiteral("pageno.lf"))).size() /
+                                   PageNameRecord::Size);
+    }
+
+    QByteArray contents(const QString &name) const {
+        QFile file(m_dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Written beside the file and renamed over it, as the services do.
+    void bring(const QString &name, const QByteArray &bytes) const {
+        const QString temporary = m_dir.filePath(QStringLiteral(".syncing.tmp"));
+        QFile file(temporary);
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) {
+            file.close();
+            (void)std::rename(QFile::encodeName(temporary).constData(),
+                              QFile::encodeName(m_dir.filePath(name)).constData());
+        }
+    }
+
+    void bringWithRow(const QString &name, const QByteArray &row, int size, int most) const {
+        const QByteArray now = contents(name);
+        if (now.size() % size == 0 && now.size() / size < most)
+            bring(name, now + row);
+    }
+
+    void leaveConflictCopy(const QString &entry) {
+        const QString name = copyName(m_step / 3);
+        QByteArray bytes;
+        if (name.startsWith(QLatin1String("urls")))
+            bytes = urlRow(entry);
+        else if (name.startsWith(QLatin1String("passwords")))
+            bytes = PasswordRecord{entry, QStringLiteral("pw"), QStringLiteral("       NONE")}
+                        .toBytes();
+        else
+            bytes = AddressRecord{entry, QStringLiteral("x@example.org"),
+                                  QStringLiteral("         NONE")}
+                        .toBytes();
+        if (QFile::exists(m_dir.filePath(name)))
+            return;
+        bring(name, bytes);
+        m_copies.insert(name, bytes);
+    }
+
+    QDir m_dir;
+    int m_step = 0;
+    QMap<QString, QByteArray> m_copies;
+};
+
+} // namespace
+
+// The walk answers whatever the changes from outside ask; no conflict copy is ever lost: each
+// is where the other machine left it or, once merged, in the folder of merged copies.
+void TestMonkey::aWalkWithChangesFromOutsideLosesNothing() {
+    const quint32 seed = quint32(
+        fromEnvironment("LINKFOLD_MONKEY_SEED", int(QRandomGenerator::global()->generate())));
+    const int actions = fromEnvironment("LINKFOLD_MONKEY_SYNC_ACTIONS", 600);
+    qInfo("monkey seed: %u (replay with LINKFOLD_MONKEY_SEED=%u)", seed, seed);
+    MonkeyFolder folder;
+    OtherMachine other(folder.dir.path());
+    // The copies may lie in the folder whenever the walk checks it.
+    QStringList otherFiles = folder.testFiles() << OwnFiles::mergedFolderName();
+    for (int k = 0; k < actions; ++k)
+        otherFiles.append(OtherMachine::copyName(k));
+    MonkeyWalk walk(seed, actions, folder.dir.path(), folder.browser.path(), otherFiles);
+    // The other machine stops in time for the walk to answer what its last changes ask before
+    // the walk closes every window.
+    constexpr int QuietActions = 50;
+    QTimer outside;
+    outside.setInterval(50);
+    connect(&outside, &QTimer::timeout, this, [&] {
+        if (walk.log().size() < actions - QuietActions)
+            other.act();
+    });
+    outside.start();
+    const bool whole = walk.run();
+    outside.stop();
+    QVERIFY2(whole, qPrintable(QStringLiteral("seed %1 %2").arg(seed).arg(walk.failure())));
+
+    const QDir merged(folder.dir.filePath(OwnFiles::mergedFolderName()));
+    QList<QByteArray> mergedCopies;
+    for (const QString &name : merged.entryList(QDir::Files | QDir::Hidden))
+        mergedCopies.append(folder.dir.read(OwnFiles::mergedFolderName() + '/' + name));
+    QVERIFY(!other.copies().isEmpty());
+    for (auto it = other.copies().cbegin(); it != other.copies().cend(); ++it) {
+        const bool left = folder.dir.exists(it.key()) && folder.dir.read(it.key()) == it.value();
+        QVERIFY2(left || mergedCopies.contains(it.value()), qPrintable(it.key()));
+    }
+    QCOMPARE(checkDataFolder(folder.dir.path(), folder.browser.path(), otherFiles), QString());
 }
 
 QTEST_MAIN(TestMonkey)
