@@ -28,6 +28,13 @@ void doubleClickRow(QListWidget *list, int row) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
+// The page picker chooses the page of this row with a double-click.
+ModalDriver &choosingPage(ModalDriver &driver, int row) {
+    return driver.window("Form18", [row](QWidget *picker) {
+        doubleClickRow(control<QListWidget>(picker, "List1"), row);
+    });
+}
+
 QStringList descriptions(Form1 &form) {
     QStringList texts;
     for (const QStringList &row : tableRows(form))
@@ -143,10 +150,7 @@ void TestForm1Transfer::copyToThePageOnScreen() {
     clickRow(form, 0);
 
     ModalDriver driver;
-    driver
-        .window("Form18",
-                [&](QWidget *picker) { doubleClickRow(control<QListWidget>(picker, "List1"), 0); })
-        .start();
+    choosingPage(driver, 0).start();
     pressKeys(&form, Qt::Key_M, modifiersOf(false));
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
 
@@ -174,9 +178,7 @@ void TestForm1Transfer::fullPageIsRefused() {
     clickRow(form, 0);
 
     ModalDriver driver;
-    driver
-        .window("Form18",
-                [&](QWidget *picker) { doubleClickRow(control<QListWidget>(picker, "List1"), 1); })
+    choosingPage(driver, 1)
         .message(move ? "Move URL to Page" : "Copy URL to Page",
                  "Sorry, a page can hold at most 100 URLs, and Page 2 - Second holds as many. "
                  "Please choose another page.")
