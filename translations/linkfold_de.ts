@@ -627,6 +627,66 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <translation>Kommentar zu %1</translation>
     </message>
     <message>
+        <source>%1 already in Linkfold</source>
+        <translation>%1 bereits in Linkfold</translation>
+    </message>
+    <message>
+        <source>&amp;Move URL to Page…</source>
+        <translation>URL auf Seite &amp;verschieben…</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y URL to Page…</source>
+        <translation>URL auf Seite kop&amp;ieren…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+M</source>
+        <translation>Ctrl+Shift+M</translation>
+    </message>
+    <message>
+        <source>Move URL to Page</source>
+        <translation>URL auf Seite verschieben</translation>
+    </message>
+    <message>
+        <source>Copy URL to Page</source>
+        <translation>URL auf Seite kopieren</translation>
+    </message>
+    <message>
+        <source>Please select a URL you would like to move.</source>
+        <translation>Bitte wählen Sie die URL aus, die Sie verschieben möchten.</translation>
+    </message>
+    <message>
+        <source>Please select a URL you would like to copy.</source>
+        <translation>Bitte wählen Sie die URL aus, die Sie kopieren möchten.</translation>
+    </message>
+    <message>
+        <source>Move URL %1</source>
+        <translation>URL %1 verschieben</translation>
+    </message>
+    <message>
+        <source>Copy URL %1</source>
+        <translation>URL %1 kopieren</translation>
+    </message>
+    <message>
+        <source>Sorry, a page can hold at most %1 URLs, and %2 holds as many. Please choose another page.</source>
+        <translation>Eine Seite kann leider höchstens %1 URLs aufnehmen, und %2 ist voll. Bitte wählen Sie eine andere Seite.</translation>
+    </message>
+    <message>
+        <source>C&amp;opy URL</source>
+        <translation>URL k&amp;opieren</translation>
+    </message>
+    <message>
+        <source>&amp;Move to Page…</source>
+        <translation>&amp;Verschieben auf Seite…</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y to Page…</source>
+        <translation>Kop&amp;ieren auf Seite…</translation>
+    </message>
+    <message>
         <source>Open Folder Here Too</source>
         <translation>Ordner auch hier öffnen</translation>
     </message>
@@ -826,6 +886,10 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>Pages</source>
         <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>%1 (this page)</source>
+        <translation>%1 (diese Seite)</translation>
     </message>
 </context>
 <context>
@@ -1804,6 +1868,10 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>Sorry, asterisks are not allowed in the URL description box.</source>
         <translation>Sternchen sind im Feld für die URL-Beschreibung leider nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>This URL is already on page %1 “%2” as “%3”. Add it anyway?</source>
+        <translation>Diese URL steht bereits auf Seite %1 „%2“ als „%3“. Trotzdem hinzufügen?</translation>
     </message>
 </context>
 </TS>

@@ -627,6 +627,66 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
         <translation>Commenter %1</translation>
     </message>
     <message>
+        <source>%1 already in Linkfold</source>
+        <translation>%1 déjà dans Linkfold</translation>
+    </message>
+    <message>
+        <source>&amp;Move URL to Page…</source>
+        <translation>&amp;Déplacer l’URL vers une page…</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y URL to Page…</source>
+        <translation>Cop&amp;ier l’URL vers une page…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+M</source>
+        <translation>Ctrl+Shift+M</translation>
+    </message>
+    <message>
+        <source>Move URL to Page</source>
+        <translation>Déplacer l’URL vers une page</translation>
+    </message>
+    <message>
+        <source>Copy URL to Page</source>
+        <translation>Copier l’URL vers une page</translation>
+    </message>
+    <message>
+        <source>Please select a URL you would like to move.</source>
+        <translation>Veuillez sélectionner l’URL que vous souhaitez déplacer.</translation>
+    </message>
+    <message>
+        <source>Please select a URL you would like to copy.</source>
+        <translation>Veuillez sélectionner l’URL que vous souhaitez copier.</translation>
+    </message>
+    <message>
+        <source>Move URL %1</source>
+        <translation>Déplacer l’URL %1</translation>
+    </message>
+    <message>
+        <source>Copy URL %1</source>
+        <translation>Copier l’URL %1</translation>
+    </message>
+    <message>
+        <source>Sorry, a page can hold at most %1 URLs, and %2 holds as many. Please choose another page.</source>
+        <translation>Désolé, une page peut contenir au plus %1 URL, et %2 est pleine. Veuillez choisir une autre page.</translation>
+    </message>
+    <message>
+        <source>C&amp;opy URL</source>
+        <translation>Copier l’&amp;URL</translation>
+    </message>
+    <message>
+        <source>&amp;Move to Page…</source>
+        <translation>&amp;Déplacer vers une page…</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y to Page…</source>
+        <translation>Cop&amp;ier vers une page…</translation>
+    </message>
+    <message>
         <source>Open Folder Here Too</source>
         <translation>Ouvrir le dossier ici aussi</translation>
     </message>
@@ -826,6 +886,10 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>Pages</source>
         <translation>Pages</translation>
+    </message>
+    <message>
+        <source>%1 (this page)</source>
+        <translation>%1 (cette page)</translation>
     </message>
 </context>
 <context>
@@ -1804,6 +1868,10 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>Sorry, asterisks are not allowed in the URL description box.</source>
         <translation>Désolé, les astérisques ne sont pas autorisés dans le champ de description de l&apos;URL.</translation>
+    </message>
+    <message>
+        <source>This URL is already on page %1 “%2” as “%3”. Add it anyway?</source>
+        <translation>Cette URL figure déjà sur la page %1 « %2 » sous le nom « %3 ». L’ajouter quand même ?</translation>
     </message>
 </context>
 </TS>

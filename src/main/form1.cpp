@@ -129,6 +129,7 @@ void Form1::connectCommands() {
     connectLaunchCommands();
     connectAddressCommands();
     connectUrlCommands();
+    connectRowMenu();
     connectBookmarkCommands();
     connectBrowserImportCommands();
     connectLinkCommands();

@@ -4,6 +4,7 @@
 #include "data/pagemodel.h"
 #include "data/pagestore.h"
 #include "data/recoveryfile.h"
+#include "data/urlsameness.h"
 #include "ui/recoverykeeper.h"
 
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include <QUndoStack>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Form1;
@@ -23,6 +25,7 @@ class HelpKeys;
 class HelpWindow;
 class BrowserLauncher;
 struct BookmarkImport;
+struct HeldAlready;
 struct BrowserProfile;
 namespace BookmarkFile {
 struct Contents;
@@ -308,8 +311,25 @@ private:
     void openAddUrl();
     void addUrl(const UrlRecord &record);
     void openEditUrl();
+    // An entry of the same URL on any page, but for the row `skippedRow` of the page on screen.
+    std::optional<UrlPlace> findSameUrl(const QString &url, int skippedRow = -1);
     void deleteUrl();
+    // Move URL to Page (moveurl) and Copy URL to Page (copyurl): the whole entry goes to the
+    // end of the page chosen. The page it goes to is written before it leaves this one, so that
+    // an end of the process in between leaves it on both.
+    void transferUrl(bool move);
+    int choosePageFor(const QString &title, bool move);
+    void transferRow(int row, int target, bool move, const QString &title);
+    [[nodiscard]] bool appendToPage(int page, const UrlRecord &entry, const QString &title);
+    [[nodiscard]] bool removeFromPage(int page, const UrlRecord &entry);
+    [[nodiscard]] bool putBackShownRow(int row, const UrlRecord &entry);
+    void refuseFullPage(const QString &title, int page);
     void openCommentEditor();
+    // The menu of a row (a right-click, the menu key, Shift+F10) and the keys of a selected row:
+    // Delete, F2 and Insert.
+    void connectRowMenu();
+    void openRowMenu(QListWidget *list, QPoint at);
+    void copyUrlToClipboard();
     void sortRows(PageColumns::Column column, const QString &text);
     Form2 *m_form2 = nullptr;
     Form3 *m_form3 = nullptr;
@@ -323,6 +343,8 @@ private:
     bool reusesFreshPage() const;
     [[nodiscard]] bool writeImport(int first, const QList<NewPage> &pages, int &written);
     [[nodiscard]] bool removeImport(int first);
+    // What an import leaves out as Linkfold's already.
+    HeldAlready heldAlready();
     [[nodiscard]] bool choosePages(BookmarkImport &import, int first, QList<NewPage> &pages);
     void exportBookmarks();
     bool isOwnDataFile(const QString &path) const;

@@ -4,6 +4,8 @@
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 
+#include <QListWidget>
+
 Form18::Form18(QWidget *parent)
     : QDialog(parent, DialogWindowFlags)
     , ui(std::make_unique<Ui::Form18>()) {
@@ -25,11 +27,21 @@ void Form18::setPages(const QStringList &captions) {
     for (const QString &caption : captions)
         m_table->appendRow({caption});
     m_table->selectRow(-1);
+    m_unchoosablePage = 0;
+}
+
+void Form18::markCurrentPage(int n, bool choosable) {
+    QListWidgetItem *item = m_pageList->item(n - 1);
+    item->setText(tr("%1 (this page)").arg(item->text()));
+    if (!choosable) {
+        item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+        m_unchoosablePage = n;
+    }
 }
 
 void Form18::choosePage() {
     // A double-click below the last row with none selected names no page.
     const int row = m_table->selectedRow();
-    if (row >= 0)
+    if (row >= 0 && row + 1 != m_unchoosablePage)
         emit pageChosen(row + 1);
 }

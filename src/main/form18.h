@@ -22,6 +22,9 @@ public:
 
     // One row for each caption, none selected.
     void setPages(const QStringList &captions);
+    // Marks the page on screen as such; a double-click on it chooses nothing unless it may be
+    // chosen. Called after setPages().
+    void markCurrentPage(int n, bool choosable);
 
 signals:
     // The page counted from 1.
@@ -34,4 +37,5 @@ private:
     // The controls by their part in the window, named once after setupUi().
     QListWidget *m_pageList = nullptr;
     ListTable *m_table = nullptr;
+    int m_unchoosablePage = 0;
 };

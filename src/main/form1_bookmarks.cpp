@@ -7,6 +7,7 @@
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "data/textutil.h"
+#include "data/urlsameness.h"
 #include "main/form20.h"
 #include "main/form21.h"
 #include "ui/listtable.h"
@@ -69,6 +70,9 @@ QStringList leftOutLines(const BookmarkImport &import, int unwritten) {
     note(skipped, import.rowsWithUnstorableText,
          QStringLiteral("%1 with characters that the data files cannot hold")
              .arg(urls(import.rowsWithUnstorableText)));
+    note(skipped, import.urlsAlreadyThere,
+         QCoreApplication::translate("Form1", "%1 already in Linkfold")
+             .arg(urls(import.urlsAlreadyThere)));
     note(skipped, import.urlsOfOtherSchemes,
          QStringLiteral("%1 of a kind that Linkfold does not open (such as javascript:, data:, "
                         "place: or file:)")
@@ -167,7 +171,7 @@ void Form1::importBookmarkContents(const BookmarkFile::Contents &contents) {
     if (!LeavePage())
         return;
     const int first = reusesFreshPage() ? 1 : m_state.PageCount + 1;
-    BookmarkImport import = ImportBookmarks(contents);
+    BookmarkImport import = ImportBookmarks(contents, heldAlready());
     QList<NewPage> pages;
     if (!choosePages(import, first, pages))
         return;
@@ -187,6 +191,14 @@ void Form1::importBookmarkContents(const BookmarkFile::Contents &contents) {
     }
     Messages::information(this, ImportTitle, importSummary(import, pages, written),
                           import.details.join(u'\n'));
+}
+
+HeldAlready Form1::heldAlready() {
+    HeldAlready held{NormalizedUrlsOfPages(m_pages, m_state, m_page.records(), m_state.CurrentPage),
+                     {}};
+    for (int k = 1; k <= m_state.PageCount; ++k)
+        held.pageNames.insert(TrimTrailingBlanks(m_state.PageNames(k)));
+    return held;
 }
 
 // The pages of the folders that fit in the free pages; when not all of them fit, the folders

@@ -1,6 +1,7 @@
 #include "main/form1.h"
 #include "ui_form1.h"
 
+#include "main/form18.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
 #include "ui/rowschange.h"
@@ -22,6 +23,16 @@ QString quoted(const UrlRecord &entry) {
     return QStringLiteral("\u201C%1\u201D").arg(ShownDescription(entry.Description));
 }
 
+// The last row of the page that is the entry, field for field as stored; -1 when none is.
+int lastRowOf(const QList<UrlRecord> &rows, const UrlRecord &entry) {
+    const QByteArray stored = entry.toBytes();
+    for (int k = int(rows.size()) - 1; k >= 0; --k) {
+        if (rows.at(k).toBytes() == stored)
+            return k;
+    }
+    return -1;
+}
+
 } // namespace
 
 void Form1::connectUrlCommands() {
@@ -31,6 +42,8 @@ void Form1::connectUrlCommands() {
     connect(m_editUrlButton, &QPushButton::clicked, this, changing(&Form1::openEditUrl));
     connect(ui->delete_, &QAction::triggered, this, changing(&Form1::deleteUrl));
     connect(m_deleteUrlButton, &QPushButton::clicked, this, changing(&Form1::deleteUrl));
+    connect(ui->moveurl, &QAction::triggered, this, changing([this] { transferUrl(true); }));
+    connect(ui->copyurl, &QAction::triggered, this, changing([this] { transferUrl(false); }));
     connect(ui->comment, &QAction::triggered, this, changing(&Form1::openCommentEditor));
     connect(m_commentButton, &QPushButton::clicked, this, changing(&Form1::openCommentEditor));
     connect(ui->sortbydescription, &QAction::triggered, this,
@@ -45,6 +58,7 @@ void Form1::openAddUrl() {
     if (!m_form2) {
         m_form2 = new Form2(m_state, m_page, this);
         connect(m_form2, &Form2::entryAdded, this, &Form1::addUrl);
+        m_form2->setSameUrlLookup([this](const QString &url) { return findSameUrl(url); });
     }
     runModal(m_form2);
 }
@@ -64,12 +78,17 @@ void Form1::openEditUrl() {
     if (!m_form3)
         m_form3 = new Form3(m_state, this);
     m_form3->setEntry(m_page.record(row));
+    m_form3->setSameUrlLookup([this, row](const QString &url) { return findSameUrl(url, row); });
     runModal(m_form3);
     if (m_form3->result() != QDialog::Accepted || row >= m_page.rows())
         return;
     changeRows(PageChange::replaced(
         m_page, *m_table, tr("Edit URL %1").arg(quoted(m_page.record(row))), {row},
         {m_page.record(row)}, {m_form3->entry()}, row, m_state.CurrentPage));
+}
+
+std::optional<UrlPlace> Form1::findSameUrl(const QString &url, int skippedRow) {
+    return FindSameUrl(m_pages, m_state, m_page.records(), m_state.CurrentPage, url, skippedRow);
 }
 
 void Form1::deleteUrl() {
@@ -83,6 +102,111 @@ void Form1::deleteUrl() {
                                  ShownDescription(m_page.record(row).Description), QMessageBox::No))
         return;
     removeTableRow(row);
+}
+
+void Form1::transferUrl(bool move) {
+    const QString title = move ? tr("Move URL to Page") : tr("Copy URL to Page");
+    const int row = m_table->selectedRow();
+    if (row < 0) {
+        Messages::exclamation(this, title,
+                              move ? tr("Please select a URL you would like to move.")
+                                   : tr("Please select a URL you would like to copy."));
+        return;
+    }
+    const int target = choosePageFor(title, move);
+    if (target > 0)
+        transferRow(row, target, move, title);
+}
+
+// The page picker as a chooser of the page an entry goes to; 0 when none is chosen.
+int Form1::choosePageFor(const QString &title, bool move) {
+    // On a read failure, already reported, the picker lists the names known so far.
+    (void)loadPageNames();
+    QStringList captions;
+    for (int k = 1; k <= m_state.PageCount; ++k)
+        captions.append(PageCaption(k));
+    Form18 picker(this);
+    picker.setWindowTitle(title);
+    picker.setPages(captions);
+    picker.markCurrentPage(m_state.CurrentPage, !move);
+    int chosen = 0;
+    connect(&picker, &Form18::pageChosen, &picker, [&picker, &chosen](int n) {
+        chosen = n;
+        picker.accept();
+    });
+    runModal(&picker);
+    return chosen;
+}
+
+void Form1::transferRow(int row, int target, bool move, const QString &title) {
+    const UrlRecord entry = m_page.record(row);
+    const QString text = (move ? tr("Move URL %1") : tr("Copy URL %1")).arg(quoted(entry));
+    if (target == m_state.CurrentPage) {
+        if (m_page.rows() >= AppState::MaxRows)
+            refuseFullPage(title, target);
+        else
+            changeRows(PageChange::inserted(m_page, *m_table, text, m_page.rows(), entry, target));
+        return;
+    }
+    const auto revert = [this, row, target, move, entry] {
+        return (!move || putBackShownRow(row, entry)) && removeFromPage(target, entry);
+    };
+    const auto reapply = [this, row, target, move, entry, title] {
+        if (!appendToPage(target, entry, title))
+            return false;
+        if (move)
+            m_page.remove(row);
+        return true;
+    };
+    // A failure has been told; nothing changed.
+    (void)PerformStep(m_undo,
+                      new FunctionStep(text, revert, reapply, move ? m_state.CurrentPage : 0));
+    UpdateRowButtons();
+}
+
+bool Form1::appendToPage(int page, const UrlRecord &entry, const QString &title) {
+    QList<UrlRecord> rows;
+    if (!reported(m_pages.readPage(page, rows)))
+        return false;
+    if (rows.size() >= AppState::MaxRows) {
+        refuseFullPage(title, page);
+        return false;
+    }
+    rows.append(entry);
+    return reported(m_pages.savePage(page, rows));
+}
+
+// The entry leaves the page it was copied or moved to; gone already, nothing is to be done.
+bool Form1::removeFromPage(int page, const UrlRecord &entry) {
+    QList<UrlRecord> rows;
+    if (!reported(m_pages.readPage(page, rows)))
+        return false;
+    const int row = lastRowOf(rows, entry);
+    if (row < 0)
+        return true;
+    rows.removeAt(row);
+    return reported(m_pages.savePage(page, rows));
+}
+
+// A moved entry comes back to the page on screen, which is saved with it before it leaves the
+// other page.
+bool Form1::putBackShownRow(int row, const UrlRecord &entry) {
+    m_page.insert(row, entry);
+    if (!SaveCurrentPage()) {
+        m_page.remove(row);
+        return false;
+    }
+    m_table->selectRow(row);
+    m_table->showRow(row);
+    return true;
+}
+
+void Form1::refuseFullPage(const QString &title, int page) {
+    Messages::exclamation(this, title,
+                          tr("Sorry, a page can hold at most %1 URLs, and %2 holds as many. "
+                             "Please choose another page.")
+                              .arg(AppState::MaxRows)
+                              .arg(PageCaption(page)));
 }
 
 void Form1::removeTableRow(int row) {

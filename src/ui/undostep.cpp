@@ -10,8 +10,8 @@ UndoStep::UndoStep(const QString &text, int page)
 }
 
 FunctionStep::FunctionStep(const QString &text, std::function<bool()> revert,
-                           std::function<bool()> reapply)
-    : UndoStep(text)
+                           std::function<bool()> reapply, int page)
+    : UndoStep(text, page)
     , m_revert(std::move(revert))
     , m_reapply(std::move(reapply)) {}
 

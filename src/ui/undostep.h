@@ -32,7 +32,8 @@ private:
 // A step made of two functions, for changes that are not rows of a table.
 class FunctionStep : public UndoStep {
 public:
-    FunctionStep(const QString &text, std::function<bool()> revert, std::function<bool()> reapply);
+    FunctionStep(const QString &text, std::function<bool()> revert, std::function<bool()> reapply,
+                 int page = 0);
 
     bool revert() override { return m_revert(); }
     bool reapply() override { return m_reapply(); }

@@ -3,6 +3,7 @@
 #include "data/appstate.h"
 #include "data/cp1252.h"
 #include "data/textutil.h"
+#include "data/urlsameness.h"
 #include "urls/form4.h"
 #include "urls/urlentry.h"
 #include "urls/urlsearch.h"
@@ -10,6 +11,7 @@
 #include <QSet>
 
 #include <functional>
+#include <utility>
 
 using BookmarkFile::Bookmark;
 using BookmarkFile::Folder;
@@ -128,8 +130,9 @@ QString leftOutLine(const BookmarkImport::Source &folder, bool chosenByUser) {
 
 class Planner {
 public:
-    explicit Planner(const BookmarkFile::Contents &contents)
-        : m_folders(contents.folders) {
+    Planner(const BookmarkFile::Contents &contents, HeldAlready held)
+        : m_folders(contents.folders)
+        , m_held(std::move(held)) {
         for (const BookmarkFile::DamagedTag &tag : contents.damaged) {
             ++(tag.folder ? m_import.damagedFolders : m_import.damagedBookmarks);
             m_import.details.append(
@@ -169,7 +172,8 @@ private:
         QList<UrlRecord> rows;
         for (const Bookmark &bookmark : folder.bookmarks)
             addRow(bookmark, name, rows);
-        const bool emptyFolder = f > 0 && folder.bookmarks.isEmpty() && !folder.hasSubfolders;
+        const bool emptyFolder = f > 0 && folder.bookmarks.isEmpty() && !folder.hasSubfolders &&
+                                 !m_held.pageNames.contains(name);
         if (!rows.isEmpty() || emptyFolder)
             m_import.folders.append({name, rows});
     }
@@ -185,6 +189,11 @@ private:
         bool commentCut = false;
         switch (entryOf(bookmark, row, titleCut, commentCut)) {
         case Refusal::None:
+            if (!isNew(row.Url)) {
+                note(m_import.urlsAlreadyThere, which,
+                     QStringLiteral("left out, already in Linkfold"));
+                break;
+            }
             rows.append(row);
             if (titleCut)
                 note(m_import.titlesCut, which,
@@ -206,6 +215,15 @@ private:
                  QStringLiteral("left out, characters that the data files cannot hold"));
             break;
         }
+    }
+
+    // A URL held neither by Linkfold nor by an earlier bookmark of the file; it is held from now.
+    bool isNew(const QString &url) {
+        const QString normalized = NormalizedUrl(url);
+        if (m_held.urls.contains(normalized))
+            return false;
+        m_held.urls.insert(normalized);
+        return true;
     }
 
     void note(int &count, const std::function<QString()> &which, const QString &what) {
@@ -231,6 +249,7 @@ private:
     }
 
     const QList<Folder> &m_folders;
+    HeldAlready m_held;
     QStringList m_names;
     BookmarkImport m_import;
 };
@@ -282,8 +301,8 @@ QList<BookmarkImport::Page> BookmarkImport::pagesOf(const QList<bool> &chosen,
     return pages;
 }
 
-BookmarkImport ImportBookmarks(const BookmarkFile::Contents &contents) {
-    return Planner(contents).run();
+BookmarkImport ImportBookmarks(const BookmarkFile::Contents &contents, HeldAlready held) {
+    return Planner(contents, std::move(held)).run();
 }
 
 bool HasImportableScheme(QStringView url) {

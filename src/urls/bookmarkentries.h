@@ -5,6 +5,7 @@
 #include "data/records.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -28,6 +29,8 @@ struct BookmarkImport {
     // Bookmarks whose title, URL or text holds characters the page files cannot store.
     int rowsWithUnstorableText = 0;
     int urlsOfOtherSchemes = 0;
+    // Bookmarks of a URL that Linkfold holds already, or that came earlier in the file.
+    int urlsAlreadyThere = 0;
     // Tags of the file that could not be read.
     int damagedBookmarks = 0;
     int damagedFolders = 0;
@@ -53,7 +56,14 @@ struct BookmarkImport {
 };
 
 // Rows are made as the Add URL dialog and the comment editor would make them.
-BookmarkImport ImportBookmarks(const BookmarkFile::Contents &contents);
+// What Linkfold holds already, which an import does not bring in again: the URLs, normalised,
+// and the names of the pages, which an empty folder of the same name would only repeat.
+struct HeldAlready {
+    QSet<QString> urls;
+    QSet<QString> pageNames;
+};
+
+BookmarkImport ImportBookmarks(const BookmarkFile::Contents &contents, HeldAlready held = {});
 
 // Whether a URL is of a kind the Add URL dialog offers or a browser opens from a bookmark.
 bool HasImportableScheme(QStringView url);

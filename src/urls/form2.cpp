@@ -123,7 +123,8 @@ void Form2::addNow() {
         return;
     }
     // A refusal here leaves the focus in the box to correct.
-    if (!TextCanBeStored(this, {m_descriptionBox, m_urlBox, m_passwordBox, m_emailBox}))
+    if (!TextCanBeStored(this, {m_descriptionBox, m_urlBox, m_passwordBox, m_emailBox}) ||
+        !AcceptSameUrl(this, tr("Add URL"), m_state, m_sameUrl, m_urlBox->text()))
         return;
     appendEntry();
     resetEntry();

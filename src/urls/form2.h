@@ -1,11 +1,13 @@
 #pragma once
 
 #include "data/records.h"
+#include "urls/urlentry.h"
 
 #include <QDialog>
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 namespace Ui {
 class Form2;
@@ -27,6 +29,9 @@ class Form2 : public QDialog {
 public:
     Form2(const AppState &state, const RowModel &page, QWidget *parent);
     ~Form2() override;
+
+    // Finds an entry of the URL typed, asked about before it is added.
+    void setSameUrlLookup(SameUrlLookup lookup) { m_sameUrl = std::move(lookup); }
 
 signals:
     void entryAdded(const UrlRecord &entry);
@@ -66,4 +71,5 @@ private:
     const RowModel &m_page;
     // The prefixes of the scheme options but None.
     QStringList m_schemePrefixes;
+    SameUrlLookup m_sameUrl;
 };

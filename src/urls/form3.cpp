@@ -3,6 +3,7 @@
 
 #include "data/appstate.h"
 #include "data/textutil.h"
+#include "data/urlsameness.h"
 #include "ui/dialogwindow.h"
 #include "ui/messages.h"
 #include "ui/storabletext.h"
@@ -86,7 +87,9 @@ void Form3::ok() {
         m_descriptionBox->setFocus();
         return;
     }
-    if (!TextCanBeStored(this, {m_descriptionBox, m_urlBox, m_passwordBox, m_emailBox}))
+    if (!TextCanBeStored(this, {m_descriptionBox, m_urlBox, m_passwordBox, m_emailBox}) ||
+        !(NormalizedUrl(m_urlBox->text()) == NormalizedUrl(m_entry.Url) ||
+          AcceptSameUrl(this, tr("Edit URL"), m_state, m_sameUrl, m_urlBox->text())))
         return;
     handBack();
     accept();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "data/records.h"
+#include "urls/urlentry.h"
 
 #include <QDialog>
 
 #include <memory>
+#include <utility>
 
 namespace Ui {
 class Form3;
@@ -26,6 +28,8 @@ public:
 
     // The row to edit, as the table holds it.
     void setEntry(const UrlRecord &entry);
+    // Finds another entry of the URL typed, asked about before OK takes it.
+    void setSameUrlLookup(SameUrlLookup lookup) { m_sameUrl = std::move(lookup); }
     // The row with the edited texts; its comment and comment marker as they were.
     UrlRecord entry() const { return m_entry; }
 
@@ -52,4 +56,5 @@ private:
     const AppState &m_state;
     UrlRecord m_entry;
     bool m_hasComment = false;
+    SameUrlLookup m_sameUrl;
 };

@@ -1,7 +1,9 @@
 #include "urls/urlentry.h"
 
+#include "data/textutil.h"
 #include "ui/hiddenpassword.h"
 #include "ui/messages.h"
+#include "urls/urlsearch.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -88,4 +90,19 @@ bool RefuseAsterisks(QWidget *parent, const QString &description) {
         QCoreApplication::translate(
             "UrlEntry", "Sorry, asterisks are not allowed in the URL description box."));
     return true;
+}
+
+bool AcceptSameUrl(QWidget *parent, const QString &title, const AppState &state,
+                   const SameUrlLookup &lookup, const QString &url) {
+    const std::optional<UrlPlace> place = lookup ? lookup(url) : std::nullopt;
+    if (!place)
+        return true;
+    return Messages::askYesNo(
+        parent, title,
+        QCoreApplication::translate("UrlEntry",
+                                    "This URL is already on page %1 “%2” as “%3”. Add it anyway?")
+            .arg(place->page)
+            .arg(TrimTrailingBlanks(state.PageNames(place->page)),
+                 ShownDescription(place->description)),
+        QMessageBox::No);
 }

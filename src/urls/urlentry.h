@@ -2,8 +2,12 @@
 
 #include "data/appstate.h"
 #include "data/records.h"
+#include "data/urlsameness.h"
 
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 class QComboBox;
 class QWidget;
@@ -30,3 +34,9 @@ void FillPasswordChoices(QComboBox *combo, const AppState &state);
 
 // A description may hold no "*": it is the comment marker. Shows the refusal when it does.
 bool RefuseAsterisks(QWidget *parent, const QString &description);
+
+// Where an entry of the URL is already, if anywhere: what Add URL and Edit URL ask about.
+using SameUrlLookup = std::function<std::optional<UrlPlace>(const QString &url)>;
+// True when the URL is on no page yet or the user wants it again all the same.
+bool AcceptSameUrl(QWidget *parent, const QString &title, const AppState &state,
+                   const SameUrlLookup &lookup, const QString &url);

@@ -35,6 +35,7 @@ class TestForm1Bookmarks : public QObject {
 
 private slots:
     void importAppendsPagesAndShowsTheFirst();
+    void importLeavesOutTheUrlsLinkfoldHolds();
     void undoOfAnImportRemovesItsPages_data();
     void undoOfAnImportRemovesItsPages();
     void chooserTakesTheFoldersClicked();
@@ -268,6 +269,43 @@ void TestForm1Bookmarks::importAppendsPagesAndShowsTheFirst() {
     QCOMPARE(pageButton(form), "Page 3 - News");
     QCOMPARE(descriptions(form), QStringList{"NONE*"});
     QCOMPARE(dir.mode(pageFile(5)), 0600);
+}
+
+// A URL on a page's file, on the page on screen unsaved, or earlier in the file is left out,
+// however it is written; importing the file again adds nothing at all.
+void TestForm1Bookmarks::importLeavesOutTheUrlsLinkfoldHolds() {
+    TempWorkDir dir;
+    writePages(dir, {{"First", {row("Kept", "http://kept.example/")}}});
+    QTemporaryDir files;
+    const QString path = writeBookmarkFile(
+        files,
+        bookmarkFile(folderOf("News", bookmarkLine("On disk", "HTTP://Kept.Example:80") +
+                                          bookmarkLine("On screen", "http://unsaved.example") +
+                                          bookmarkLine("Paper", "https://paper.example/%7Ea") +
+                                          bookmarkLine("Again", "https://paper.example/~a")) +
+                     folderOf("Empty", "")));
+    Form1 form;
+    form.show();
+    form.table().appendRow({"Unsaved", "http://unsaved.example/", "NONE", "NONE"});
+
+    const Summary first = importThroughChooser(form, path);
+    QCOMPARE(first.text,
+             "Imported 2 pages with 1 URL.\n\nNot imported:\n- 3 URLs already in Linkfold");
+    const QString againLine =
+        "In \"News\": \"Again\" (\"https://paper.example/~a\"): left out, already in Linkfold.";
+    QVERIFY2(first.details.contains(againLine), qPrintable(first.details));
+    QCOMPARE(dir.read("pageno.lf"), nameBytes({"First", "News", "Empty"}));
+    QCOMPARE(dir.read(pageFile(2)), pageBytes({row("Paper", "https://paper.example/%7Ea")}));
+    QCOMPARE(dir.read(pageFile(3)), QByteArray());
+    const QByteArray names = dir.read("pageno.lf");
+    const QByteArray news = dir.read(pageFile(2));
+
+    QCOMPARE(importThroughChooser(form, path).text,
+             "Imported 0 pages with 0 URLs.\n\nNot imported:\n- 4 URLs already in Linkfold");
+    QCOMPARE(dir.read("pageno.lf"), names);
+    QCOMPARE(dir.read(pageFile(2)), news);
+    QVERIFY(!dir.exists(pageFile(4)));
+    QCOMPARE(form.state().PageCount, 3);
 }
 
 void TestForm1Bookmarks::undoOfAnImportRemovesItsPages_data() {

@@ -135,7 +135,8 @@ BookmarkFile::Contents treeOf(const QStringList &paths) {
             if (!leaf)
                 made.insert(above, parent);
         }
-        contents.folders.last().bookmarks.append({path, "http://x.example/", ""});
+        contents.folders.last().bookmarks.append(
+            {path, QString("http://x.example/%1").arg(contents.folders.size()), ""});
     }
     return contents;
 }
@@ -373,7 +374,7 @@ void TestBookmarkEntries::bigFolderGoesOnToMorePages() {
     for (int k = 1; k <= 250; ++k)
         bookmarks.append({QString("b%1").arg(k), QString("http://b/%1").arg(k), ""});
     BookmarkImport import = ImportBookmarks(
-        contentsOf({folder("Big", bookmarks), folder("Small", {bookmarks.first()})}));
+        contentsOf({folder("Big", bookmarks), folder("Small", {{"s", "http://small/", ""}})}));
     QCOMPARE(import.pagesNeeded(), 4);
     const QList<BookmarkImport::Page> pages = allPages(import, {"Big (2)"});
     QCOMPARE(namesOf(pages), (QStringList{"Big", "Big (3)", "Big (4)", "Small"}));
@@ -456,7 +457,7 @@ void TestBookmarkEntries::firstChoiceFillsTheFreePagesInOrder() {
     for (int n : rows) {
         QList<Bookmark> bookmarks;
         for (int k = 0; k < n; ++k)
-            bookmarks.append({"t", "http://a/", ""});
+            bookmarks.append({"t", QString("http://a/%1/%2").arg(folders.size()).arg(k), ""});
         folders.append(folder(QString("F%1").arg(folders.size()), bookmarks));
     }
     QCOMPARE(ImportBookmarks(contentsOf(folders)).firstChoice(freePages), chosen);
@@ -491,7 +492,7 @@ void TestBookmarkEntries::pagesBecomeNestedFoldersAndComeBack() {
     QFETCH(QStringList, folders);
     QList<QList<UrlRecord>> rows;
     for (const QString &name : pages)
-        rows.append({UrlRecord{name, "http://x/", "", "NONE", "NONE"}});
+        rows.append({UrlRecord{name, "http://x/" + name, "", "NONE", "NONE"}});
     const QList<Folder> exported = PagesAsBookmarkFolders(pages, rows);
     QStringList made;
     for (qsizetype k = 1; k < exported.size(); ++k)
