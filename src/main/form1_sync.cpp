@@ -133,6 +133,8 @@ void Form1::reloadPageNamesChangedOutside() {
     m_watcher->note(path);
     if (stored == shown || stored.isEmpty())
         return;
+    // Undo's page steps count on the pages as this program left them.
+    m_undo.clear();
     // The page on screen stays, though the other machine removed it: its rows are not lost.
     const int current = m_state.CurrentPage;
     const QString currentName = m_state.PageNames(current);

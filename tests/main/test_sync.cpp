@@ -28,6 +28,8 @@
 namespace {
 
 const QString ChangedTitle = "Changed Outside Linkfold";
+const QString ClearQuestion = "Are you sure you want to clear this page? If you do so, all the "
+                              "URLs on this page will lost.";
 // Time enough for a change to be seen, however busy the machine.
 constexpr int SeenTimeoutMs = 5000;
 
@@ -302,10 +304,17 @@ void TestSync::aChangeWaitsWhileADialogIsOpen() {
     closeForm(running.form);
 }
 
+// Undo's steps count on the pages as this program left them, so new names take them away.
 void TestSync::newPageNamesAreShown() {
     RunningFolder running;
+    ModalDriver driver;
+    driver.message("Clear Page", ClearQuestion, QMessageBox::Yes).start();
+    control<QAction>(&running.form, "clearpage")->trigger();
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QVERIFY(control<QAction>(&running.form, "undo")->isEnabled());
     bring(running.dir.path(), "pageno.lf", nameBytes({"Office", "Home", "Travel"}));
     QTRY_COMPARE_WITH_TIMEOUT(running.form.state().PageCount, 3, SeenTimeoutMs);
+    QVERIFY(!control<QAction>(&running.form, "undo")->isEnabled());
     QCOMPARE(control<QPushButton>(&running.form, "Command9")->text(), "Page 1 - Office");
     closeForm(running.form);
     QCOMPARE(running.dir.read("pageno.lf"), nameBytes({"Office", "Home", "Travel"}));
