@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor that Linkfold's main window is measured against: a plain Qt window showing the
 // same text (the menu titles, the four columns of a page's 100 rows as the page file holds
 // them, passwords hidden, each line cut with an ellipsis, the buttons) that does NEXT and BACK with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interactions.h"
 
 #include "probe.h"

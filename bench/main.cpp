@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measures what the user waits for in Linkfold against the floor that Qt and the disk set, and
 // fails when a budget is missed. Run by scripts/bench, which gives it its own Xvfb.
 #include "datafolder.h"

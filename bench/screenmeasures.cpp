@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screenmeasures.h"
 
 #include "datafolder.h"

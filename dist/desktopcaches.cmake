@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Brings the desktop database of the menu entries and the icon theme's cache up to date after an
 # install or an uninstall, where the tools exist. An icon cache is only renewed, never made: where
 # there is none, the desktop reads the icon folders themselves.

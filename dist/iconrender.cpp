@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Build tool: renders the program's one SVG icon to the PNG sizes of the hicolor icon theme.
 // Usage: linkfold_iconrender ICON.svg OUTPUT_FOLDER NAME SIZE...
 // writes OUTPUT_FOLDER/SIZExSIZE/apps/NAME.png for every size.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package (cpack -G DEB) and the source tarball
 # (cpack -G TGZ --config CPackSourceConfig.cmake). Included last, after every install rule.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Turns the release list into the metainfo's <release> elements and the Debian changelog.
 
 # The words of text in lines of at most width characters, the first line starting with first and

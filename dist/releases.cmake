@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Every release, newest first: version, date, a summary and one item per change. The metainfo's
 # releases and the Debian changelog are made from this list, and the newest entry must be the
 # project's version, so that a new version is not built without its notes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browserfolders.h"
 
 #include "browsers/firefoxbookmarks.h"

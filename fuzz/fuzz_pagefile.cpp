@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "recordload.h"
 
 #include "data/appstate.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Runs Linkfold over a small set of data files and reads its windows through AT-SPI, as a
 screen reader does. Every list, button and text box that is showing must have a name, list
 lines must be read without the blanks that pad their fields, and a password is read as "hidden

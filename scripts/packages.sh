@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages given as arguments that are not installed yet, and tells the
 # number of build jobs. Sourced by the scripts that build Linkfold.
 linkfold_install_packages() {

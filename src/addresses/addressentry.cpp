@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "addresses/addressentry.h"
 
 #include "ui/messages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "addresses/addresstable.h"
 
 #include "data/datesortkey.h"

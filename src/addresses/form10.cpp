@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "addresses/form10.h"
 #include "ui_form10.h"
 

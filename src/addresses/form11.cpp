@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "addresses/form11.h"
 #include "ui_form11.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "addresses/form15.h"
 #include "ui_form15.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "addresses/form9.h"
 #include "ui_form9.h"
 

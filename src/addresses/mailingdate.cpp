@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "addresses/mailingdate.h"
 
 const QString NoMailingDate = QStringLiteral("         NONE");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/commandline.h"
 #include "app/fontwarmup.h"
 #include "app/translations.h"

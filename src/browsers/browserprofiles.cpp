@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browsers/browserprofiles.h"
 
 #include "browsers/chromiumbookmarks.h"

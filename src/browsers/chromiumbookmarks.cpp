@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browsers/chromiumbookmarks.h"
 
 #include "browsers/foldertree.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browsers/firefoxbookmarks.h"
 
 #include "browsers/foldertree.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browsers/foldertree.h"
 
 #include <QHash>

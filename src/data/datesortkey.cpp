@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/datesortkey.h"
 
 #include "data/textutil.h"

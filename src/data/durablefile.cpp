@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/durablefile.h"
 
 #include "data/ownfiles.h"

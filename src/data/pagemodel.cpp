@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/pagemodel.h"
 
 #include "data/pagestore.h"

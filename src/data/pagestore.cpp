@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/pagestore.h"
 
 #include "data/appstate.h"

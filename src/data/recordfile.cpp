@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/recordfile.h"
 
 #include "data/durablefile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/records.h"
 
 #include "data/cp1252.h"

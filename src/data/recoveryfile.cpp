@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/recoveryfile.h"
 
 #include "data/ownfiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/rowmodel.h"
 
 RowModel::RowModel(int columns, QObject *parent)

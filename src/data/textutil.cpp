@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/textutil.h"
 
 QString TrimTrailingBlanks(const QString &text) {

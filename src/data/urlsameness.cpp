@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/urlsameness.h"
 
 #include "data/appstate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "help/appicon.h"
 
 #include "help/helptopics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "help/form12.h"
 #include "ui_form12.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "help/helpkeys.h"
 
 #include "help/helptopics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "links/linkresults.h"
 
 #include "data/recordfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "main/folderlock.h"
 
 #include "data/ownfiles.h"

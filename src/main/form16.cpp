@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "main/form16.h"
 #include "ui_form16.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "main/form18.h"
 #include "ui_form18.h"
 

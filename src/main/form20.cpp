@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "main/form20.h"
 #include "ui_form20.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "main/form21.h"
 #include "ui_form21.h"
 

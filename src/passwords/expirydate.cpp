@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "passwords/expirydate.h"
 
 #include "data/textutil.h"

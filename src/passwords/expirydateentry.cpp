@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "passwords/expirydateentry.h"
 
 #include "passwords/expirydate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "passwords/form14.h"
 #include "ui_form14.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "passwords/form6.h"
 #include "ui_form6.h"
 

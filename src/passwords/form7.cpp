@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "passwords/form7.h"
 #include "ui_form7.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "passwords/form8.h"
 #include "ui_form8.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "passwords/passworddialogs.h"
 
 #include "passwords/form14.h"

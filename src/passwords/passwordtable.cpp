@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "passwords/passwordtable.h"
 
 #include "data/datesortkey.h"

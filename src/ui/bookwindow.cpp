@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/bookwindow.h"
 
 #include "ui/dialogwindow.h"

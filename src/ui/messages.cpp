@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/messages.h"
 
 #include "data/appstate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/outsidechanges.h"
 
 #include "ui/messages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/recoverykeeper.h"
 
 RecoveryKeeper::RecoveryKeeper(QObject *parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/sessionend.h"
 
 #include "data/recordfile.h"

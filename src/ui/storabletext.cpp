@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/storabletext.h"
 
 #include "data/cp1252.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/undostep.h"
 
 #include <QUndoStack>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/visibletextdelegate.h"
 
 #include "data/textutil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "urls/bookmarkentries.h"
 
 #include "data/appstate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "urls/browserlauncher.h"
 
 #include "data/appstate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "urls/form19.h"
 #include "ui_form19.h"
 

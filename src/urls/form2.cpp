@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "urls/form2.h"
 #include "ui_form2.h"
 

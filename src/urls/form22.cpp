@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "urls/form22.h"
 #include "ui_form22.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "urls/form23.h"
 #include "ui_form23.h"
 

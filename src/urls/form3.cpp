@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "urls/form3.h"
 #include "ui_form3.h"
 

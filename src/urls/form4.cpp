@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "urls/form4.h"
 #include "ui_form4.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "urls/urlentry.h"
 
 #include "data/textutil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "urls/urltable.h"
 
 #include "data/textutil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "addressbookfixture.h"
 #include "faultinjection.h"
 #include "shortcutkeys.h"

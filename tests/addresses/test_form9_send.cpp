@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "addressbookfixture.h"
 #include "desktopopener.h"
 #include "doubleclick.h"

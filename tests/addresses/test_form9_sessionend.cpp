@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "addresses/form9.h"
 #include "addresses/mailingdate.h"
 #include "data/records.h"

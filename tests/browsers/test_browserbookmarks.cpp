@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browserhomes.h"
 #include "browsers/browserprofiles.h"
 #include "browsers/chromiumbookmarks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/conflictcopies.h"
 #include "data/ownfiles.h"
 #include "data/records.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/datafolderwatcher.h"
 #include "tempworkdir.h"
 

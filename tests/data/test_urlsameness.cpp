@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/appstate.h"
 #include "data/pagestore.h"
 #include "data/records.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/version.h"
 #include "help/form12.h"
 #include "main/form1.h"

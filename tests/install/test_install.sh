@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build given as argument into a temporary DESTDIR and a temporary prefix, checks
 # the installed files with the desktop entry and AppStream validators, starts the program the way
 # the menu entry does, compares its window's class under Xvfb with the entry's, and uninstalls

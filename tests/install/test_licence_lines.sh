@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs scripts/add-licence-lines on a small repository of one file of each kind and checks where
 # each licence line went, that a second run changes nothing and that --check tells the two states
 # apart. Given a source folder as well, checks that every file there has its line.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the manual page given as first argument: groff formats it without a warning, and it
 # documents every option that the program given as second argument lists in its --help and every
 # exit status it ends with.

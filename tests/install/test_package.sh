@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the Debian package of the build given as first argument with cpack, checks its fields and
 # files (and lintian's verdict where lintian is installed), unpacks it into a throw-away root and
 # starts the program from there; then makes the source tarball and compares its files with the

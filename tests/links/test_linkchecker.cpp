@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "httptestserver.h"
 #include "links/linkchecker.h"
 #include "links/linkresults.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/ownfiles.h"
 #include "data/recordfile.h"
 #include "data/records.h"

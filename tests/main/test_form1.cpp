@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/records.h"
 #include "faultinjection.h"
 #include "main/form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/datafolderwatcher.h"
 #include "data/ownfiles.h"
 #include "data/records.h"

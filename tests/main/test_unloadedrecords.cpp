@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/records.h"
 #include "main/form1.h"
 #include "modaldriver.h"

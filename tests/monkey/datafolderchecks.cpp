@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "datafolderchecks.h"
 
 #include "data/ownfiles.h"

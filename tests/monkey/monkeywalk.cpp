@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "monkeywalk.h"
 
 #include "datafolderchecks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/appstate.h"
 #include "faultinjection.h"
 #include "modaldriver.h"

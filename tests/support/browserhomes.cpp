@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browserhomes.h"
 
 #include <QDir>

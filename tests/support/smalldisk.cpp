@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "smalldisk.h"
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/textutil.h"
 #include "ui/hiddenpassword.h"
 #include "ui/listtable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "addresses/addressdialogs.h"
 #include "addresses/form9.h"
 #include "data/records.h"

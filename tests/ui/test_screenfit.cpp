@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "programwindows.h"
 
 #include <QAbstractScrollArea>

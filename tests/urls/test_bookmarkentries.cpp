@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/bookmarkfile.h"
 #include "urls/bookmarkentries.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "modaldriver.h"
 #include "ui/listtable.h"
 #include "urls/form3.h"

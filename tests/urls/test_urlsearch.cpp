@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "urls/urlsearch.h"
 
 #include <QTest>

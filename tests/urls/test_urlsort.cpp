@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/textutil.h"
 #include "modaldriver.h"
 #include "shortcutkeys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "urltablefixture.h"
 #include "urls/urltable.h"
 
