@@ -887,15 +887,15 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     </message>
     <message>
         <source>page “%1”</source>
-        <translation>der Seite „%1“</translation>
+        <translation>die Seite „%1“</translation>
     </message>
     <message>
         <source>the address book</source>
-        <translation>dem Adressbuch</translation>
+        <translation>das Adressbuch</translation>
     </message>
     <message>
         <source>Linkfold did not end normally. Restore the changes made to %1 since it was last saved?</source>
-        <translation>Linkfold wurde nicht normal beendet. Die Änderungen an %1 seit dem letzten Speichern wiederherstellen?</translation>
+        <translation>Linkfold wurde nicht normal beendet. Sollen die Änderungen für %1 seit dem letzten Speichern wiederhergestellt werden?</translation>
     </message>
 </context>
 <context>

@@ -895,7 +895,7 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     </message>
     <message>
         <source>Linkfold did not end normally. Restore the changes made to %1 since it was last saved?</source>
-        <translation>Linkfold ne s’est pas terminé normalement. Restaurer les modifications apportées à %1 depuis le dernier enregistrement ?</translation>
+        <translation>Linkfold ne s’est pas terminé normalement. Restaurer les modifications apportées dans %1 depuis le dernier enregistrement ?</translation>
     </message>
 </context>
 <context>
