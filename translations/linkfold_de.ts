@@ -787,7 +787,7 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     </message>
     <message>
         <source>%1 that could not be written</source>
-        <translation>%1, die nicht geschrieben werden konnten</translation>
+        <translation>%1 (Schreiben nicht möglich)</translation>
     </message>
     <message>
         <source>folder</source>
@@ -799,7 +799,7 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     </message>
     <message>
         <source>%1 with %2 that were not chosen</source>
-        <translation>%1 mit %2, die nicht ausgewählt wurden</translation>
+        <translation>%1 mit %2, nicht ausgewählt</translation>
     </message>
     <message>
         <source>%1 with %2 beyond the %3 pages that Linkfold holds</source>

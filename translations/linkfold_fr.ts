@@ -787,7 +787,7 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     </message>
     <message>
         <source>%1 that could not be written</source>
-        <translation>%1 qui n’ont pas pu être écrites</translation>
+        <translation>%1 (écriture impossible)</translation>
     </message>
     <message>
         <source>folder</source>
@@ -799,7 +799,7 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     </message>
     <message>
         <source>%1 with %2 that were not chosen</source>
-        <translation>%1 avec %2 qui n’ont pas été choisis</translation>
+        <translation>%1 avec %2, non choisis</translation>
     </message>
     <message>
         <source>%1 with %2 beyond the %3 pages that Linkfold holds</source>
