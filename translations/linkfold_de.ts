@@ -24,6 +24,73 @@
     </message>
 </context>
 <context>
+    <name>BookmarkEntries</name>
+    <message>
+        <source>Folder %1 (%2 %3): left out, %4.</source>
+        <translation>Ordner %1 (%2 %3): ausgelassen, %4.</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>URLs</source>
+        <translation>URLs</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>no page of the %1 was free</source>
+        <translation>keine der %1 Seiten war frei</translation>
+    </message>
+    <message>
+        <source>Line %1: a %2 whose markup is damaged could not be read.</source>
+        <translation>Zeile %1: %2 mit beschädigtem Markup konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>bookmark</source>
+        <translation>ein Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Folder %1 is named %2: the data files cannot hold some of its characters.</source>
+        <translation>Ordner %1 heißt jetzt %2: Einige seiner Zeichen können in den Datendateien nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>In %1: %2 (%3)</source>
+        <translation>In %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>left out, already in Linkfold</source>
+        <translation>ausgelassen, schon in Linkfold</translation>
+    </message>
+    <message>
+        <source>title cut to %1 characters</source>
+        <translation>Titel auf %1 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>comment cut to %1 characters</source>
+        <translation>Kommentar auf %1 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>left out, a kind of URL that Linkfold does not open</source>
+        <translation>ausgelassen, eine Art von URL, die Linkfold nicht öffnet</translation>
+    </message>
+    <message>
+        <source>left out, longer than %1 characters</source>
+        <translation>ausgelassen, länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>left out, characters that the data files cannot hold</source>
+        <translation>ausgelassen, Zeichen, die in den Datendateien nicht gespeichert werden können</translation>
+    </message>
+</context>
+<context>
     <name>BrowserLauncher</name>
     <message>
         <source>URL Not Opened</source>
@@ -710,6 +777,126 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <source>page %1</source>
         <translation>Seite %1</translation>
     </message>
+    <message>
+        <source>page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>%1 that could not be written</source>
+        <translation>%1 (Schreiben nicht möglich)</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>%1 with %2 that were not chosen</source>
+        <translation>%1 mit %2, nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 with %2 beyond the %3 pages that Linkfold holds</source>
+        <translation>%1 mit %2 über die %3 Seiten hinaus, die Linkfold fasst</translation>
+    </message>
+    <message>
+        <source>%1 longer than %2 characters</source>
+        <translation>%1, länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 with characters that the data files cannot hold</source>
+        <translation>%1 mit Zeichen, die in den Datendateien nicht gespeichert werden können</translation>
+    </message>
+    <message>
+        <source>%1 of a kind that Linkfold does not open (such as javascript:, data:, place: or file:)</source>
+        <translation>%1 einer Art, die Linkfold nicht öffnet (etwa javascript:, data:, place: oder file:)</translation>
+    </message>
+    <message>
+        <source>%1 whose markup is damaged</source>
+        <translation>%1 mit beschädigtem Markup</translation>
+    </message>
+    <message>
+        <source>bookmark</source>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message>
+        <source>bookmarks</source>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message>
+        <source>%1 cut to %2 characters</source>
+        <translation>%1 auf %2 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>titles</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>%1 without the characters that the data files cannot hold</source>
+        <translation>%1 ohne die Zeichen, die in den Datendateien nicht gespeichert werden können</translation>
+    </message>
+    <message>
+        <source>folder name</source>
+        <translation>Ordnername</translation>
+    </message>
+    <message>
+        <source>folder names</source>
+        <translation>Ordnernamen</translation>
+    </message>
+    <message>
+        <source>Imported %1 with %2.</source>
+        <translation>%1 mit %2 importiert.</translation>
+    </message>
+    <message>
+        <source>Not imported:</source>
+        <translation>Nicht importiert:</translation>
+    </message>
+    <message>
+        <source>Changed:</source>
+        <translation>Geändert:</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no bookmarks.</source>
+        <translation>Die Datei „%1“ enthält keine Lesezeichen.</translation>
+    </message>
+    <message>
+        <source>Exported %1 with %2 to &quot;%3&quot;.</source>
+        <translation>%1 mit %2 nach „%3“ exportiert.</translation>
+    </message>
+    <message>
+        <source>Restore Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>page “%1”</source>
+        <translation>die Seite „%1“</translation>
+    </message>
+    <message>
+        <source>the address book</source>
+        <translation>das Adressbuch</translation>
+    </message>
+    <message>
+        <source>Linkfold did not end normally. Restore the changes made to %1 since it was last saved?</source>
+        <translation>Linkfold wurde nicht normal beendet. Sollen die Änderungen für %1 seit dem letzten Speichern wiederhergestellt werden?</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>
@@ -1118,6 +1305,18 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The folders of this file need %1 pages, but only %2 of Linkfold&apos;s %3 pages are free. Choose the folders to import:</source>
+        <translation>Die Ordner dieser Datei brauchen %1 Seiten, aber nur %2 der %3 Seiten von Linkfold sind frei. Wählen Sie die Ordner, die importiert werden sollen:</translation>
+    </message>
+    <message>
+        <source>%1 of %2 free pages chosen.</source>
+        <translation>%1 von %2 freien Seiten ausgewählt.</translation>
+    </message>
+    <message>
+        <source>%1 pages chosen, but only %2 are free.</source>
+        <translation>%1 Seiten ausgewählt, aber nur %2 sind frei.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,73 @@
     </message>
 </context>
 <context>
+    <name>BookmarkEntries</name>
+    <message>
+        <source>Folder %1 (%2 %3): left out, %4.</source>
+        <translation>Dossier %1 (%2 %3) : omis, %4.</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>URLs</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>non choisi</translation>
+    </message>
+    <message>
+        <source>no page of the %1 was free</source>
+        <translation>aucune des %1 pages n’était libre</translation>
+    </message>
+    <message>
+        <source>Line %1: a %2 whose markup is damaged could not be read.</source>
+        <translation>Ligne %1 : %2 au balisage endommagé n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>bookmark</source>
+        <translation>un signet</translation>
+    </message>
+    <message>
+        <source>Folder %1 is named %2: the data files cannot hold some of its characters.</source>
+        <translation>Le dossier %1 est nommé %2 : les fichiers de données ne peuvent pas contenir certains de ses caractères.</translation>
+    </message>
+    <message>
+        <source>In %1: %2 (%3)</source>
+        <translation>Dans %1 : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>left out, already in Linkfold</source>
+        <translation>omis, déjà dans Linkfold</translation>
+    </message>
+    <message>
+        <source>title cut to %1 characters</source>
+        <translation>titre coupé à %1 caractères</translation>
+    </message>
+    <message>
+        <source>comment cut to %1 characters</source>
+        <translation>commentaire coupé à %1 caractères</translation>
+    </message>
+    <message>
+        <source>left out, a kind of URL that Linkfold does not open</source>
+        <translation>omis, un type d’URL que Linkfold n’ouvre pas</translation>
+    </message>
+    <message>
+        <source>left out, longer than %1 characters</source>
+        <translation>omis, plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>left out, characters that the data files cannot hold</source>
+        <translation>omis, des caractères que les fichiers de données ne peuvent pas contenir</translation>
+    </message>
+</context>
+<context>
     <name>BrowserLauncher</name>
     <message>
         <source>URL Not Opened</source>
@@ -710,6 +777,126 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
         <source>page %1</source>
         <translation>la page %1</translation>
     </message>
+    <message>
+        <source>page</source>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>pages</source>
+        <translation>pages</translation>
+    </message>
+    <message>
+        <source>%1 that could not be written</source>
+        <translation>%1 (écriture impossible)</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>dossier</translation>
+    </message>
+    <message>
+        <source>folders</source>
+        <translation>dossiers</translation>
+    </message>
+    <message>
+        <source>%1 with %2 that were not chosen</source>
+        <translation>%1 avec %2, non choisis</translation>
+    </message>
+    <message>
+        <source>%1 with %2 beyond the %3 pages that Linkfold holds</source>
+        <translation>%1 avec %2 au-delà des %3 pages que contient Linkfold</translation>
+    </message>
+    <message>
+        <source>%1 longer than %2 characters</source>
+        <translation>%1 de plus de %2 caractères</translation>
+    </message>
+    <message>
+        <source>%1 with characters that the data files cannot hold</source>
+        <translation>%1 avec des caractères que les fichiers de données ne peuvent pas contenir</translation>
+    </message>
+    <message>
+        <source>%1 of a kind that Linkfold does not open (such as javascript:, data:, place: or file:)</source>
+        <translation>%1 d’un type que Linkfold n’ouvre pas (comme javascript:, data:, place: ou file:)</translation>
+    </message>
+    <message>
+        <source>%1 whose markup is damaged</source>
+        <translation>%1 au balisage endommagé</translation>
+    </message>
+    <message>
+        <source>bookmark</source>
+        <translation>signet</translation>
+    </message>
+    <message>
+        <source>bookmarks</source>
+        <translation>signets</translation>
+    </message>
+    <message>
+        <source>%1 cut to %2 characters</source>
+        <translation>%1 coupé(s) à %2 caractères</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>titre</translation>
+    </message>
+    <message>
+        <source>titles</source>
+        <translation>titres</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>commentaire</translation>
+    </message>
+    <message>
+        <source>comments</source>
+        <translation>commentaires</translation>
+    </message>
+    <message>
+        <source>%1 without the characters that the data files cannot hold</source>
+        <translation>%1 sans les caractères que les fichiers de données ne peuvent pas contenir</translation>
+    </message>
+    <message>
+        <source>folder name</source>
+        <translation>nom de dossier</translation>
+    </message>
+    <message>
+        <source>folder names</source>
+        <translation>noms de dossiers</translation>
+    </message>
+    <message>
+        <source>Imported %1 with %2.</source>
+        <translation>%1 avec %2 importée(s).</translation>
+    </message>
+    <message>
+        <source>Not imported:</source>
+        <translation>Non importé :</translation>
+    </message>
+    <message>
+        <source>Changed:</source>
+        <translation>Modifié :</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; holds no bookmarks.</source>
+        <translation>Le fichier « %1 » ne contient aucun signet.</translation>
+    </message>
+    <message>
+        <source>Exported %1 with %2 to &quot;%3&quot;.</source>
+        <translation>%1 avec %2 exportée(s) vers « %3 ».</translation>
+    </message>
+    <message>
+        <source>Restore Unsaved Changes</source>
+        <translation>Restaurer les modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>page “%1”</source>
+        <translation>la page « %1 »</translation>
+    </message>
+    <message>
+        <source>the address book</source>
+        <translation>le carnet d’adresses</translation>
+    </message>
+    <message>
+        <source>Linkfold did not end normally. Restore the changes made to %1 since it was last saved?</source>
+        <translation>Linkfold ne s’est pas terminé normalement. Restaurer les modifications apportées dans %1 depuis le dernier enregistrement ?</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>
@@ -1118,6 +1305,18 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The folders of this file need %1 pages, but only %2 of Linkfold&apos;s %3 pages are free. Choose the folders to import:</source>
+        <translation>Les dossiers de ce fichier nécessitent %1 pages, mais seules %2 des %3 pages de Linkfold sont libres. Choisissez les dossiers à importer :</translation>
+    </message>
+    <message>
+        <source>%1 of %2 free pages chosen.</source>
+        <translation>%1 pages libres sur %2 choisies.</translation>
+    </message>
+    <message>
+        <source>%1 pages chosen, but only %2 are free.</source>
+        <translation>%1 pages choisies, mais seules %2 sont libres.</translation>
     </message>
 </context>
 <context>

@@ -44,7 +44,8 @@ QString urls(int n) {
 }
 
 QString pagesText(int n) {
-    return counted(n, QStringLiteral("page"), QStringLiteral("pages"));
+    return counted(n, QCoreApplication::translate("Form1", "page"),
+                   QCoreApplication::translate("Form1", "pages"));
 }
 
 void note(QStringList &lines, int n, const QString &text) {
@@ -55,55 +56,63 @@ void note(QStringList &lines, int n, const QString &text) {
 QStringList leftOutLines(const BookmarkImport &import, int unwritten) {
     QStringList skipped;
     note(skipped, unwritten,
-         QStringLiteral("%1 that could not be written").arg(pagesText(unwritten)));
+         QCoreApplication::translate("Form1", "%1 that could not be written")
+             .arg(pagesText(unwritten)));
     const QString folders =
-        counted(import.foldersLeftOut, QStringLiteral("folder"), QStringLiteral("folders"));
+        counted(import.foldersLeftOut, QCoreApplication::translate("Form1", "folder"),
+                QCoreApplication::translate("Form1", "folders"));
     note(skipped, import.foldersLeftOut,
-         import.chosenByUser ? QStringLiteral("%1 with %2 that were not chosen")
-                                   .arg(folders, urls(import.rowsOfFoldersLeftOut))
-                             : QStringLiteral("%1 with %2 beyond the %3 pages that Linkfold holds")
-                                   .arg(folders, urls(import.rowsOfFoldersLeftOut))
-                                   .arg(AppState::MaxPages));
+         import.chosenByUser
+             ? QCoreApplication::translate("Form1", "%1 with %2 that were not chosen")
+                   .arg(folders, urls(import.rowsOfFoldersLeftOut))
+             : QCoreApplication::translate("Form1",
+                                           "%1 with %2 beyond the %3 pages that Linkfold holds")
+                   .arg(folders, urls(import.rowsOfFoldersLeftOut))
+                   .arg(AppState::MaxPages));
     note(skipped, import.urlsTooLong,
-         QStringLiteral("%1 longer than %2 characters")
+         QCoreApplication::translate("Form1", "%1 longer than %2 characters")
              .arg(urls(import.urlsTooLong))
              .arg(UrlRecord::UrlWidth));
     note(skipped, import.rowsWithUnstorableText,
-         QStringLiteral("%1 with characters that the data files cannot hold")
+         QCoreApplication::translate("Form1", "%1 with characters that the data files cannot hold")
              .arg(urls(import.rowsWithUnstorableText)));
     note(skipped, import.urlsAlreadyThere,
          QCoreApplication::translate("Form1", "%1 already in Linkfold")
              .arg(urls(import.urlsAlreadyThere)));
     note(skipped, import.urlsOfOtherSchemes,
-         QStringLiteral("%1 of a kind that Linkfold does not open (such as javascript:, data:, "
-                        "place: or file:)")
+         QCoreApplication::translate(
+             "Form1", "%1 of a kind that Linkfold does not open (such as javascript:, data:, "
+                      "place: or file:)")
              .arg(urls(import.urlsOfOtherSchemes)));
     note(skipped, import.damagedBookmarks,
-         QStringLiteral("%1 whose markup is damaged")
-             .arg(counted(import.damagedBookmarks, QStringLiteral("bookmark"),
-                          QStringLiteral("bookmarks"))));
+         QCoreApplication::translate("Form1", "%1 whose markup is damaged")
+             .arg(counted(import.damagedBookmarks, QCoreApplication::translate("Form1", "bookmark"),
+                          QCoreApplication::translate("Form1", "bookmarks"))));
     note(skipped, import.damagedFolders,
-         QStringLiteral("%1 whose markup is damaged")
-             .arg(counted(import.damagedFolders, QStringLiteral("folder"),
-                          QStringLiteral("folders"))));
+         QCoreApplication::translate("Form1", "%1 whose markup is damaged")
+             .arg(counted(import.damagedFolders, QCoreApplication::translate("Form1", "folder"),
+                          QCoreApplication::translate("Form1", "folders"))));
     return skipped;
 }
 
 QStringList changedLines(const BookmarkImport &import) {
     QStringList changed;
     note(changed, import.titlesCut,
-         QStringLiteral("%1 cut to %2 characters")
-             .arg(counted(import.titlesCut, QStringLiteral("title"), QStringLiteral("titles")))
+         QCoreApplication::translate("Form1", "%1 cut to %2 characters")
+             .arg(counted(import.titlesCut, QCoreApplication::translate("Form1", "title"),
+                          QCoreApplication::translate("Form1", "titles")))
              .arg(UrlRecord::DescriptionWidth));
+    note(changed, import.commentsCut,
+         QCoreApplication::translate("Form1", "%1 cut to %2 characters")
+             .arg(counted(import.commentsCut, QCoreApplication::translate("Form1", "comment"),
+                          QCoreApplication::translate("Form1", "comments")))
+             .arg(UrlRecord::CommentWidth));
     note(
-        changed, import.commentsCut,
-        QStringLiteral("%1 cut to %2 characters")
-            .arg(counted(import.commentsCut, QStringLiteral("comment"), QStringLiteral("comments")))
-            .arg(UrlRecord::CommentWidth));
-    note(changed, import.foldersRenamed,
-         QStringLiteral("%1 without the characters that the data files cannot hold")
-             .arg(counted(import.foldersRenamed, QStringLiteral("folder name"),
-                          QStringLiteral("folder names"))));
+        changed, import.foldersRenamed,
+        QCoreApplication::translate("Form1",
+                                    "%1 without the characters that the data files cannot hold")
+            .arg(counted(import.foldersRenamed, QCoreApplication::translate("Form1", "folder name"),
+                         QCoreApplication::translate("Form1", "folder names"))));
     return changed;
 }
 
@@ -113,11 +122,14 @@ QString importSummary(const BookmarkImport &import, const QList<NewPage> &pages,
         rows += int(pages.at(k).rows.size());
     const QStringList skipped = leftOutLines(import, int(pages.size()) - written);
     const QStringList changed = changedLines(import);
-    QString text = QStringLiteral("Imported %1 with %2.").arg(pagesText(written), urls(rows));
+    QString text = QCoreApplication::translate("Form1", "Imported %1 with %2.")
+                       .arg(pagesText(written), urls(rows));
     if (!skipped.isEmpty())
-        text += QStringLiteral("\n\nNot imported:\n") + skipped.join(u'\n');
+        text += QStringLiteral("\n\n") + QCoreApplication::translate("Form1", "Not imported:") +
+                u'\n' + skipped.join(u'\n');
     if (!changed.isEmpty())
-        text += QStringLiteral("\n\nChanged:\n") + changed.join(u'\n');
+        text += QStringLiteral("\n\n") + QCoreApplication::translate("Form1", "Changed:") + u'\n' +
+                changed.join(u'\n');
     return text;
 }
 
@@ -160,9 +172,9 @@ void Form1::importBookmarks() {
     }
     const BookmarkFile::Contents contents = BookmarkFile::parse(bytes);
     if (!BookmarkFile::holdsBookmarks(contents)) {
-        Messages::exclamation(this, ImportTitle,
-                              QStringLiteral("The file \"%1\" holds no bookmarks.")
-                                  .arg(QDir::toNativeSeparators(path)));
+        Messages::exclamation(
+            this, tr(ImportTitle),
+            tr("The file \"%1\" holds no bookmarks.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     importBookmarkContents(contents);
@@ -190,7 +202,7 @@ void Form1::importBookmarkContents(const BookmarkFile::Contents &contents) {
                                          (LeavePage() && writeImport(first, imported, done));
                               }));
     }
-    Messages::information(this, ImportTitle, importSummary(import, pages, written),
+    Messages::information(this, tr(ImportTitle), importSummary(import, pages, written),
                           import.details.join(u'\n'));
 }
 
@@ -299,8 +311,8 @@ void Form1::exportBookmarks() {
         return;
     }
     Messages::information(
-        this, ExportTitle,
-        QStringLiteral("Exported %1 with %2 to \"%3\".")
+        this, tr(ExportTitle),
+        tr("Exported %1 with %2 to \"%3\".")
             .arg(pagesText(m_state.PageCount), urls(rows), QDir::toNativeSeparators(path)));
 }
 

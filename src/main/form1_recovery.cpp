@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString RestoreTitle = QStringLiteral("Restore Unsaved Changes");
+const char *const RestoreTitle = QT_TRANSLATE_NOOP("Form1", "Restore Unsaved Changes");
 
 } // namespace
 
@@ -58,14 +58,12 @@ void Form1::offerRecoveredChanges() {
         const bool passwords = changes.copy.dataFilePath() == m_state.PasswordFilePath;
         QString what;
         if (changes.page > 0)
-            what = QStringLiteral("page \u201C%1\u201D")
-                       .arg(TrimTrailingBlanks(m_state.PageNames(changes.page)));
+            what = tr("page “%1”").arg(TrimTrailingBlanks(m_state.PageNames(changes.page)));
         else
-            what = passwords ? QStringLiteral("the password book")
-                             : QStringLiteral("the address book");
-        if (!Messages::askYesNo(this, RestoreTitle,
-                                QStringLiteral("Linkfold did not end normally. Restore the changes "
-                                               "made to %1 since it was last saved?")
+            what = passwords ? tr("the password book") : tr("the address book");
+        if (!Messages::askYesNo(this, tr(RestoreTitle),
+                                tr("Linkfold did not end normally. Restore the changes "
+                                   "made to %1 since it was last saved?")
                                     .arg(what),
                                 QMessageBox::Yes)) {
             (void)changes.copy.remove(); // a copy that stays is offered again at the next start

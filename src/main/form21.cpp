@@ -18,13 +18,12 @@ Form21::Form21(const BookmarkImport &import, int freePages, QWidget *parent)
     m_questionLabel = ui->Label1;
     m_countLabel = ui->Label2;
     m_folderTree = ui->List1;
-    m_questionLabel->setText(
-        QStringLiteral("The folders of this file need %1 pages, but only %2 of "
-                       "Linkfold's %3 pages are free. Choose the folders to "
-                       "import:")
-            .arg(import.pagesNeeded())
-            .arg(freePages)
-            .arg(AppState::MaxPages));
+    m_questionLabel->setText(tr("The folders of this file need %1 pages, but only %2 of "
+                                "Linkfold's %3 pages are free. Choose the folders to "
+                                "import:")
+                                 .arg(import.pagesNeeded())
+                                 .arg(freePages)
+                                 .arg(AppState::MaxPages));
     const QList<bool> first = import.firstChoice(freePages);
     QList<QTreeWidgetItem *> items;
     for (qsizetype f = 0; f < import.folders.size(); ++f) {
@@ -68,8 +67,7 @@ void Form21::updateCount() {
         pages += checked.at(k) ? m_pages.at(k) : 0;
     const bool fits = pages <= m_freePages;
     m_countLabel->setText(
-        fits
-            ? QStringLiteral("%1 of %2 free pages chosen.").arg(pages).arg(m_freePages)
-            : QStringLiteral("%1 pages chosen, but only %2 are free.").arg(pages).arg(m_freePages));
+        fits ? tr("%1 of %2 free pages chosen.").arg(pages).arg(m_freePages)
+             : tr("%1 pages chosen, but only %2 are free.").arg(pages).arg(m_freePages));
     m_importButton->setEnabled(fits && pages > 0);
 }

@@ -9,6 +9,7 @@
 #include "urls/urlentry.h"
 #include "urls/urlsearch.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <functional>
@@ -121,12 +122,15 @@ QString uniqueName(const QString &base, int first, QSet<QString> &taken) {
 
 QString leftOutLine(const BookmarkImport::Source &folder, bool chosenByUser) {
     const qsizetype rows = folder.rows.size();
-    return QStringLiteral("Folder %1 (%2 %3): left out, %4.")
+    return QCoreApplication::translate("BookmarkEntries", "Folder %1 (%2 %3): left out, %4.")
         .arg(quoted(folder.name))
         .arg(rows)
-        .arg(rows == 1 ? QStringLiteral("URL") : QStringLiteral("URLs"))
-        .arg(chosenByUser ? QStringLiteral("not chosen")
-                          : QStringLiteral("no page of the %1 was free").arg(AppState::MaxPages));
+        .arg(rows == 1 ? QCoreApplication::translate("BookmarkEntries", "URL")
+                       : QCoreApplication::translate("BookmarkEntries", "URLs"))
+        .arg(chosenByUser
+                 ? QCoreApplication::translate("BookmarkEntries", "not chosen")
+                 : QCoreApplication::translate("BookmarkEntries", "no page of the %1 was free")
+                       .arg(AppState::MaxPages));
 }
 
 class Planner {
@@ -137,9 +141,11 @@ public:
         for (const BookmarkFile::DamagedTag &tag : contents.damaged) {
             ++(tag.folder ? m_import.damagedFolders : m_import.damagedBookmarks);
             m_import.details.append(
-                QStringLiteral("Line %1: a %2 whose markup is damaged could not be read.")
+                QCoreApplication::translate(
+                    "BookmarkEntries", "Line %1: a %2 whose markup is damaged could not be read.")
                     .arg(tag.line)
-                    .arg(tag.folder ? QStringLiteral("folder") : QStringLiteral("bookmark")));
+                    .arg(tag.folder ? QCoreApplication::translate("BookmarkEntries", "folder")
+                                    : QCoreApplication::translate("BookmarkEntries", "bookmark")));
         }
     }
 
@@ -161,8 +167,10 @@ private:
             if (renamed) {
                 ++m_import.foldersRenamed;
                 m_import.details.append(
-                    QStringLiteral("Folder %1 is named %2: the data files cannot hold some of "
-                                   "its characters.")
+                    QCoreApplication::translate(
+                        "BookmarkEntries",
+                        "Folder %1 is named %2: the data files cannot hold some of "
+                        "its characters.")
                         .arg(quoted(folder.name), quoted(m_names.last())));
             }
         }
@@ -182,7 +190,7 @@ private:
     void addRow(const Bookmark &bookmark, const QString &folderName, QList<UrlRecord> &rows) {
         // Told only when something is to be said of the bookmark.
         const auto which = [&] {
-            return QStringLiteral("In %1: %2 (%3)")
+            return QCoreApplication::translate("BookmarkEntries", "In %1: %2 (%3)")
                 .arg(quoted(folderName), quoted(bookmark.title), quoted(bookmark.url));
         };
         UrlRecord row;
@@ -192,28 +200,35 @@ private:
         case Refusal::None:
             if (!isNew(row.Url)) {
                 note(m_import.urlsAlreadyThere, which,
-                     QStringLiteral("left out, already in Linkfold"));
+                     QCoreApplication::translate("BookmarkEntries",
+                                                 "left out, already in Linkfold"));
                 break;
             }
             rows.append(row);
             if (titleCut)
                 note(m_import.titlesCut, which,
-                     QStringLiteral("title cut to %1 characters").arg(UrlRecord::DescriptionWidth));
+                     QCoreApplication::translate("BookmarkEntries", "title cut to %1 characters")
+                         .arg(UrlRecord::DescriptionWidth));
             if (commentCut)
                 note(m_import.commentsCut, which,
-                     QStringLiteral("comment cut to %1 characters").arg(UrlRecord::CommentWidth));
+                     QCoreApplication::translate("BookmarkEntries", "comment cut to %1 characters")
+                         .arg(UrlRecord::CommentWidth));
             break;
         case Refusal::Scheme:
             note(m_import.urlsOfOtherSchemes, which,
-                 QStringLiteral("left out, a kind of URL that Linkfold does not open"));
+                 QCoreApplication::translate(
+                     "BookmarkEntries", "left out, a kind of URL that Linkfold does not open"));
             break;
         case Refusal::TooLong:
             note(m_import.urlsTooLong, which,
-                 QStringLiteral("left out, longer than %1 characters").arg(UrlRecord::UrlWidth));
+                 QCoreApplication::translate("BookmarkEntries",
+                                             "left out, longer than %1 characters")
+                     .arg(UrlRecord::UrlWidth));
             break;
         case Refusal::UnstorableText:
             note(m_import.rowsWithUnstorableText, which,
-                 QStringLiteral("left out, characters that the data files cannot hold"));
+                 QCoreApplication::translate(
+                     "BookmarkEntries", "left out, characters that the data files cannot hold"));
             break;
         }
     }
