@@ -84,10 +84,7 @@ void Form1::connectLinkPaste() {
 }
 
 void Form1::dragEnterEvent(QDragEnterEvent *event) {
-    if (linksIn(event->mimeData()).isEmpty())
-        event->ignore();
-    else
-        event->acceptProposedAction();
+    dragMoveEvent(event);
 }
 
 void Form1::dragMoveEvent(QDragMoveEvent *event) {
