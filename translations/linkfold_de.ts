@@ -897,6 +897,45 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <source>Linkfold did not end normally. Restore the changes made to %1 since it was last saved?</source>
         <translation>Linkfold wurde nicht normal beendet. Sollen die Änderungen für %1 seit dem letzten Speichern wiederhergestellt werden?</translation>
     </message>
+    <message>
+        <source>%1: Linkfold does not open URLs of this kind.</source>
+        <translation>%1: Linkfold öffnet URLs dieser Art nicht.</translation>
+    </message>
+    <message>
+        <source>%1…: the URL is longer than %2 characters.</source>
+        <translation>%1…: Die URL ist länger als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>%1: these characters cannot be stored: %2.</source>
+        <translation>%1: Diese Zeichen können nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>These links were not added:
+%1</source>
+        <translation>Diese Links wurden nicht hinzugefügt:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these links are already in Linkfold. Add them anyway?</source>
+        <translation>
+            <numerusform>%n dieser Links ist schon in Linkfold. Trotzdem hinzufügen?</numerusform>
+            <numerusform>%n dieser Links sind schon in Linkfold. Trotzdem hinzufügen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sorry, a page can hold at most %1 URLs: %n of the links were not added.</source>
+        <translation>
+            <numerusform>Eine Seite kann höchstens %1 URLs enthalten: %n Link wurde nicht hinzugefügt.</numerusform>
+            <numerusform>Eine Seite kann höchstens %1 URLs enthalten: %n Links wurden nicht hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n URL(s)</source>
+        <translation>
+            <numerusform>%n URL hinzufügen</numerusform>
+            <numerusform>%n URLs hinzufügen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>

@@ -897,6 +897,45 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
         <source>Linkfold did not end normally. Restore the changes made to %1 since it was last saved?</source>
         <translation>Linkfold ne s’est pas terminé normalement. Restaurer les modifications apportées dans %1 depuis le dernier enregistrement ?</translation>
     </message>
+    <message>
+        <source>%1: Linkfold does not open URLs of this kind.</source>
+        <translation>%1 : Linkfold n’ouvre pas les URL de ce type.</translation>
+    </message>
+    <message>
+        <source>%1…: the URL is longer than %2 characters.</source>
+        <translation>%1… : l’URL dépasse %2 caractères.</translation>
+    </message>
+    <message>
+        <source>%1: these characters cannot be stored: %2.</source>
+        <translation>%1 : ces caractères ne peuvent pas être enregistrés : %2.</translation>
+    </message>
+    <message>
+        <source>These links were not added:
+%1</source>
+        <translation>Ces liens n’ont pas été ajoutés :
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these links are already in Linkfold. Add them anyway?</source>
+        <translation>
+            <numerusform>%n de ces liens est déjà dans Linkfold. L’ajouter quand même ?</numerusform>
+            <numerusform>%n de ces liens sont déjà dans Linkfold. Les ajouter quand même ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sorry, a page can hold at most %1 URLs: %n of the links were not added.</source>
+        <translation>
+            <numerusform>Une page peut contenir au plus %1 URL : %n lien n’a pas été ajouté.</numerusform>
+            <numerusform>Une page peut contenir au plus %1 URL : %n liens n’ont pas été ajoutés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n URL(s)</source>
+        <translation>
+            <numerusform>Ajouter %n URL</numerusform>
+            <numerusform>Ajouter %n URL</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>

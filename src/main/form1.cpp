@@ -52,6 +52,7 @@ Form1::Form1(const QString &dataFolder, QWidget *parent)
     // another thread read meanwhile.
     const QList<UrlRecord> firstPage = readStartUpData(dataFolder);
     ui->setupUi(this);
+    setAcceptDrops(true);
     m_passwordsButton = ui->Command1;
     m_emailButton = ui->Command2;
     m_launchButton = ui->Command3;
@@ -131,6 +132,7 @@ void Form1::connectCommands() {
     connectAddressCommands();
     connectUrlCommands();
     connectRowMenu();
+    connectLinkPaste();
     connectBookmarkCommands();
     connectBrowserImportCommands();
     connectLinkCommands();

@@ -17,8 +17,18 @@
 
 namespace Ui {
 class Form1;
-}
+} // namespace Ui
+
+// A link dropped or pasted in: the URL with its title, if it came with one.
+struct DroppedLink {
+    QString url;
+    QString title;
+};
+
 class QListWidget;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QPushButton;
 class AddressDialogs;
 class Form12;
@@ -113,6 +123,9 @@ protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     [[nodiscard]] QList<UrlRecord> readStartUpData(const QString &dataFolder);
@@ -310,6 +323,11 @@ private:
     // URL entries: add, editurl, delete, comment and the three sorts.
     void connectUrlCommands();
     void openAddUrl();
+    Form2 &addUrlDialog();
+    void connectLinkPaste();
+    void bringInLinks(const QList<DroppedLink> &links);
+    [[nodiscard]] QList<DroppedLink> acceptableLinks(const QList<DroppedLink> &links);
+    void appendLinks(const QList<DroppedLink> &links);
     void addUrl(const UrlRecord &record);
     void openEditUrl();
     // An entry of the same URL on any page, but for the row `skippedRow` of the page on screen.

@@ -56,12 +56,16 @@ void Form1::connectUrlCommands() {
 }
 
 void Form1::openAddUrl() {
+    runModal(&addUrlDialog());
+}
+
+Form2 &Form1::addUrlDialog() {
     if (!m_form2) {
         m_form2 = new Form2(m_state, m_page, this);
         connect(m_form2, &Form2::entryAdded, this, &Form1::addUrl);
         m_form2->setSameUrlLookup([this](const QString &url) { return findSameUrl(url); });
     }
-    runModal(m_form2);
+    return *m_form2;
 }
 
 void Form1::addUrl(const UrlRecord &record) {

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QShowEvent>
 
+#include <utility>
+
 namespace {
 
 const QRegularExpression AnyScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
@@ -77,12 +79,19 @@ void Form2::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
 }
 
+void Form2::presetEntry(const QString &url, const QString &description) {
+    m_presetUrl = url;
+    m_presetDescription = description;
+}
+
 void Form2::activate() {
     resetEntry();
     fillChoices();
     // Filling a list shows its first value; no value is offered as chosen.
     m_passwordBox->setEditText(QString());
     m_emailBox->setEditText(QString());
+    m_urlBox->setText(std::exchange(m_presetUrl, QString()));
+    m_descriptionBox->setText(std::exchange(m_presetDescription, QString()));
     m_descriptionBox->setFocus();
 }
 

@@ -33,6 +33,8 @@ public:
 
     // Finds an entry of the URL typed, asked about before it is added.
     void setSameUrlLookup(SameUrlLookup lookup) { m_sameUrl = std::move(lookup); }
+    // The next opening starts with this URL and description filled in, as a link brought in.
+    void presetEntry(const QString &url, const QString &description);
 
 signals:
     void entryAdded(const UrlRecord &entry);
@@ -68,6 +70,8 @@ private:
     QRadioButton *m_noSchemeOption = nullptr;
     QLineEdit *m_descriptionBox = nullptr;
     QLineEdit *m_urlBox = nullptr;
+    QString m_presetUrl;
+    QString m_presetDescription;
     const AppState &m_state;
     const RowModel &m_page;
     // The prefixes of the scheme options but None.
