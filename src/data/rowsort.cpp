@@ -43,21 +43,6 @@ int CompareSortKeys(const QString &a, const QString &b) {
     return compareFolded(folded(a), folded(b));
 }
 
-void SortRows(int n, const std::function<int(int, int)> &compare,
-              const std::function<void(int, int)> &swap) {
-    for (int i = 0; i < n; ++i) {
-        const int j = (i == n - 1) ? i : i + 1;
-        if (compare(i, j) <= 0)
-            continue;
-        swap(i, j);
-        for (int k = i; k >= 0; --k) {
-            const int m = (k == 0) ? k : k - 1;
-            if (compare(k, m) < 0)
-                swap(k, m);
-        }
-    }
-}
-
 QList<int> SortedOrder(const QStringList &keys) {
     QList<FoldedKey> foldedKeys;
     foldedKeys.reserve(keys.size());

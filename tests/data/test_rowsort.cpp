@@ -5,8 +5,26 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
+
+// The neighbour-swap sort the tables were specified with, an insertion sort that walks each
+// misplaced row back to the top: the reference the program's own sort must match.
+void SortRows(int n, const std::function<int(int, int)> &compare,
+              const std::function<void(int, int)> &swap) {
+    for (int i = 0; i < n; ++i) {
+        const int j = (i == n - 1) ? i : i + 1;
+        if (compare(i, j) <= 0)
+            continue;
+        swap(i, j);
+        for (int k = i; k >= 0; --k) {
+            const int m = (k == 0) ? k : k - 1;
+            if (compare(k, m) < 0)
+                swap(k, m);
+        }
+    }
+}
 
 struct Row {
     QString key;
