@@ -20,7 +20,7 @@ constexpr TopicPage Pages[] = {
     {HelpTopics::Launching, "launching.html"}, {HelpTopics::Passwords, "passwords.html"},
     {HelpTopics::Addresses, "addresses.html"}, {HelpTopics::DataFiles, "datafiles.html"},
     {HelpTopics::Bookmarks, "bookmarks.html"}, {HelpTopics::Finding, "find.html"},
-    {HelpTopics::CheckingLinks, "links.html"},
+    {HelpTopics::CheckingLinks, "links.html"}, {HelpTopics::KeepingDataSafe, "safety.html"},
 };
 
 const QHash<QString, int> &formContexts() {

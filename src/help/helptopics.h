@@ -23,6 +23,7 @@ enum Topic {
     Bookmarks,
     Finding,
     CheckingLinks,
+    KeepingDataSafe,
 };
 
 QList<int> all();
