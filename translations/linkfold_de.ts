@@ -929,8 +929,20 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
             <numerusform>Eine Seite kann höchstens %1 URLs enthalten: %n Links wurden nicht hinzugefügt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>One of these links is already in Linkfold. Add it anyway?</source>
+        <translation>Einer dieser Links ist schon in Linkfold. Trotzdem hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Sorry, a page can hold at most %1 URLs: one of the links was not added.</source>
+        <translation>Eine Seite kann höchstens %1 URLs enthalten: Ein Link wurde nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Add 1 URL</source>
+        <translation>1 URL hinzufügen</translation>
+    </message>
     <message numerus="yes">
-        <source>Add %n URL(s)</source>
+        <source>Add %n URLs</source>
         <translation>
             <numerusform>%n URL hinzufügen</numerusform>
             <numerusform>%n URLs hinzufügen</numerusform>

@@ -929,8 +929,20 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
             <numerusform>Une page peut contenir au plus %1 URL : %n liens n’ont pas été ajoutés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>One of these links is already in Linkfold. Add it anyway?</source>
+        <translation>Un de ces liens est déjà dans Linkfold. L’ajouter quand même ?</translation>
+    </message>
+    <message>
+        <source>Sorry, a page can hold at most %1 URLs: one of the links was not added.</source>
+        <translation>Une page peut contenir au plus %1 URL : un des liens n’a pas été ajouté.</translation>
+    </message>
+    <message>
+        <source>Add 1 URL</source>
+        <translation>Ajouter 1 URL</translation>
+    </message>
     <message numerus="yes">
-        <source>Add %n URL(s)</source>
+        <source>Add %n URLs</source>
         <translation>
             <numerusform>Ajouter %n URL</numerusform>
             <numerusform>Ajouter %n URL</numerusform>

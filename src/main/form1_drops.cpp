@@ -72,6 +72,27 @@ QString descriptionOf(const DroppedLink &link) {
     return title.left(UrlRecord::DescriptionWidth);
 }
 
+// English has no plural forms of its own to translate to: the texts for one are chosen here.
+QString heldAlreadyQuestion(qsizetype n) {
+    return n == 1 ? Form1::tr("One of these links is already in Linkfold. Add it anyway?")
+                  : Form1::tr("%n of these links are already in Linkfold. Add them anyway?",
+                              nullptr, int(n));
+}
+
+QString pageFullText(qsizetype notAdded) {
+    return (notAdded == 1
+                ? Form1::tr("Sorry, a page can hold at most %1 URLs: one of the links was not "
+                            "added.")
+                : Form1::tr("Sorry, a page can hold at most %1 URLs: %n of the links were not "
+                            "added.",
+                            nullptr, int(notAdded)))
+        .arg(AppState::MaxRows);
+}
+
+QString addedUrlsText(qsizetype n) {
+    return n == 1 ? Form1::tr("Add 1 URL") : Form1::tr("Add %n URLs", nullptr, int(n));
+}
+
 } // namespace
 
 void Form1::connectLinkPaste() {
@@ -160,18 +181,11 @@ void Form1::appendLinks(const QList<DroppedLink> &links) {
         held.insert(normalized);
     }
     if (!same.isEmpty() &&
-        Messages::askYesNo(this, tr("Add URL"),
-                           tr("%n of these links are already in Linkfold. Add them anyway?",
-                              nullptr, int(same.size())),
-                           QMessageBox::No))
+        Messages::askYesNo(this, tr("Add URL"), heldAlreadyQuestion(same.size()), QMessageBox::No))
         fresh.append(same);
     const int room = AppState::MaxRows - m_page.rows();
     if (fresh.size() > room) {
-        Messages::exclamation(this, tr("Add URL"),
-                              tr("Sorry, a page can hold at most %1 URLs: %n of the links were "
-                                 "not added.",
-                                 nullptr, int(fresh.size() - room))
-                                  .arg(AppState::MaxRows));
+        Messages::exclamation(this, tr("Add URL"), pageFullText(fresh.size() - room));
         fresh.resize(room);
     }
     if (fresh.isEmpty())
@@ -186,7 +200,6 @@ void Form1::appendLinks(const QList<DroppedLink> &links) {
         record.AssociatedEmail = NoneIfEmpty(QString());
         after.append(record);
     }
-    changeRows(RowsChange<UrlRecord>::reset(m_page, *m_table,
-                                            tr("Add %n URL(s)", nullptr, int(fresh.size())), before,
+    changeRows(RowsChange<UrlRecord>::reset(m_page, *m_table, addedUrlsText(fresh.size()), before,
                                             after, m_state.CurrentPage));
 }

@@ -97,6 +97,7 @@ private slots:
     void otherThingsAreRefused_data();
     void otherThingsAreRefused();
     void severalLinksAreAppendedInOneStep();
+    void aFullPageTakesWhatFits_data();
     void aFullPageTakesWhatFits();
     void pasteBringsInTheClipboardsLink();
 };
@@ -196,7 +197,7 @@ void TestForm1Drops::severalLinksAreAppendedInOneStep() {
                                 tooLong.left(60) +
                                 "…: the URL is longer than 260 characters.\n"
                                 "http://ru.example/: these characters cannot be stored: \"п\".")
-        .message("Add URL", "1 of these links are already in Linkfold. Add them anyway?",
+        .message("Add URL", "One of these links is already in Linkfold. Add it anyway?",
                  QMessageBox::No)
         .start();
     QVERIFY(dragAndDrop(
@@ -219,27 +220,37 @@ void TestForm1Drops::severalLinksAreAppendedInOneStep() {
     QCOMPARE(form.table().rowCount(), 3);
 }
 
+void TestForm1Drops::aFullPageTakesWhatFits_data() {
+    QTest::addColumn<int>("held");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("two left out") << 98
+                                  << "Sorry, a page can hold at most 100 URLs: 2 of the links "
+                                     "were not added.";
+    QTest::newRow("one left out") << 97
+                                  << "Sorry, a page can hold at most 100 URLs: one of the links "
+                                     "was not added.";
+}
+
 void TestForm1Drops::aFullPageTakesWhatFits() {
+    QFETCH(int, held);
+    QFETCH(QString, refusal);
     TempWorkDir dir;
-    const QList<UrlRecord> rows = rowsOf(98);
+    const QList<UrlRecord> rows = rowsOf(held);
     writeFirstPage(dir, rows);
     Form1 form;
     form.show();
     ModalDriver driver;
-    driver
-        .message("Add URL", "Sorry, a page can hold at most 100 URLs: 2 of the links were not "
-                            "added.")
-        .start();
-    QVERIFY(
-        dragAndDrop(dropSite(form), fileManagerLinks({"http://a.example/", "http://b.example/",
-                                                      "http://c.example/", "http://d.example/"})));
+    driver.message("Add URL", refusal).start();
+    const QStringList links = {"http://a.example/", "http://b.example/", "http://c.example/",
+                               "http://d.example/"};
+    QVERIFY(dragAndDrop(dropSite(form), fileManagerLinks(links)));
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
 
+    QList<UrlRecord> kept = rows;
+    for (const QString &link : links.first(100 - held))
+        kept.append(urlRecord(link, link));
     saveWithUpdate(form);
-    QCOMPARE(dir.read(pageFile(1)),
-             pageFileBytes(rows +
-                           QList<UrlRecord>{urlRecord("http://a.example/", "http://a.example/"),
-                                            urlRecord("http://b.example/", "http://b.example/")}));
+    QCOMPARE(dir.read(pageFile(1)), pageFileBytes(kept));
 }
 
 // A URL on the clipboard of a scheme not opened is refused, as dropped.
