@@ -1712,10 +1712,6 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Incomplete Entry</source>
-        <translation>Unvollständige Eingabe</translation>
-    </message>
-    <message>
         <source>Please fill in the login name and password you would like to add.</source>
         <translation>Bitte geben Sie den Anmeldenamen und das Passwort ein, die Sie hinzufügen möchten.</translation>
     </message>
@@ -1757,10 +1753,6 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Incomplete Entry</source>
-        <translation>Unvollständige Eingabe</translation>
     </message>
     <message>
         <source>Please fill in BOTH the password name and the description you would like to be associated with it.</source>
@@ -2076,6 +2068,13 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>Not an unfinished page deletion.</source>
         <translation>Keine unvollendete Seitenlöschung.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntryBoxes</name>
+    <message>
+        <source>Incomplete Entry</source>
+        <translation>Unvollständige Eingabe</translation>
     </message>
 </context>
 <context>

@@ -1712,10 +1712,6 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn√
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Incomplete Entry</source>
-        <translation>Saisie incompl√®te</translation>
-    </message>
-    <message>
         <source>Please fill in the login name and password you would like to add.</source>
         <translation>Veuillez saisir l&apos;identifiant et le mot de passe que vous souhaitez ajouter.</translation>
     </message>
@@ -1757,10 +1753,6 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn√
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Incomplete Entry</source>
-        <translation>Saisie incompl√®te</translation>
     </message>
     <message>
         <source>Please fill in BOTH the password name and the description you would like to be associated with it.</source>
@@ -2076,6 +2068,13 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn√
     <message>
         <source>Not an unfinished page deletion.</source>
         <translation>Pas une suppression de page inachev√©e.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordEntryBoxes</name>
+    <message>
+        <source>Incomplete Entry</source>
+        <translation>Saisie incompl√®te</translation>
     </message>
 </context>
 <context>

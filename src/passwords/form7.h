@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/records.h"
+#include "passwords/passwordentryboxes.h"
 
 #include <QDialog>
 
@@ -10,8 +11,6 @@
 namespace Ui {
 class Form7;
 }
-class QLineEdit;
-class QPushButton;
 
 // "Add New Password": after OK, entry() is the new row of the password book. Starts empty at
 // every showing.
@@ -34,13 +33,6 @@ private:
     void addPassword();
 
     std::unique_ptr<Ui::Form7> ui;
-    // The controls by their part in the window, named once after setupUi().
-    QPushButton *m_okButton = nullptr;
-    QPushButton *m_cancelButton = nullptr;
-    QLineEdit *m_passwordBox = nullptr;
-    QLineEdit *m_monthBox = nullptr;
-    QLineEdit *m_dayBox = nullptr;
-    QLineEdit *m_yearBox = nullptr;
-    QLineEdit *m_loginBox = nullptr;
+    PasswordEntryBoxes m_boxes;
     PasswordRecord m_entry;
 };

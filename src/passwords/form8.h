@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/records.h"
+#include "passwords/passwordentryboxes.h"
 
 #include <QDialog>
 
@@ -10,8 +11,6 @@
 namespace Ui {
 class Form8;
 }
-class QLineEdit;
-class QPushButton;
 
 // "Edit Password": shows the row given to setEntry() and, after OK, gives it as edited through
 // entry().
@@ -36,14 +35,7 @@ private:
     void acceptEdit();
 
     std::unique_ptr<Ui::Form8> ui;
-    // The controls by their part in the window, named once after setupUi().
-    QPushButton *m_okButton = nullptr;
-    QPushButton *m_cancelButton = nullptr;
-    QLineEdit *m_passwordBox = nullptr;
-    QLineEdit *m_monthBox = nullptr;
-    QLineEdit *m_dayBox = nullptr;
-    QLineEdit *m_yearBox = nullptr;
-    QLineEdit *m_loginBox = nullptr;
+    PasswordEntryBoxes m_boxes;
     PasswordRecord m_entry;
     bool m_passwordShown = false;
 };
