@@ -87,7 +87,9 @@ void Form1::deleteDuplicates(QList<PageEntry> entries) {
     auto *step = new FunctionStep(
         text, [this, entries] { return restoreEntries(entries); },
         [this, entries] { return removeEntries(entries); }, pages.size() == 1 ? pages.first() : 0);
-    (void)PerformStep(m_undo, step); // a failure has been told, and nothing changed
+    // A failure has been told, and nothing changed: the list stays as it is.
+    if (!PerformStep(m_undo, step))
+        return;
     UpdateRowButtons();
     listDuplicates();
 }

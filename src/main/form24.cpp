@@ -39,6 +39,13 @@ Form24::Form24(QWidget *parent)
     for (const auto &[column, width] :
          {std::pair{PageColumn, 190}, {DescriptionColumn, 230}, {UrlColumn, 300}})
         m_groupTree->setColumnWidth(column, width);
+    // The space bar checks the current line's box, wherever on the line it was clicked.
+    connect(m_groupTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.column() != PageColumn)
+                    m_groupTree->selectionModel()->setCurrentIndex(
+                        current.siblingAtColumn(PageColumn), QItemSelectionModel::NoUpdate);
+            });
     connect(m_groupTree, &QTreeWidget::currentItemChanged, this, &Form24::updateButtons);
     connect(m_groupTree, &QTreeWidget::itemChanged, this, &Form24::updateButtons);
     connect(m_groupTree, &QTreeWidget::itemDoubleClicked, this, &Form24::goTo);
@@ -51,22 +58,19 @@ Form24::Form24(QWidget *parent)
 Form24::~Form24() = default;
 
 void Form24::setGroups(const QList<DuplicateGroup> &groups, const QStringList &pageCaptions) {
-    QTreeWidgetItem *current = m_groupTree->currentItem();
-    QTreeWidgetItem *currentGroup =
-        current && current->parent() ? current->parent() : current;
-    const int wasCurrent = currentGroup ? m_groupTree->indexOfTopLevelItem(currentGroup) : 0;
+    const QTreeWidgetItem *current = m_groupTree->currentItem();
+    const int wasCurrent = current ? current->data(PageColumn, GroupRole).toInt() : 0;
     {
-        // The buttons are set once the tree is whole.
+        // The buttons are set once the list is whole.
         const QSignalBlocker blocker(m_groupTree);
         m_groupTree->clear();
         m_groups = groups;
+        QList<QTreeWidgetItem *> firstEntries;
         for (int group = 0; group < m_groups.size(); ++group)
-            addGroup(group, pageCaptions);
-        m_groupTree->expandAll();
-        if (!m_groups.isEmpty()) {
-            const int group = std::clamp(wasCurrent, 0, int(m_groups.size()) - 1);
-            m_groupTree->setCurrentItem(m_groupTree->topLevelItem(group)->child(0));
-        }
+            firstEntries.append(addGroup(group, pageCaptions));
+        if (!firstEntries.isEmpty())
+            m_groupTree->setCurrentItem(
+                firstEntries.at(std::clamp(wasCurrent, 0, int(firstEntries.size()) - 1)));
     }
     m_summaryLabel->setText(m_groups.isEmpty() ? tr("No duplicate URLs found.")
                             : m_groups.size() == 1
@@ -78,33 +82,41 @@ void Form24::setGroups(const QList<DuplicateGroup> &groups, const QStringList &p
     updateButtons();
 }
 
-void Form24::addGroup(int group, const QStringList &pageCaptions) {
+// A heading with the URL, then a line for each entry; returns the first entry's line.
+QTreeWidgetItem *Form24::addGroup(int group, const QStringList &pageCaptions) {
     const QList<PageEntry> &entries = m_groups.at(group).entries;
     auto *heading =
         new QTreeWidgetItem(m_groupTree, {tr("%1 (%2 entries)")
                                               .arg(TrimTrailingBlanks(entries.first().record.Url))
                                               .arg(entries.size())});
-    heading->setFlags(Qt::ItemIsEnabled);
+    // Not enabled, so that the keys go from entry to entry; drawn as the entries are.
+    heading->setFlags(Qt::NoItemFlags);
+    heading->setForeground(PageColumn, palette().text());
     heading->setFirstColumnSpanned(true);
+    heading->setData(PageColumn, GroupRole, group);
     QFont bold = heading->font(PageColumn);
     bold.setBold(true);
     heading->setFont(PageColumn, bold);
+    QTreeWidgetItem *first = nullptr;
     for (int k = 0; k < entries.size(); ++k) {
         const PageEntry &entry = entries.at(k);
-        auto *line = new QTreeWidgetItem(heading, {pageCaptions.value(entry.page - 1),
-                                                   ShownDescription(entry.record.Description),
-                                                   TrimTrailingBlanks(entry.record.Url),
-                                                   firstLine(entry.record.Comment)});
+        auto *line = new QTreeWidgetItem(m_groupTree, {pageCaptions.value(entry.page - 1),
+                                                       ShownDescription(entry.record.Description),
+                                                       TrimTrailingBlanks(entry.record.Url),
+                                                       firstLine(entry.record.Comment)});
         line->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         line->setCheckState(PageColumn, Qt::Unchecked);
         line->setData(PageColumn, GroupRole, group);
         line->setData(PageColumn, EntryRole, k);
+        if (!first)
+            first = line;
     }
+    return first;
 }
 
-// The entry a line of the tree shows; null for a group's heading.
+// The entry a line of the list shows; null for a group's heading.
 const PageEntry *Form24::entryOf(const QTreeWidgetItem *item) const {
-    if (!item || !item->parent())
+    if (!item || !item->data(PageColumn, EntryRole).isValid())
         return nullptr;
     return &m_groups.at(item->data(PageColumn, GroupRole).toInt())
                 .entries.at(item->data(PageColumn, EntryRole).toInt());
@@ -112,12 +124,11 @@ const PageEntry *Form24::entryOf(const QTreeWidgetItem *item) const {
 
 QList<PageEntry> Form24::checkedEntries() const {
     QList<PageEntry> checked;
-    for (int group = 0; group < m_groupTree->topLevelItemCount(); ++group) {
-        const QTreeWidgetItem *heading = m_groupTree->topLevelItem(group);
-        for (int k = 0; k < heading->childCount(); ++k) {
-            if (heading->child(k)->checkState(PageColumn) == Qt::Checked)
-                checked.append(*entryOf(heading->child(k)));
-        }
+    for (int k = 0; k < m_groupTree->topLevelItemCount(); ++k) {
+        const QTreeWidgetItem *line = m_groupTree->topLevelItem(k);
+        if (const PageEntry *entry = entryOf(line);
+            entry && line->checkState(PageColumn) == Qt::Checked)
+            checked.append(*entry);
     }
     return checked;
 }
@@ -132,8 +143,11 @@ void Form24::goTo() {
 
 void Form24::requestDeletion() {
     const QList<PageEntry> entries = checkedEntries();
-    if (!entries.isEmpty())
-        emit deleteRequested(entries);
+    if (entries.isEmpty())
+        return;
+    emit deleteRequested(entries);
+    // Delete is disabled once the entries checked are gone.
+    m_groupTree->setFocus();
 }
 
 void Form24::updateButtons() {

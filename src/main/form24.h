@@ -37,7 +37,7 @@ signals:
     void deleteRequested(const QList<PageEntry> &entries);
 
 private:
-    void addGroup(int group, const QStringList &pageCaptions);
+    QTreeWidgetItem *addGroup(int group, const QStringList &pageCaptions);
     const PageEntry *entryOf(const QTreeWidgetItem *item) const;
     QList<PageEntry> checkedEntries() const;
     void goTo();
