@@ -104,10 +104,11 @@ bool Form1::askDeleteDuplicates(const QList<PageEntry> &entries) {
     const int whole = wholeGroupsAmong(m_form24->groups(), entries);
     if (whole == 1)
         text += QStringLiteral("\n\n") +
-                tr("They are every entry of one URL: no page will hold it any more.");
+                tr("Among them are all the entries of one URL: no page will hold it any more.");
     else if (whole > 1)
         text += QStringLiteral("\n\n") +
-                tr("They are every entry of %1 URLs: no page will hold those any more.").arg(whole);
+                tr("Among them are all the entries of %1 URLs: no page will hold those any more.")
+                    .arg(whole);
     return Messages::askYesNo(m_form24, tr("Delete URLs"), text, QMessageBox::No);
 }
 

@@ -348,8 +348,9 @@ void TestForm1Duplicates::deletingEveryEntryOfAUrlIsSaidInTheQuestion() {
     ModalDriver::SeenMessage question;
     QVERIFY(deleteLines(form, {5, 6, 2}, QMessageBox::Yes, after, &question));
     QCOMPARE(question.title, QString("Delete URLs"));
-    QCOMPARE(question.text, QString("Are you sure you want to delete these 3 URLs?\n\nThey are "
-                                    "every entry of one URL: no page will hold it any more."));
+    QCOMPARE(question.text,
+             QString("Are you sure you want to delete these 3 URLs?\n\nAmong them are all the "
+                     "entries of one URL: no page will hold it any more."));
     QCOMPARE(question.defaultButton, QMessageBox::No);
     QCOMPARE(after,
              (QStringList{"http://www.bbc.co.uk/news (2 entries)", BbcNewsLine, BbcTravelLine}));
