@@ -146,6 +146,23 @@ QStringList descriptions(Form1 &form) {
     return texts;
 }
 
+// Page 2 as written, the page on screen as read, and no step to undo.
+void checkNothingChanged(const TempWorkDir &dir, Form1 &form) {
+    QCOMPARE(dir.read(pageFile(2)), pageFileBytes({BbcWork, Wiki, GuardianAgain}));
+    QCOMPARE(descriptions(form), (QStringList{"BBC*", "Guardian", "Weather"}));
+    QVERIFY(!form.undoStack().canUndo());
+}
+
+// Delete URL on a row of the page on screen, by the Delete key, answered Yes.
+void deleteShownRow(Form1 &form, int row) {
+    clickRow(form, row);
+    ModalDriver deleting;
+    deleting.message("Delete URL", "Are you sure you want to delete this URL?", QMessageBox::Yes)
+        .start();
+    pressKeys(&form, Qt::Key_Delete, {});
+    QVERIFY2(deleting.finish(), qPrintable(deleting.failure()));
+}
+
 void saveWithCtrlU(Form1 &form) {
     ModalDriver saving;
     saving.message("Update Database", "The database has been updated.").start();
@@ -202,12 +219,7 @@ void TestForm1Duplicates::pageOnScreenIsSavedBeforeTheListIsMade() {
     writeThreePages(dir);
     Form1 form;
     form.show();
-    clickRow(form, 1);
-    ModalDriver deleting;
-    deleting.message("Delete URL", "Are you sure you want to delete this URL?", QMessageBox::Yes)
-        .start();
-    pressKeys(&form, Qt::Key_Delete, {});
-    QVERIFY2(deleting.finish(), qPrintable(deleting.failure()));
+    deleteShownRow(form, 1);
     dir.write("pageno.lf", nameBytes({"Old name", "Work", "Travel"}));
 
     QStringList shown;
@@ -253,12 +265,7 @@ void TestForm1Duplicates::goToShowsTheEntryOnItsPage() {
     writeThreePages(dir);
     Form1 form;
     form.show();
-    clickRow(form, 1);
-    ModalDriver deleting;
-    deleting.message("Delete URL", "Are you sure you want to delete this URL?", QMessageBox::Yes)
-        .start();
-    pressKeys(&form, Qt::Key_Delete, {});
-    QVERIFY2(deleting.finish(), qPrintable(deleting.failure()));
+    deleteShownRow(form, 1);
 
     ModalDriver driver;
     driver.window("Form24", [&how](QWidget *window) {
@@ -333,9 +340,7 @@ void TestForm1Duplicates::answeringNoDeletesNothing() {
     QCOMPARE(after, (QStringList{BbcHeading, BbcNewsLine, QString(BbcWorkLine).replace(1, 1, "x"),
                                  BbcTravelLine, GuardianHeading,
                                  QString(GuardianLine).replace(1, 1, "x"), GuardianAgainLine}));
-    QCOMPARE(dir.read(pageFile(2)), pageFileBytes({BbcWork, Wiki, GuardianAgain}));
-    QCOMPARE(descriptions(form), (QStringList{"BBC*", "Guardian", "Weather"}));
-    QVERIFY(!form.undoStack().canUndo());
+    checkNothingChanged(dir, form);
 }
 
 // Both entries of the Guardian: the question says that no page will hold its URL any more.
@@ -396,9 +401,7 @@ void TestForm1Duplicates::failedWriteLeavesEveryPageAsItWas() {
         .message("Delete URLs", {}, QMessageBox::Yes)
         .readMessage("File Error", [](QMessageBox *box) { box->accept(); });
     QVERIFY(openFindDuplicates(form, driver));
-    QCOMPARE(dir.read(pageFile(2)), pageFileBytes({BbcWork, Wiki, GuardianAgain}));
-    QCOMPARE(descriptions(form), (QStringList{"BBC*", "Guardian", "Weather"}));
-    QVERIFY(!form.undoStack().canUndo());
+    checkNothingChanged(dir, form);
 }
 
 void TestForm1Duplicates::keysGoFromTheListToTheButtons() {
