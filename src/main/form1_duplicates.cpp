@@ -25,7 +25,7 @@ QList<int> pagesOf(const QList<PageEntry> &entries) {
     return pages;
 }
 
-// The URLs of which every entry is among those chosen.
+// How many of the URLs have every entry among those chosen.
 int wholeGroupsAmong(const QList<DuplicateGroup> &groups, const QList<PageEntry> &chosen) {
     QSet<std::pair<int, int>> places;
     for (const PageEntry &entry : chosen)
