@@ -219,6 +219,7 @@ void linkfoldSession(XSession &x, const Paths &paths, int runs, Samples &samples
         books(screen, dir, BenchData::Rows, round, {});
         round["find words"].append(screen.find(FindWords));
         round["find all"].append(screen.find(FindAll));
+        round["find duplicates"].append(screen.findDuplicates());
         if (run < WarmUps)
             continue;
         for (auto measure = round.cbegin(); measure != round.cend(); ++measure)
@@ -253,6 +254,26 @@ bool bigBookSessions(XSession &x, const Paths &paths, int runs, Samples &samples
         x.quieten(100);
     }
     return dropped;
+}
+
+// Every page a copy of page 1: 100 URLs held 30 times each, 3 000 entries listed.
+void duplicatesSession(XSession &x, const Paths &paths, int runs, Samples &samples) {
+    const QString dir = paths.dir("duplicates");
+    BenchData::writeFolder(dir);
+    for (int page = 2; page <= BenchData::Pages; ++page)
+        BenchData::writeFile(QDir(dir).filePath(QStringLiteral("urls %1.lf").arg(page)),
+                             BenchData::pageFile(1));
+    Program linkfold(paths.linkfold, {dir});
+    ScreenMeasures screen(x);
+    screen.startUp(linkfold.started());
+    x.focus(x.newestWindow());
+    x.quieten();
+    for (int run = 0; run < WarmUps + runs; ++run) {
+        const double ms = screen.findDuplicates();
+        if (run >= WarmUps)
+            samples["find duplicates all"].append(ms);
+    }
+    samples["memory duplicates"].append(linkfold.peakMb());
 }
 
 constexpr int ImportFolders = 200;
@@ -325,12 +346,19 @@ void interactionRows(Report &report, Samples &samples) {
                  median(samples["find words"]), 50);
     report.limit(QStringLiteral("Find \"%1\" over 30 full pages: 3 000 found").arg(FindAll),
                  median(samples["find all"]), 50);
+    report.limit(QStringLiteral("Find Duplicates over 30 full pages: page 1 saved, 3 000 URLs "
+                                "compared, none found"),
+                 median(samples["find duplicates"]), 250);
+    report.limit(QStringLiteral("Find Duplicates over 30 copies of a full page: 3 000 entries "
+                                "listed"),
+                 median(samples["find duplicates all"]), 500);
     report.limit(QStringLiteral("import 20 000 bookmarks: the file chosen to the folder chooser"),
                  median(samples["import chooser"]), 0);
     report.limit(QStringLiteral("import: Import in the chooser to the summary, 30 pages written"),
                  median(samples["import write"]), 0);
     for (const auto &[key, after] :
          {std::pair{"memory find", "the measures above and two Finds"},
+          std::pair{"memory duplicates", "listing 3 000 entries of 100 duplicate URLs"},
           std::pair{"memory big", "opening and sorting both books of 10 000 rows"},
           std::pair{"memory import", "importing 20 000 bookmarks"}})
         report.row(QStringLiteral("peak memory after %1").arg(QLatin1String(after)),
@@ -391,6 +419,7 @@ int main(int argc, char *argv[]) {
         report.note(QStringLiteral("The page cache could not be dropped: a cold opening is the "
                                    "first in a fresh process."));
     importSessions(x, paths, runs, samples);
+    duplicatesSession(x, paths, runs, samples);
     interactionRows(report, samples);
     linkCheckRows(report, paths.dir("run"), runs);
     report.finish();

@@ -190,6 +190,25 @@ double ScreenMeasures::find(const QString &text) {
     return ms;
 }
 
+// Find Duplicates is the fourth item from the end of the URLs menu, after Find….
+double ScreenMeasures::findDuplicates() {
+    const QString title = QStringLiteral("Find Duplicates");
+    m_x.key(XK_u, {XK_Alt_L});
+    m_x.quieten();
+    for (int k = 0; k < 4; ++k) {
+        m_x.key(XK_Up);
+        m_x.quieten();
+    }
+    const double ms =
+        timedUntil(m_x.key(XK_Return), "Find Duplicates", [&] { return shows(title); });
+    focusNewest(title);
+    m_x.key(XK_Escape);
+    m_x.quieten();
+    m_x.focus(m_x.newestWindow());
+    m_x.quieten();
+    return ms;
+}
+
 std::pair<double, double> ScreenMeasures::import(const QString &fileName) {
     m_x.key(XK_f, {XK_Alt_L});
     m_x.quieten();

@@ -39,6 +39,8 @@ public:
               const QString &suffix);
     // Find ▸ the text, from the Return that starts it to the results shown.
     double find(const QString &text);
+    // URLs ▸ Find Duplicates…, from the Return that opens it to its list shown.
+    double findDuplicates();
     // File ▸ Import Bookmarks…, the file named in the dialog, every folder that fits chosen:
     // milliseconds to the chooser and from its Import to the summary.
     std::pair<double, double> import(const QString &fileName);

@@ -948,6 +948,34 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
             <numerusform>%n URLs hinzufügen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Find &amp;Duplicates…</source>
+        <translation>&amp;Doppelte URLs suchen…</translation>
+    </message>
+    <message>
+        <source>Delete a Duplicate URL</source>
+        <translation>Eine doppelte URL löschen</translation>
+    </message>
+    <message>
+        <source>Delete %1 Duplicate URLs</source>
+        <translation>%1 doppelte URLs löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these %1 URLs?</source>
+        <translation>Möchten Sie diese %1 URLs wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Among them are all the entries of one URL: no page will hold it any more.</source>
+        <translation>Darunter sind alle Einträge einer URL: Keine Seite wird sie dann noch enthalten.</translation>
+    </message>
+    <message>
+        <source>Among them are all the entries of %1 URLs: no page will hold those any more.</source>
+        <translation>Darunter sind alle Einträge von %1 URLs: Keine Seite wird sie dann noch enthalten.</translation>
+    </message>
+    <message>
+        <source>Delete URLs</source>
+        <translation>URLs löschen</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>
@@ -1498,6 +1526,61 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
     <message>
         <source>%1 entries, %2 with problems</source>
         <translation>%1 Einträge, %2 mit Problemen</translation>
+    </message>
+</context>
+<context>
+    <name>Form24</name>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Doppelte URLs suchen</translation>
+    </message>
+    <message>
+        <source>Entries of the same URL</source>
+        <translation>Einträge derselben URL</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation>&amp;Gehe zu</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No duplicate URLs found.</source>
+        <translation>Keine doppelten URLs gefunden.</translation>
+    </message>
+    <message>
+        <source>1 URL is on more than one entry. Check the entries you want to delete, or choose one and go to it.</source>
+        <translation>1 URL steht in mehr als einem Eintrag. Haken Sie die Einträge an, die Sie löschen möchten, oder wählen Sie einen aus, um zu ihm zu gehen.</translation>
+    </message>
+    <message>
+        <source>%1 URLs are on more than one entry. Check the entries you want to delete, or choose one and go to it.</source>
+        <translation>%1 URLs stehen in mehr als einem Eintrag. Haken Sie die Einträge an, die Sie löschen möchten, oder wählen Sie einen aus, um zu ihm zu gehen.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 entries)</source>
+        <translation>%1 (%2 Einträge)</translation>
     </message>
 </context>
 <context>

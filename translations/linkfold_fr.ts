@@ -948,6 +948,34 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
             <numerusform>Ajouter %n URL</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Find &amp;Duplicates…</source>
+        <translation>Rechercher les do&amp;ublons…</translation>
+    </message>
+    <message>
+        <source>Delete a Duplicate URL</source>
+        <translation>Supprimer une URL en double</translation>
+    </message>
+    <message>
+        <source>Delete %1 Duplicate URLs</source>
+        <translation>Supprimer %1 URL en double</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these %1 URLs?</source>
+        <translation>Voulez-vous vraiment supprimer ces %1 URL ?</translation>
+    </message>
+    <message>
+        <source>Among them are all the entries of one URL: no page will hold it any more.</source>
+        <translation>Parmi elles figurent toutes les entrées d’une URL : plus aucune page ne la contiendra.</translation>
+    </message>
+    <message>
+        <source>Among them are all the entries of %1 URLs: no page will hold those any more.</source>
+        <translation>Parmi elles figurent toutes les entrées de %1 URL : plus aucune page ne les contiendra.</translation>
+    </message>
+    <message>
+        <source>Delete URLs</source>
+        <translation>Supprimer des URL</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>
@@ -1498,6 +1526,61 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
     <message>
         <source>%1 entries, %2 with problems</source>
         <translation>%1 entrées, %2 avec des problèmes</translation>
+    </message>
+</context>
+<context>
+    <name>Form24</name>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Rechercher les doublons</translation>
+    </message>
+    <message>
+        <source>Entries of the same URL</source>
+        <translation>Entrées de la même URL</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation>&amp;Aller à</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No duplicate URLs found.</source>
+        <translation>Aucune URL en double trouvée.</translation>
+    </message>
+    <message>
+        <source>1 URL is on more than one entry. Check the entries you want to delete, or choose one and go to it.</source>
+        <translation>1 URL figure dans plus d’une entrée. Cochez les entrées à supprimer, ou choisissez-en une pour y aller.</translation>
+    </message>
+    <message>
+        <source>%1 URLs are on more than one entry. Check the entries you want to delete, or choose one and go to it.</source>
+        <translation>%1 URL figurent dans plus d’une entrée. Cochez les entrées à supprimer, ou choisissez-en une pour y aller.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 entries)</source>
+        <translation>%1 (%2 entrées)</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,7 @@ const QHash<QString, int> &formContexts() {
         {QStringLiteral("Form20"), HelpTopics::Finding},
         {QStringLiteral("Form22"), HelpTopics::CheckingLinks},
         {QStringLiteral("Form23"), HelpTopics::CheckingLinks},
+        {QStringLiteral("Form24"), HelpTopics::Finding},
         {QStringLiteral("importfile"), HelpTopics::Bookmarks},
         {QStringLiteral("exportfile"), HelpTopics::Bookmarks},
     };

@@ -134,6 +134,7 @@ void Form1::connectCommands() {
     connectRowMenu();
     connectLinkPaste();
     connectBookmarkCommands();
+    connectDuplicateCommands();
     connectBrowserImportCommands();
     connectLinkCommands();
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QUndoStack>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,9 @@ struct FoundUrl;
 class Form2;
 class Form3;
 class Form20;
+class Form24;
+struct DuplicateGroup;
+struct PageEntry;
 class FolderLock;
 class DataFolderWatcher;
 namespace ConflictCopies {
@@ -372,6 +376,23 @@ private:
     void showFoundUrl(const FoundUrl &found);
     Form20 *m_form20 = nullptr;
 
+    // Find Duplicates: findduplicates lists the entries of every page that share a URL; its
+    // window goes to one of them or deletes those chosen, as one step.
+    void connectDuplicateCommands();
+    void openFindDuplicates();
+    void listDuplicates();
+    void deleteDuplicates(QList<PageEntry> entries);
+    bool askDeleteDuplicates(const QList<PageEntry> &entries);
+    [[nodiscard]] bool removeEntries(const QList<PageEntry> &entries);
+    [[nodiscard]] bool restoreEntries(const QList<PageEntry> &entries);
+    // Gives every page of the entries the rows `change` makes of its rows: the page on screen in
+    // its rows, the others in their files. When a file cannot be written, those written before
+    // it get their rows back and the page on screen stays as it was.
+    [[nodiscard]] bool
+    changePagesOf(const QList<PageEntry> &entries,
+                  const std::function<QList<UrlRecord>(int page, QList<UrlRecord> rows)> &change);
+    Form24 *m_form24 = nullptr;
+
     // Import from Browser: importfrombrowser lists the profiles found on this machine each time
     // it opens.
     void connectBrowserImportCommands();
@@ -415,4 +436,7 @@ private:
 
     // The one way in which the commands above read and write pages other than the one shown.
     [[nodiscard]] bool readPageRecords(int n, QList<UrlRecord> &records);
+    // The file written is noted as this program's own, so that it is not taken for a change
+    // from outside.
+    [[nodiscard]] bool writePageRecords(int n, const QList<UrlRecord> &records);
 };

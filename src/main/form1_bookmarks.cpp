@@ -3,6 +3,7 @@
 #include "ui_form1.h"
 
 #include "data/bookmarkfile.h"
+#include "data/datafolderwatcher.h"
 #include "data/durablefile.h"
 #include "data/ownfiles.h"
 #include "data/recordfile.h"
@@ -363,5 +364,13 @@ bool Form1::readPageRecords(int n, QList<UrlRecord> &records) {
         return false;
     for (UrlRecord &record : records)
         record.Comment = TrimTrailingBlanks(record.Comment);
+    return true;
+}
+
+bool Form1::writePageRecords(int n, const QList<UrlRecord> &records) {
+    if (!reported(m_pages.savePage(n, records)))
+        return false;
+    if (m_watcher)
+        m_watcher->note(m_state.PageFilePaths(n));
     return true;
 }

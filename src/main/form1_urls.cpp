@@ -178,7 +178,7 @@ bool Form1::appendToPage(int page, const UrlRecord &entry, const QString &title)
         return false;
     }
     rows.append(entry);
-    return reported(m_pages.savePage(page, rows));
+    return writePageRecords(page, rows);
 }
 
 // The entry leaves the page it was copied or moved to; gone already, nothing is to be done.
@@ -190,7 +190,7 @@ bool Form1::removeFromPage(int page, const UrlRecord &entry) {
     if (row < 0)
         return true;
     rows.removeAt(row);
-    return reported(m_pages.savePage(page, rows));
+    return writePageRecords(page, rows);
 }
 
 // A moved entry comes back to the page on screen, which is saved with it before it leaves the
@@ -245,7 +245,7 @@ bool Form1::changeRowsOnPage(UndoStep *step, int page, QList<UrlRecord> &records
         return true;
     }
     std::unique_ptr<UndoStep> owned(step);
-    if (!reported(m_pages.savePage(page, records)))
+    if (!writePageRecords(page, records))
         return false;
     static_cast<PageChange *>(step)->madeInFile();
     m_undo.push(owned.release());

@@ -382,6 +382,8 @@ void TestHelp::helpKeyOpensTheTopicOfEachWindow_data() {
                                      << "Launching URLs and choosing the browser";
     QTest::newRow("Find") << "Form20"
                           << "Finding a URL";
+    QTest::newRow("Find Duplicates") << "Form24"
+                                     << "Finding a URL";
     QTest::newRow("Check Links") << "Form22"
                                  << "Checking links";
     QTest::newRow("Link Check Results") << "Form23"

@@ -59,6 +59,7 @@ private slots:
     void copyToThePageOnScreen();
     void fullPageIsRefused_data();
     void fullPageIsRefused();
+    void undoReachesAPageShownBefore();
 };
 
 void TestForm1Transfer::entryGoesToTheEndOfThePageChosen_data() {
@@ -190,6 +191,27 @@ void TestForm1Transfer::fullPageIsRefused() {
     QCOMPARE(dir.read(pageFile(2)), pageFileBytes(full));
     QCOMPARE(descriptions(form), (QStringList{"Noted*", "Plain"}));
     QVERIFY(!form.undoStack().canUndo());
+}
+
+// The other page was on screen before: its file, written by the copy, is this program's own
+// change, which does not make Undo forget its steps.
+void TestForm1Transfer::undoReachesAPageShownBefore() {
+    TempWorkDir dir;
+    writePages(dir);
+    Form1 form;
+    form.show();
+    press(&form, "Command10");
+    press(&form, "Command8");
+    clickRow(form, 0);
+
+    ModalDriver driver;
+    choosingPage(driver, 1).start();
+    pressKeys(&form, Qt::Key_M, modifiersOf(false));
+    QVERIFY2(driver.finish(), qPrintable(driver.failure()));
+    QCOMPARE(dir.read(pageFile(2)), pageFileBytes({Other, Noted}));
+
+    pressUndo(&form);
+    QCOMPARE(dir.read(pageFile(2)), pageFileBytes({Other}));
 }
 
 QTEST_MAIN(TestForm1Transfer)

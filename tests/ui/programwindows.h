@@ -12,6 +12,7 @@
 #include "main/form1.h"
 #include "main/form16.h"
 #include "main/form18.h"
+#include "main/form24.h"
 #include "modaldriver.h"
 #include "passwords/form14.h"
 #include "passwords/form6.h"
@@ -102,6 +103,8 @@ private:
             return std::make_unique<Form22>(parent);
         if (name == QLatin1String("Form23"))
             return std::make_unique<Form23>(parent);
+        if (name == QLatin1String("Form24"))
+            return std::make_unique<Form24>(parent);
         if (name == QLatin1String("HelpWindow"))
             return std::make_unique<HelpWindow>(parent);
         qFatal("no window %s", qPrintable(name));
@@ -112,6 +115,7 @@ private:
     std::unique_ptr<QWidget> window;
 };
 
-inline const QStringList AllWindows = {
-    "Form1",  "Form2",  "Form3",  "Form4",  "Form6",  "Form7",  "Form8",  "Form9",  "Form10",
-    "Form11", "Form12", "Form14", "Form15", "Form16", "Form17", "Form18", "Form19", "HelpWindow"};
+inline const QStringList AllWindows = {"Form1",  "Form2",  "Form3",  "Form4",     "Form6",
+                                       "Form7",  "Form8",  "Form9",  "Form10",    "Form11",
+                                       "Form12", "Form14", "Form15", "Form16",    "Form17",
+                                       "Form18", "Form19", "Form24", "HelpWindow"};
