@@ -2,6 +2,7 @@
 #include "main/form1.h"
 #include "ui_form1.h"
 
+#include "data/datafolderwatcher.h"
 #include "main/form18.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
@@ -13,6 +14,7 @@
 #include "urls/urltable.h"
 
 #include <memory>
+#include <numeric>
 
 using namespace UrlTable;
 using PageChange = RowsChange<UrlRecord>;
@@ -178,7 +180,7 @@ bool Form1::appendToPage(int page, const UrlRecord &entry, const QString &title)
         return false;
     }
     rows.append(entry);
-    return reported(m_pages.savePage(page, rows));
+    return saveOtherPage(page, rows);
 }
 
 // The entry leaves the page it was copied or moved to; gone already, nothing is to be done.
@@ -190,7 +192,17 @@ bool Form1::removeFromPage(int page, const UrlRecord &entry) {
     if (row < 0)
         return true;
     rows.removeAt(row);
-    return reported(m_pages.savePage(page, rows));
+    return saveOtherPage(page, rows);
+}
+
+// The file then holds what this program wrote, not a change from outside that would make Undo
+// forget its steps.
+bool Form1::saveOtherPage(int page, const QList<UrlRecord> &rows) {
+    if (!reported(m_pages.savePage(page, rows)))
+        return false;
+    if (m_watcher)
+        m_watcher->note(m_state.PageFilePaths(page));
+    return true;
 }
 
 // A moved entry comes back to the page on screen, which is saved with it before it leaves the
@@ -245,7 +257,7 @@ bool Form1::changeRowsOnPage(UndoStep *step, int page, QList<UrlRecord> &records
         return true;
     }
     std::unique_ptr<UndoStep> owned(step);
-    if (!reported(m_pages.savePage(page, records)))
+    if (!saveOtherPage(page, records))
         return false;
     static_cast<PageChange *>(step)->madeInFile();
     m_undo.push(owned.release());
@@ -284,5 +296,16 @@ void Form1::openCommentEditor() {
 
 void Form1::sortRows(PageColumns::Column column, const QString &text) {
     changeRows(PageChange::reordered(m_page, *m_table, text, m_page.sortOrder(column),
+                                     m_state.CurrentPage));
+}
+
+void Form1::reorderRow(int row, int to) {
+    if (to == row || row < 0 || row >= m_page.rows() || to < 0 || to >= m_page.rows())
+        return;
+    QList<int> order(m_page.rows());
+    std::iota(order.begin(), order.end(), 0);
+    order.move(row, to);
+    changeRows(PageChange::reordered(m_page, *m_table,
+                                     tr("Move %1").arg(quoted(m_page.record(row))), order,
                                      m_state.CurrentPage));
 }
