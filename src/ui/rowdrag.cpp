@@ -20,6 +20,7 @@ namespace {
 
 const QString RowType = QStringLiteral("application/x-linkfold-row");
 constexpr int ScrollIntervalMs = 80;
+constexpr int DragImageOffset = 12;
 
 // The index of a row in the view's own column.
 QModelIndex indexOfRow(const QAbstractItemView *view, int row) {
@@ -31,9 +32,7 @@ QWidget *newIndicator(QWidget *viewport) {
     line->setObjectName(QStringLiteral("rowdropline"));
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     line->setAutoFillBackground(true);
-    QPalette colours = line->palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Highlight));
-    line->setPalette(colours);
+    line->setBackgroundRole(QPalette::Highlight);
     line->hide();
     return line;
 }
@@ -131,7 +130,8 @@ void RowDrag::startDrag(int c, int row) {
     drag->setMimeData(data);
     const QRect line = view->visualRect(indexOfRow(view, row)) & view->viewport()->rect();
     drag->setPixmap(view->viewport()->grab(line));
-    drag->setHotSpot(m_pressedAt - line.topLeft());
+    // The line dragged hangs below the pointer, clear of the line that shows where it goes.
+    drag->setHotSpot(QPoint(-DragImageOffset, -DragImageOffset));
     // Only a copy is offered: whatever a target answers, the row leaves the table only through
     // the drops of this window.
     (void)drag->exec(Qt::CopyAction);

@@ -295,11 +295,15 @@ void TestForm1RowDrag::theLineShowsWhereTheRowGoesUntilTheDragLeaves() {
         QVERIFY(move.isAccepted());
         const int y =
             gapRow < 4 ? lineRect(emails, gapRow).top() : lineRect(emails, 3).bottom() + 1;
-        for (QWidget *line : dropLines(form)) {
-            QVERIFY(line->isVisible());
-            QVERIFY2(qAbs(line->geometry().center().y() - y) <= 1,
-                     qPrintable(QString("line at %1, gap at %2").arg(line->y()).arg(y)));
-            QCOMPARE(line->width(), line->parentWidget()->width());
+        // Drawn over the lines, across the whole list.
+        for (int c = 0; c < form.table().columnCount(); ++c) {
+            QWidget *viewport = list(form, c)->viewport();
+            const QImage shown = viewport->grab().toImage();
+            const QColor drawn = viewport->palette().color(QPalette::Highlight);
+            for (const int x : {2, viewport->width() / 2, viewport->width() - 2}) {
+                QVERIFY2(QColor(shown.pixel(x, y)) == drawn,
+                         qPrintable(QString("List%1: no line at %2, %3").arg(c + 1).arg(x).arg(y)));
+            }
         }
     }
     QDragLeaveEvent leave;
