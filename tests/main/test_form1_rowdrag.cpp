@@ -136,6 +136,31 @@ QString undoText(Form1 &form) {
     return form.findChild<QAction *>("undo")->text();
 }
 
+// The page shows `order`, with the row moved selected at `selected`, and so does its file once
+// saved. A move from another row is one step, which Undo takes back to row `from` and Redo
+// makes again; one onto itself is none.
+void checkMoved(Form1 &form, const TempWorkDir &dir, const QStringList &order, int from,
+                int selected) {
+    QCOMPARE(descriptions(form), order);
+    QCOMPARE(selections(form), QList<int>(4, selected));
+    saveWithUpdate(form);
+    QCOMPARE(dir.read(pageFile(1)), pageFileBytes(recordsIn(order)));
+    if (from == selected) {
+        QVERIFY(!form.undoStack().canUndo());
+        return;
+    }
+    QCOMPARE(undoText(form),
+             QString("&Undo Move \u201C%1\u201D").arg(QString(order.at(selected)).remove('*')));
+    pressUndo(&form);
+    QCOMPARE(descriptions(form), (QStringList{"Alpha*", "Bravo", "Charlie", "Delta"}));
+    QCOMPARE(selections(form), QList<int>(4, from));
+    saveWithUpdate(form);
+    QCOMPARE(dir.read(pageFile(1)), pageFileBytes(FourRows));
+    pressRedo(&form);
+    QCOMPARE(descriptions(form), order);
+    QCOMPARE(selections(form), QList<int>(4, selected));
+}
+
 QList<QWidget *> dropLines(Form1 &form) {
     QList<QWidget *> lines;
     for (int c = 0; c < form.table().columnCount(); ++c)
@@ -222,26 +247,9 @@ void TestForm1RowDrag::dragWithinTheListsReordersThePage() {
                    list(form, fromColumn)));
     QTest::qWait(0);
 
-    QCOMPARE(descriptions(form), order);
-    QCOMPARE(selections(form), QList<int>(4, selected));
     QCOMPARE(TrimTrailingBlanks(form.table().text(selected, 1)),
              TrimTrailingBlanks(recordsIn({dragged}).first().Url));
-    saveWithUpdate(form);
-    QCOMPARE(dir.read(pageFile(1)), pageFileBytes(recordsIn(order)));
-    if (fromRow == selected) {
-        QVERIFY(!form.undoStack().canUndo());
-        return;
-    }
-    QCOMPARE(undoText(form),
-             QString("&Undo Move \u201C%1\u201D").arg(QString(dragged).remove('*')));
-    pressUndo(&form);
-    QCOMPARE(descriptions(form), (QStringList{"Alpha*", "Bravo", "Charlie", "Delta"}));
-    QCOMPARE(selections(form), QList<int>(4, fromRow));
-    saveWithUpdate(form);
-    QCOMPARE(dir.read(pageFile(1)), pageFileBytes(FourRows));
-    pressRedo(&form);
-    QCOMPARE(descriptions(form), order);
-    QCOMPARE(selections(form), QList<int>(4, selected));
+    checkMoved(form, dir, order, fromRow, selected);
 }
 
 // Short of the distance the press stays a click on its line; past it the drag carries the URL
@@ -443,17 +451,7 @@ void TestForm1RowDrag::keysMoveTheSelectedRow() {
     form.show();
     clickRow(form, row);
     pressKeys(&form, Qt::Key(key), Qt::ControlModifier | Qt::ShiftModifier);
-
-    QCOMPARE(descriptions(form), order);
-    QCOMPARE(selections(form), QList<int>(4, selected));
-    saveWithUpdate(form);
-    QCOMPARE(dir.read(pageFile(1)), pageFileBytes(recordsIn(order)));
-    QCOMPARE(form.undoStack().canUndo(), row != selected);
-    if (row == selected)
-        return;
-    pressUndo(&form);
-    QCOMPARE(descriptions(form), (QStringList{"Alpha*", "Bravo", "Charlie", "Delta"}));
-    QCOMPARE(selections(form), QList<int>(4, row));
+    checkMoved(form, dir, order, row, selected);
 }
 
 void TestForm1RowDrag::keysWithNoRowSelectedAskForOne() {
