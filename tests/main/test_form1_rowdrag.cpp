@@ -193,6 +193,7 @@ private slots:
     void dragWithinTheListsReordersThePage();
     void aDragBeginsPastTheDragDistanceAndOffersALink();
     void theLineShowsWhereTheRowGoesUntilTheDragLeaves();
+    void heldAtTheFootOfTheListsTheDragScrollsThem();
     void dragOntoAPageButtonMovesTheRow_data();
     void dragOntoAPageButtonMovesTheRow();
     void aFullPageRefusesTheRow();
@@ -322,6 +323,37 @@ void TestForm1RowDrag::theLineShowsWhereTheRowGoesUntilTheDragLeaves() {
     QTest::qWait(0);
     QCOMPARE(descriptions(form), (QStringList{"Alpha*", "Bravo", "Charlie", "Delta"}));
     QVERIFY(!form.undoStack().canUndo());
+}
+
+// A row goes to a place out of sight: held over the last line in sight, the drag brings the
+// lines below into view, the four lists alike, and the row is dropped there.
+void TestForm1RowDrag::heldAtTheFootOfTheListsTheDragScrollsThem() {
+    QList<UrlRecord> rows;
+    for (int k = 0; k < 100; ++k)
+        rows.append(urlRecord(QString("Row %1").arg(k), QString("http://row%1.example/").arg(k)));
+    TempWorkDir dir;
+    writeFirstPage(dir, rows);
+    Form1 form;
+    form.show();
+    QAbstractItemView *urls = list(form, 1);
+    const std::unique_ptr<QMimeData> data = dragRow(list(form, 0), 0);
+    QVERIFY(data);
+    const QPoint foot = urls->viewport()->mapTo(&form, QPoint(10, urls->viewport()->height() - 2));
+    QDragEnterEvent enter(foot, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(&form, &enter);
+    QTRY_VERIFY(urls->indexAt(QPoint(1, 1)).row() >= 3);
+    QDropEvent drop(QPointF(foot), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(&form, &drop);
+    QTest::mouseRelease(list(form, 0)->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    const int top = urls->indexAt(QPoint(1, 1)).row();
+    QTest::qWait(0);
+
+    const int moved = form.table().selectedRow();
+    QVERIFY2(moved > top,
+             qPrintable(QString("dropped at %1, the top line %2").arg(moved).arg(top)));
+    QCOMPARE(TrimTrailingBlanks(form.table().text(moved, 0)), QString("Row 0"));
+    for (int c = 0; c < form.table().columnCount(); ++c)
+        QCOMPARE(list(form, c)->indexAt(QPoint(1, 1)).row(), top);
 }
 
 void TestForm1RowDrag::dragOntoAPageButtonMovesTheRow_data() {
