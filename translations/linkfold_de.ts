@@ -976,6 +976,34 @@ E-Mail-Adressbuch in den Dateien eines Datenordners.</translation>
         <source>Delete URLs</source>
         <translation>URLs löschen</translation>
     </message>
+    <message>
+        <source>Move URL &amp;Up</source>
+        <translation>URL nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Up</source>
+        <translation>Ctrl+Shift+Up</translation>
+    </message>
+    <message>
+        <source>Move URL Dow&amp;n</source>
+        <translation>URL nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Down</source>
+        <translation>Ctrl+Shift+Down</translation>
+    </message>
+    <message>
+        <source>Move URL Up</source>
+        <translation>URL nach oben</translation>
+    </message>
+    <message>
+        <source>Move URL Down</source>
+        <translation>URL nach unten</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>%1 verschieben</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>

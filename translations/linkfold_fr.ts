@@ -976,6 +976,34 @@ et un carnet d&apos;adresses e-mail dans les fichiers d&apos;un dossier de donn�
         <source>Delete URLs</source>
         <translation>Supprimer des URL</translation>
     </message>
+    <message>
+        <source>Move URL &amp;Up</source>
+        <translation>Mon&amp;ter l’URL</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Up</source>
+        <translation>Ctrl+Shift+Up</translation>
+    </message>
+    <message>
+        <source>Move URL Dow&amp;n</source>
+        <translation>Desce&amp;ndre l’URL</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Down</source>
+        <translation>Ctrl+Shift+Down</translation>
+    </message>
+    <message>
+        <source>Move URL Up</source>
+        <translation>Monter l’URL</translation>
+    </message>
+    <message>
+        <source>Move URL Down</source>
+        <translation>Descendre l’URL</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>Déplacer %1</translation>
+    </message>
 </context>
 <context>
     <name>Form10</name>

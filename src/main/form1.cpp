@@ -132,6 +132,7 @@ void Form1::connectCommands() {
     connectAddressCommands();
     connectUrlCommands();
     connectRowMenu();
+    connectRowDrag();
     connectLinkPaste();
     connectBookmarkCommands();
     connectDuplicateCommands();

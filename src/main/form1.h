@@ -62,6 +62,8 @@ struct LinkEntry;
 struct LinkResult;
 struct LinkResultRow;
 class ListTable;
+class QMimeData;
+class RowDrag;
 class PasswordDialogs;
 class QDialog;
 class QTimer;
@@ -354,6 +356,16 @@ private:
     void openRowMenu(QListWidget *list, QPoint at);
     void copyUrlToClipboard();
     void sortRows(PageColumns::Column column, const QString &text);
+    // Row `row` becomes row `to`, as one step; nothing happens when it is there already.
+    void reorderRow(int row, int to);
+    // Rows dragged within the lists reorder the page, dropped onto BACK, NEXT or the page button
+    // they move to that page, and dropped outside Linkfold they give the other program the link;
+    // moveurlup and moveurldown move the selected row by one.
+    void connectRowDrag();
+    void putRowLink(int row, QMimeData &data) const;
+    void dropRowOn(int row, QWidget *site);
+    void moveSelectedRow(int by, const QString &title);
+    RowDrag *m_rowDrag = nullptr;
     Form2 *m_form2 = nullptr;
     Form3 *m_form3 = nullptr;
 

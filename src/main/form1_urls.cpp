@@ -2,6 +2,7 @@
 #include "main/form1.h"
 #include "ui_form1.h"
 
+#include "data/datafolderwatcher.h"
 #include "main/form18.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
@@ -13,6 +14,7 @@
 #include "urls/urltable.h"
 
 #include <memory>
+#include <numeric>
 
 using namespace UrlTable;
 using PageChange = RowsChange<UrlRecord>;
@@ -284,5 +286,16 @@ void Form1::openCommentEditor() {
 
 void Form1::sortRows(PageColumns::Column column, const QString &text) {
     changeRows(PageChange::reordered(m_page, *m_table, text, m_page.sortOrder(column),
+                                     m_state.CurrentPage));
+}
+
+void Form1::reorderRow(int row, int to) {
+    if (to == row || row < 0 || row >= m_page.rows() || to < 0 || to >= m_page.rows())
+        return;
+    QList<int> order(m_page.rows());
+    std::iota(order.begin(), order.end(), 0);
+    order.move(row, to);
+    changeRows(PageChange::reordered(m_page, *m_table,
+                                     tr("Move %1").arg(quoted(m_page.record(row))), order,
                                      m_state.CurrentPage));
 }

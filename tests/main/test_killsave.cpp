@@ -231,6 +231,42 @@ int pageFilesBeyondTheNames(Folder &data) {
     return beyond;
 }
 
+// A move of the first row of page 1 to page 2, which has room for one more.
+Folder folderBeforeMove() {
+    Folder folder;
+    folder.insert(pageFile(1), pageBytes(1));
+    folder.insert(pageFile(2), pageBytes(2).left((Rows - 1) * UrlRecord::Size));
+    folder.insert("pageno.lf", nameBytes(1, 2));
+    folder.insert("passwords.lf", {});
+    folder.insert("email.lf", {});
+    return folder;
+}
+
+// Where a killed move left the entry, judged from the page files alone.
+enum class MovedEntry { OnTheFirstPage, OnBoth, OnTheSecondPage, Lost, Damaged };
+
+MovedEntry placeOfMovedEntry(const Folder &before, const Folder &found) {
+    const QByteArray first = before.value(pageFile(1));
+    const QByteArray second = before.value(pageFile(2));
+    const QByteArray entry = first.left(UrlRecord::Size);
+    const QByteArray foundFirst = found.value(pageFile(1));
+    const QByteArray foundSecond = found.value(pageFile(2));
+    Folder rest = found;
+    rest.remove(pageFile(1));
+    rest.remove(pageFile(2));
+    Folder restBefore = before;
+    restBefore.remove(pageFile(1));
+    restBefore.remove(pageFile(2));
+    const bool onFirst = foundFirst == first;
+    const bool onSecond = foundSecond == second + entry;
+    if (rest != restBefore || (!onFirst && foundFirst != first.mid(UrlRecord::Size)) ||
+        (!onSecond && foundSecond != second))
+        return MovedEntry::Damaged;
+    if (onFirst)
+        return onSecond ? MovedEntry::OnBoth : MovedEntry::OnTheFirstPage;
+    return onSecond ? MovedEntry::OnTheSecondPage : MovedEntry::Lost;
+}
+
 } // namespace
 
 class TestKillSave : public QObject {
@@ -242,6 +278,7 @@ private slots:
     void editsKilledAreOfferedAtTheNextStart_data();
     void editsKilledAreOfferedAtTheNextStart();
     void everyKillDuringAnImportLeavesNoPageOrAllOfThem();
+    void everyKillDuringAMoveLeavesTheEntryOnAPage();
 
 private:
     bool clickButton(const QString &button);
@@ -253,6 +290,8 @@ private:
     bool deleteFirstLine(const QString &title, int line, const QString &deleteButton,
                          const QString &question);
     bool startImport(const QString &path);
+    bool startMove(QProcess &typing);
+    bool startTyping(QProcess &typing, const QString &title, const QString &keys);
     static void startAgain(const QString &folder);
 
     XDisplay m_display;
@@ -598,6 +637,113 @@ void TestKillSave::editsKilledAreOfferedAtTheNextStart() {
     QCOMPARE(next.exitStatus(), QProcess::NormalExit);
     QCOMPARE(next.exitCode(), 0);
     QCOMPARE(readFolder(dir.path()), restore ? edited : before);
+}
+
+// Gives the window the focus and types the keys without waiting until they are sent, so that a
+// kill can come before the program has read them.
+bool TestKillSave::startTyping(QProcess &typing, const QString &title, const QString &keys) {
+    const QString window = m_display.findWindow(title);
+    if (window.isEmpty() || !m_display.xdotool({"windowfocus", "--sync", window}))
+        return false;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", m_display.name());
+    typing.setProcessEnvironment(environment);
+    typing.start("xdotool", QStringList{"key"} + keys.split(' '));
+    return typing.waitForStarted();
+}
+
+// Selects the first row with the mouse, chooses Move URL to Page and page 2 in the picker: the
+// second Down selects it, the first being the page on screen. The Return that moves the entry
+// is being typed when this returns.
+bool TestKillSave::startMove(QProcess &typing) {
+    return clickAt("Linkfold", m_positions.value("Linkfold row 0")) &&
+           m_display.focusAndType("Linkfold", "ctrl+m") &&
+           m_display.focusAndType("Move URL to Page", "Down Down") &&
+           startTyping(typing, "Move URL to Page", "Return");
+}
+
+// The entry moved is killed on its way: around the write of the page it goes to, or around the
+// save of the page it leaves that Update Database makes after it. It must be on one page or on
+// both, and every other row and file as it was.
+void TestKillSave::everyKillDuringAMoveLeavesTheEntryOnAPage() {
+    const int trials = qEnvironmentVariableIsSet("LINKFOLD_MOVE_KILL_TRIALS")
+                           ? qEnvironmentVariableIntValue("LINKFOLD_MOVE_KILL_TRIALS")
+                           : 30;
+    const Folder before = folderBeforeMove();
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        writeFolder(dir.path(), before);
+        Form1 form(dir.path());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        notePositions("Linkfold", &form);
+    }
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    qInfo("seed %u", seed);
+
+    QMap<MovedEntry, int> found;
+    // Each kind of trial has its own window for the kill, which narrows while no kill has come
+    // before the write it aims at and widens while none has come after it, as for the import.
+    struct Aim {
+        MovedEntry before;
+        MovedEntry after;
+        quint32 window;
+        bool cameBefore = false;
+        bool cameAfter = false;
+    };
+    Aim aims[] = {{MovedEntry::OnTheFirstPage, MovedEntry::OnBoth, 4000},
+                  {MovedEntry::OnBoth, MovedEntry::OnTheSecondPage, 4000}};
+    for (int trial = 0; trial < trials; ++trial) {
+        const bool withSave = trial % 2 == 1;
+        Aim &aim = aims[withSave ? 1 : 0];
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        writeFolder(dir.path(), before);
+        QProcess program;
+        QVERIFY(startProgram(program, dir.path()));
+        QProcess typing;
+        QProcess saving;
+        bool started = startMove(typing);
+        if (started && withSave)
+            started = typing.waitForFinished(10000) &&
+                      m_display.waitUntilGone("Move URL to Page") &&
+                      startTyping(saving, "Linkfold", "ctrl+u");
+        if (started)
+            ::usleep(random.bounded(aim.window));
+        ::kill(pid_t(program.processId()), SIGKILL);
+        program.waitForFinished(10000);
+        typing.waitForFinished(10000);
+        saving.waitForFinished(10000);
+        QVERIFY2(started, qPrintable(QString("trial %1: the move did not start").arg(trial)));
+        startAgain(dir.path());
+        Folder data = readFolder(dir.path());
+        data.removeIf([](const auto &entry) { return !isDataFile(entry.key()); });
+        const MovedEntry place = placeOfMovedEntry(before, data);
+        aim.cameBefore |= place == aim.before;
+        aim.cameAfter |= place == aim.after;
+        if (place == aim.after && !aim.cameBefore)
+            aim.window = std::max(aim.window / 2, 100u);
+        if (place == aim.before && !aim.cameAfter)
+            aim.window = std::min(aim.window * 2, 4000000u);
+        ++found[place];
+        if (place == MovedEntry::Lost || place == MovedEntry::Damaged)
+            qWarning("trial %d: the entry is %s", trial,
+                     place == MovedEntry::Lost ? "on neither page" : "not all that changed");
+    }
+    qInfo("move kills: %d, entry on page 1 only: %d, on both: %d, on page 2 only: %d, lost: %d, "
+          "other rows or files changed: %d",
+          trials, found.value(MovedEntry::OnTheFirstPage), found.value(MovedEntry::OnBoth),
+          found.value(MovedEntry::OnTheSecondPage), found.value(MovedEntry::Lost),
+          found.value(MovedEntry::Damaged));
+    QCOMPARE(found.value(MovedEntry::Lost), 0);
+    QCOMPARE(found.value(MovedEntry::Damaged), 0);
+    // The kills fell on both sides of the write of the other page.
+    if (trials >= 10)
+        QVERIFY2(found.value(MovedEntry::OnBoth) + found.value(MovedEntry::OnTheSecondPage) > 0 &&
+                     found.value(MovedEntry::OnTheFirstPage) + found.value(MovedEntry::OnBoth) > 0,
+                 "the kills never fell before or never after the move");
 }
 
 QTEST_MAIN(TestKillSave)
