@@ -29,6 +29,8 @@ int main(int argc, char *argv[]) {
     SessionWatcher watcher;
     Form1 window(plan.dataFolder);
     if (window.folderInUse()) {
+        // This start holds nothing to save: the session's end only ends it.
+        QObject::connect(&watcher, &SessionWatcher::sessionEnding, [] { std::_Exit(0); });
         window.reportFolderInUse();
         return 0;
     }

@@ -69,6 +69,8 @@ private slots:
     void init();
     void aSecondStartEndsAndShowsTheFirst_data();
     void aSecondStartEndsAndShowsTheFirst();
+    void aSecondStartEndsWithTheSession_data();
+    void aSecondStartEndsWithTheSession();
     void everyEndingSignalSavesTheEdits_data();
     void everyEndingSignalSavesTheEdits();
     void twoStartsAtOnceLeaveOneRunning();
@@ -150,6 +152,46 @@ void TestRealProgram::aSecondStartEndsAndShowsTheFirst() {
     QVERIFY(first.waitForFinished(10000));
     QCOMPARE(first.exitCode(), 0);
     QVERIFY(!QFileInfo::exists(QDir(folder).filePath(OwnFiles::lockName())));
+}
+
+void TestRealProgram::aSecondStartEndsWithTheSession_data() {
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+// A second start still showing its message when the session ends has nothing to save: it ends
+// with status 0, and the first one keeps the folder.
+void TestRealProgram::aSecondStartEndsWithTheSession() {
+    QFETCH(int, signalNumber);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    writeFolder(folder.path(), Full);
+    QProcess first;
+    first.setProcessEnvironment(m_display->programEnvironment());
+    first.setStandardOutputFile(QProcess::nullDevice());
+    first.setStandardErrorFile(QProcess::nullDevice());
+    first.start(LINKFOLD_BINARY, {folder.path()});
+    QVERIFY(first.waitForStarted());
+    QVERIFY(!m_display->findWindow("Linkfold").isEmpty());
+    const Folder before = readFolder(folder.path());
+
+    QProcess second;
+    second.setProcessEnvironment(m_display->programEnvironment());
+    second.setStandardErrorFile(QProcess::nullDevice());
+    second.start(LINKFOLD_BINARY, {folder.path()});
+    QVERIFY(second.waitForStarted());
+    QVERIFY(!m_display->findWindow("Linkfold Is Already Running").isEmpty());
+    QCOMPARE(::kill(pid_t(second.processId()), signalNumber), 0);
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+
+    QCOMPARE(readFolder(folder.path()), before);
+    QCOMPARE(first.state(), QProcess::Running);
+    first.terminate();
+    QVERIFY(first.waitForFinished(10000));
+    QCOMPARE(first.exitCode(), 0);
 }
 
 void TestRealProgram::everyEndingSignalSavesTheEdits_data() {
