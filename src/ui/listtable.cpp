@@ -193,11 +193,7 @@ QString ListTable::text(int row, int c) const {
 }
 
 QStringList ListTable::columnTexts(int c) const {
-    QStringList texts;
-    texts.reserve(rowCount());
-    for (int row = 0; row < rowCount(); ++row)
-        texts.append(text(row, c));
-    return texts;
+    return m_model->columnTexts(c);
 }
 
 void ListTable::setText(int row, int c, const QString &text) {
