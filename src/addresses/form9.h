@@ -9,7 +9,7 @@
 namespace Ui {
 class Form9;
 }
-class QListWidget;
+class QListView;
 class QPushButton;
 struct AppState;
 class AddressDialogs;
@@ -51,9 +51,9 @@ private:
     QPushButton *m_deleteButton = nullptr;
     QPushButton *m_doneButton = nullptr;
     QPushButton *m_sortButton = nullptr;
-    QListWidget *m_nameList = nullptr;
-    QListWidget *m_addressList = nullptr;
-    QListWidget *m_mailingDateList = nullptr;
+    QListView *m_nameList = nullptr;
+    QListView *m_addressList = nullptr;
+    QListView *m_mailingDateList = nullptr;
     AppState &m_state;
     AddressDialogs &m_dialogs;
     BrowserLauncher &m_launcher;

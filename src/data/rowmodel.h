@@ -13,6 +13,11 @@
 // texts; every change of a row goes through it, so that its records are what the file gets.
 class RowModel : public QAbstractTableModel {
 public:
+    enum Role {
+        // Whether a cell stands on screen as a row of bullets in place of its text.
+        HiddenRole = Qt::UserRole
+    };
+
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
@@ -30,11 +35,25 @@ public:
     // Row r takes the record that row order[r] held; persistent indexes follow their records.
     virtual void reorder(const QList<int> &order) = 0;
 
+    // While a column is hidden, each of its cells is hidden and a screen reader hears
+    // `spokenName` for it, except a cell whose text, without its trailing blanks, is
+    // `shownAsItself` (when not null). Any other cell is read without the blanks around it.
+    void setColumnHidden(int column, bool hidden, const QString &spokenName = {},
+                         const QString &shownAsItself = {});
+    bool isHidden(int row, int column) const;
+
 protected:
     explicit RowModel(int columns, QObject *parent = nullptr);
 
 private:
+    struct Hiding {
+        bool hidden = false;
+        QString spokenName;
+        QString shownAsItself;
+    };
+
     int m_columns;
+    QList<Hiding> m_hiding;
 };
 
 // The fields of a record by column: field(record, c). Specialised for each record a table holds.
@@ -157,19 +176,6 @@ template <>
 struct RecordColumns<AddressRecord>
     : FieldColumns<AddressRecord, &AddressRecord::Name, &AddressRecord::EmailAddress,
                    &AddressRecord::MailingDate> {};
-
-// A table of plain texts, for lists that stand for no file.
-struct TextRow {
-    static constexpr int Width = 8;
-    std::array<QString, Width> texts;
-};
-
-template <> struct RecordColumns<TextRow> {
-    static constexpr int Count = TextRow::Width;
-    template <typename R> static auto &field(R &record, int column) {
-        return record.texts[std::size_t(column)];
-    }
-};
 
 using PasswordModel = RecordModel<PasswordRecord>;
 using AddressModel = RecordModel<AddressRecord>;

@@ -26,7 +26,7 @@ struct DroppedLink {
     QString title;
 };
 
-class QListWidget;
+class QListView;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
@@ -222,10 +222,10 @@ private:
     QPushButton *m_backButton = nullptr;
     QPushButton *m_pageButton = nullptr;
     QPushButton *m_nextButton = nullptr;
-    QListWidget *m_descriptionList = nullptr;
-    QListWidget *m_urlList = nullptr;
-    QListWidget *m_passwordList = nullptr;
-    QListWidget *m_emailList = nullptr;
+    QListView *m_descriptionList = nullptr;
+    QListView *m_urlList = nullptr;
+    QListView *m_passwordList = nullptr;
+    QListView *m_emailList = nullptr;
     std::unique_ptr<FolderLock> m_lock;
     AppState m_state;
     PageStore m_pages{m_state};
@@ -353,7 +353,7 @@ private:
     // The menu of a row (a right-click, the menu key, Shift+F10) and the keys of a selected row:
     // Delete, F2 and Insert.
     void connectRowMenu();
-    void openRowMenu(QListWidget *list, QPoint at);
+    void openRowMenu(QListView *list, QPoint at);
     void copyUrlToClipboard();
     void sortRows(PageColumns::Column column, const QString &text);
     // Row `row` becomes row `to`, as one step; nothing happens when it is there already.

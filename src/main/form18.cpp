@@ -24,9 +24,8 @@ Form18::Form18(QWidget *parent)
 Form18::~Form18() = default;
 
 void Form18::setPages(const QStringList &captions) {
-    m_table->clear();
-    for (const QString &caption : captions)
-        m_table->appendRow({caption});
+    m_pageList->clear();
+    m_pageList->addItems(captions);
     m_table->selectRow(-1);
     m_unchoosablePage = 0;
 }

@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QSet>
 
 #include <utility>
@@ -351,9 +350,7 @@ void Form1::showFoundUrl(const FoundUrl &found) {
     if (!goToPage(found.page) || found.row > m_table->rowCount())
         return;
     m_table->selectRow(found.row - 1);
-    m_table->column(DescriptionColumn)
-        ->scrollToItem(m_table->column(DescriptionColumn)->item(found.row - 1));
-    m_table->alignOn(DescriptionColumn);
+    m_table->showRow(found.row - 1);
     UpdateRowButtons();
 }
 

@@ -7,7 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QShortcut>
@@ -16,7 +16,7 @@
 // The menu of a row and the keys of a selected row, on every list of the page.
 void Form1::connectRowMenu() {
     for (int c = 0; c < m_table->columnCount(); ++c) {
-        QListWidget *list = m_table->column(c);
+        QListView *list = m_table->column(c);
         list->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(list, &QWidget::customContextMenuRequested, this,
                 [this, list](QPoint at) { openRowMenu(list, at); });
@@ -33,13 +33,13 @@ void Form1::connectRowMenu() {
         for (const QKeySequence &key :
              {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
             onRow(key, [this, list] {
-                openRowMenu(list, list->visualItemRect(list->currentItem()).center());
+                openRowMenu(list, list->visualRect(list->currentIndex()).center());
             });
         }
     }
 }
 
-void Form1::openRowMenu(QListWidget *list, QPoint at) {
+void Form1::openRowMenu(QListView *list, QPoint at) {
     if (m_table->selectedRow() < 0)
         return;
     QMenu menu(this);

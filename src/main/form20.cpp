@@ -5,6 +5,7 @@
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 
+#include <QListWidget>
 #include <QShowEvent>
 
 Form20::Form20(Search search, QWidget *parent)
@@ -62,9 +63,14 @@ void Form20::find() {
 }
 
 void Form20::showResults() {
-    m_table->clear();
-    for (const FoundUrl &found : std::as_const(m_found))
-        m_table->appendRow({found.pageCaption, found.description, found.url, found.commentLine});
+    for (QListWidget *list : {m_pageList, m_descriptionList, m_urlList, m_commentList})
+        list->clear();
+    for (const FoundUrl &found : std::as_const(m_found)) {
+        m_pageList->addItem(found.pageCaption);
+        m_descriptionList->addItem(found.description);
+        m_urlList->addItem(found.url);
+        m_commentList->addItem(found.commentLine);
+    }
     m_table->selectRow(m_found.isEmpty() ? -1 : 0);
     updateButtons();
 }

@@ -9,7 +9,7 @@
 namespace Ui {
 class Form6;
 }
-class QListWidget;
+class QListView;
 class QPushButton;
 class PasswordDialogs;
 struct AppState;
@@ -51,9 +51,9 @@ private:
     QPushButton *m_addButton = nullptr;
     QPushButton *m_sortButton = nullptr;
     QPushButton *m_doneButton = nullptr;
-    QListWidget *m_loginList = nullptr;
-    QListWidget *m_passwordList = nullptr;
-    QListWidget *m_expiryList = nullptr;
+    QListView *m_loginList = nullptr;
+    QListView *m_passwordList = nullptr;
+    QListView *m_expiryList = nullptr;
     AppState &m_state;
     PasswordDialogs &m_dialogs;
     PasswordModel m_book;

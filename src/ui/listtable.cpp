@@ -8,12 +8,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
-#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
+#include <QSortFilterProxyModel>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -22,150 +21,122 @@
 
 namespace {
 
-// A line of a column. Its text keeps the padding of its field; a screen reader reads it without,
-// or hears that it is hidden.
-class Cell : public QListWidgetItem {
+// One column of the table as the model of its list. A list view hands a screen reader every
+// column of its model as its lines, whatever column it shows: its model must hold its own
+// column alone.
+class TableColumn : public QSortFilterProxyModel {
 public:
-    using QListWidgetItem::QListWidgetItem;
-
-    QVariant data(int role) const override {
-        if (role == Qt::AccessibleTextRole) {
-            const auto *delegate =
-                listWidget()
-                    ? dynamic_cast<const VisibleTextDelegate *>(listWidget()->itemDelegate())
-                    : nullptr;
-            if (delegate && delegate->hides(text()))
-                return HiddenPasswordName();
-            return text().trimmed();
-        }
-        return QListWidgetItem::data(role);
+    TableColumn(QAbstractItemModel *table, int column, QObject *parent)
+        : QSortFilterProxyModel(parent)
+        , m_column(column) {
+        // Rows are never left out or sorted here: a change of a text is only passed on.
+        setDynamicSortFilter(false);
+        setSourceModel(table);
     }
+
+protected:
+    bool filterAcceptsRow(int, const QModelIndex &) const override { return true; }
+    bool filterAcceptsColumn(int column, const QModelIndex &) const override {
+        return column == m_column;
+    }
+
+private:
+    int m_column;
 };
 
-VisibleTextDelegate &delegateOf(const QListWidget *list) {
-    return *static_cast<VisibleTextDelegate *>(list->itemDelegate());
+// A list set up as a column of the table.
+void setUpColumn(QListView *list) {
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // Values read from a file carry the blanks of their field: they must not widen the
+    // list. The delegate cuts a line with an ellipsis where its text, without the blanks,
+    // goes past the edge.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideRight);
+    // Every line is one line of the same font: measuring the first sizes them all, where
+    // measuring each would lay out every padded text at every fill.
+    list->setUniformItemSizes(true);
+    list->setItemDelegate(new VisibleTextDelegate(list));
+    list->viewport()->setMouseTracking(true);
 }
 
 } // namespace
 
-ListTable::ListTable(QList<QListWidget *> columns, QObject *parent)
+ListTable::ListTable(QList<QListView *> columns, QObject *parent)
     : ListTable(std::move(columns), nullptr, parent) {}
 
-ListTable::ListTable(QList<QListWidget *> columns, RowModel *model, QObject *parent)
+ListTable::ListTable(QList<QListView *> columns, RowModel *model, QObject *parent)
     : QObject(parent)
     , m_columns(std::move(columns))
-    , m_model(model ? model : new RecordModel<TextRow>(this)) {
+    , m_model(model) {
     for (int c = 0; c < columnCount(); ++c) {
-        QListWidget *list = m_columns.at(c);
+        QListView *list = m_columns.at(c);
         m_mouseMoveLeader.append(c);
         m_viewports.append(list->viewport());
         m_lists.append(list);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        list->setSortingEnabled(false);
-        // Values read from a file carry the blanks of their field: they must not widen the
-        // list. The delegate cuts a line with an ellipsis where its text, without the blanks,
-        // goes past the edge.
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setTextElideMode(Qt::ElideRight);
-        // Every line is one line of the same font: measuring the first sizes them all, where
-        // measuring each would lay out every padded text at every fill.
-        list->setUniformItemSizes(true);
-        list->setItemDelegate(new VisibleTextDelegate(list));
-        list->viewport()->setMouseTracking(true);
+        setUpColumn(list);
+        if (m_model)
+            list->setModel(new TableColumn(m_model, c, list));
+        // After the list's own handling of the reset, which leaves its scroll bar as it was
+        // until the list is laid out again. A list widget's own model empties itself once the
+        // list is no longer a view, while the list is destroyed.
+        connect(list->model(), &QAbstractItemModel::modelReset, this, [this, list] {
+            if (qobject_cast<QListView *>(list))
+                startAfresh(list);
+        });
         list->viewport()->installEventFilter(this);
         list->installEventFilter(this);
         connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
                 [this, c](int top) { scrolledIn(c, top); });
     }
-    connectModel();
-    insertLines(0, m_model->rows() - 1);
+    if (m_model)
+        connectModel();
 }
 
 void ListTable::connectModel() {
-    connect(m_model, &QAbstractItemModel::modelReset, this, &ListTable::refill);
-    connect(m_model, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex &, int first, int last) { insertLines(first, last); });
-    connect(m_model, &QAbstractItemModel::rowsRemoved, this,
-            [this](const QModelIndex &, int first, int last) { removeLines(first, last); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ListTable::rowsChanged);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &ListTable::rowsChanged);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &ListTable::unselect);
     connect(m_model, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
-                updateLines(topLeft.row(), bottomRight.row());
+            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                // Hiding a column changes what the lines show, not the rows.
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                    emit rowsChanged();
             });
-    connect(m_model, &QAbstractItemModel::layoutAboutToBeChanged, this, &ListTable::holdSelection);
     connect(m_model, &QAbstractItemModel::layoutChanged, this, &ListTable::relaid);
-    connect(m_model, &QAbstractItemModel::rowsAboutToBeMoved, this, &ListTable::holdSelection);
     connect(m_model, &QAbstractItemModel::rowsMoved, this, &ListTable::relaid);
 }
 
 // Refilled lists start at their first line, with none current.
-void ListTable::refill() {
-    const int rows = m_model->rows();
-    if (rows == m_columns.first()->count()) {
-        // The lines stay and take the new texts: the lists neither drop nor lay out their lines.
-        updateLines(0, rows - 1);
-    } else {
-        for (QListWidget *list : std::as_const(m_columns))
-            list->clear();
-        insertLines(0, rows - 1);
-    }
-    // The scroll bars would otherwise keep their place until the lists are laid out again,
-    // after the new lines are in.
-    for (QListWidget *list : std::as_const(m_columns)) {
-        setSelectedRow(list, -1);
-        setTopRow(list, 0);
-    }
+void ListTable::startAfresh(QListView *list) {
+    setSelectedRow(list, -1);
+    setTopRow(list, 0);
+}
+
+// A row removed takes the selection with it, wherever it was.
+void ListTable::unselect() {
+    selectRow(-1);
     emit rowsChanged();
 }
 
-void ListTable::insertLines(int first, int last) {
-    for (int c = 0; c < columnCount(); ++c) {
-        for (int row = first; row <= last; ++row)
-            m_columns.at(c)->insertItem(row, new Cell(m_model->text(row, c)));
-    }
-    emit rowsChanged();
-}
-
-void ListTable::removeLines(int first, int last) {
-    for (QListWidget *list : std::as_const(m_columns)) {
-        for (int row = last; row >= first; --row)
-            delete list->takeItem(row);
-        setSelectedRow(list, -1);
-    }
-    emit rowsChanged();
-}
-
-void ListTable::updateLines(int first, int last) {
-    for (int c = 0; c < columnCount(); ++c) {
-        QListWidget *list = m_columns.at(c);
-        for (int row = first; row <= last; ++row) {
-            const QString text = m_model->text(row, c);
-            if (list->item(row)->text() != text)
-                list->item(row)->setText(text);
-        }
-    }
-    emit rowsChanged();
-}
-
-void ListTable::holdSelection() {
-    const int row = selectedRow();
-    m_heldSelection =
-        row >= 0 ? QPersistentModelIndex(m_model->index(row, 0)) : QPersistentModelIndex();
-}
-
-// The rows moved: the selection goes with its row, which is scrolled into view.
+// The rows moved, and the selection with its row: it is scrolled into view in every list.
 void ListTable::relaid() {
-    updateLines(0, m_model->rows() - 1);
-    if (!m_heldSelection.isValid())
+    emit rowsChanged();
+    const int row = selectedRow();
+    if (row < 0)
         return;
-    const int row = std::exchange(m_heldSelection, {}).row();
     selectRow(row);
     showRow(row);
 }
 
+QModelIndex ListTable::indexOf(int row, int c) const {
+    const QListView *list = m_columns.at(c);
+    return list->model()->index(row, list->modelColumn());
+}
+
 void ListTable::showRow(int row) {
     if (row >= 0 && row < rowCount())
-        m_columns.first()->scrollToItem(m_columns.first()->item(row));
+        m_columns.first()->scrollTo(indexOf(row, 0));
     alignOn(0);
 }
 
@@ -174,52 +145,51 @@ void ListTable::setMouseMoveLeader(int over, int leader) {
 }
 
 int ListTable::rowCount() const {
-    return m_model->rows();
+    return m_columns.first()->model()->rowCount();
 }
 
-int ListTable::selectedRow(const QListWidget *list) {
-    const int row = list->currentRow();
-    if (row < 0 || !list->item(row)->isSelected())
+int ListTable::selectedRow(const QListView *list) {
+    const QModelIndex current = list->currentIndex();
+    if (!current.isValid() || !list->selectionModel()->isSelected(current))
         return -1;
-    return row;
+    return current.row();
 }
 
-void ListTable::setSelectedRow(QListWidget *list, int row) {
-    if (row < 0 || row >= list->count()) {
+void ListTable::setSelectedRow(QListView *list, int row) {
+    if (row < 0 || row >= list->model()->rowCount()) {
         // Set through the view, so that taking the focus does not make the first line current
         // and the first Down selects the first line.
         list->setCurrentIndex(QModelIndex());
         list->clearSelection();
     } else {
-        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        list->selectionModel()->setCurrentIndex(list->model()->index(row, list->modelColumn()),
+                                                QItemSelectionModel::ClearAndSelect);
     }
 }
 
-int ListTable::topRow(const QListWidget *list) {
+int ListTable::topRow(const QListView *list) {
     return list->verticalScrollBar()->value();
 }
 
-void ListTable::setTopRow(QListWidget *list, int row) {
+void ListTable::setTopRow(QListView *list, int row) {
     list->verticalScrollBar()->setValue(row);
 }
 
 void ListTable::selectRow(int row) {
-    for (QListWidget *list : std::as_const(m_columns))
+    for (QListView *list : std::as_const(m_columns))
         setSelectedRow(list, row);
 }
 
 void ListTable::setTextHidden(int c, bool hidden, const QString &shownAsItself) {
-    QListWidget *list = m_columns.at(c);
-    delegateOf(list).setHidden(hidden, shownAsItself);
-    list->viewport()->update();
+    m_model->setColumnHidden(c, hidden, HiddenPasswordName(), shownAsItself);
 }
 
 QString ListTable::shownText(int row, int c) const {
-    return delegateOf(m_columns.at(c)).shownText(text(row, c));
+    return VisibleTextDelegate::shownText(indexOf(row, c));
 }
 
 QString ListTable::text(int row, int c) const {
-    return m_model->text(row, c);
+    return indexOf(row, c).data().toString();
 }
 
 QStringList ListTable::columnTexts(int c) const {
@@ -277,10 +247,10 @@ void ListTable::showToolTip(int c, QEvent *event) {
 }
 
 void ListTable::alignOn(int c) {
-    const QListWidget *leader = m_columns.at(c);
+    const QListView *leader = m_columns.at(c);
     const int selected = selectedRow(leader);
     const int top = topRow(leader);
-    for (QListWidget *list : std::as_const(m_columns)) {
+    for (QListView *list : std::as_const(m_columns)) {
         if (list == leader)
             continue;
         setSelectedRow(list, selected);
@@ -289,10 +259,10 @@ void ListTable::alignOn(int c) {
 }
 
 bool ListTable::isAlignedOn(int c) const {
-    const QListWidget *leader = m_columns.at(c);
+    const QListView *leader = m_columns.at(c);
     const int selected = selectedRow(leader);
     const int top = topRow(leader);
-    return std::all_of(m_columns.cbegin(), m_columns.cend(), [&](const QListWidget *list) {
+    return std::all_of(m_columns.cbegin(), m_columns.cend(), [&](const QListView *list) {
         return selectedRow(list) == selected && topRow(list) == top;
     });
 }
@@ -338,7 +308,7 @@ bool ListTable::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool ListTable::viewportEvent(int c, QObject *viewport, QEvent *event) {
-    QListWidget *list = m_columns.at(c);
+    QListView *list = m_columns.at(c);
     switch (event->type()) {
     case QEvent::MouseMove:
         // The pointer moves far more often than the lists change.
@@ -375,7 +345,7 @@ bool ListTable::viewportEvent(int c, QObject *viewport, QEvent *event) {
 }
 
 bool ListTable::keyPressed(int c, QKeyEvent *key) {
-    QListWidget *list = m_columns.at(c);
+    QListView *list = m_columns.at(c);
     const bool isReturn = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (isReturn && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         // Return acts on the line as a double-click does; it never reaches the window's

@@ -2,17 +2,17 @@
 #pragma once
 
 #include <QList>
+#include <QModelIndex>
 #include <QObject>
-#include <QPersistentModelIndex>
 #include <QStringList>
 
 #include <functional>
 
 class QKeyEvent;
-class QListWidget;
+class QListView;
 class RowModel;
 
-// A table shown as list boxes side by side, one per column, one line per row: list c shows
+// A table shown as list views side by side, one per column, one line per row: list c shows
 // column c of the table's model, and every change of a row is made in the model. A click in one
 // list (mouse or keyboard) makes the others take its selected line and its first visible line;
 // pointer movement over a list aligns the others on that list's leader; scrolling one list, by
@@ -22,9 +22,11 @@ class ListTable : public QObject {
     Q_OBJECT
 
 public:
-    // Without a model of its own the table holds plain texts.
-    explicit ListTable(QList<QListWidget *> columns, QObject *parent = nullptr);
-    ListTable(QList<QListWidget *> columns, RowModel *model, QObject *parent = nullptr);
+    // Lists that keep lines of their own, filled by their window (list widgets): the changes of
+    // rows below need a model.
+    explicit ListTable(QList<QListView *> columns, QObject *parent = nullptr);
+    // List c shows column c of the model, with a selection of its own.
+    ListTable(QList<QListView *> columns, RowModel *model, QObject *parent = nullptr);
 
     RowModel &model() const { return *m_model; }
 
@@ -32,15 +34,15 @@ public:
     // over column `over`; by default the list under the pointer leads.
     void setMouseMoveLeader(int over, int leader);
 
-    QListWidget *column(int c) const { return m_columns.at(c); }
+    QListView *column(int c) const { return m_columns.at(c); }
     int columnCount() const { return int(m_columns.size()); }
     int rowCount() const;
 
     // The selected line of a column, -1 for none.
-    static int selectedRow(const QListWidget *list);
-    static void setSelectedRow(QListWidget *list, int row);
-    static int topRow(const QListWidget *list);
-    static void setTopRow(QListWidget *list, int row);
+    static int selectedRow(const QListView *list);
+    static void setSelectedRow(QListView *list, int row);
+    static int topRow(const QListView *list);
+    static void setTopRow(QListView *list, int row);
 
     // The selected row of the leading column (the first), -1 for none.
     int selectedRow() const { return selectedRow(m_columns.first()); }
@@ -92,12 +94,10 @@ protected:
 
 private:
     void connectModel();
-    void refill();
-    void insertLines(int first, int last);
-    void removeLines(int first, int last);
-    void updateLines(int first, int last);
-    void holdSelection();
+    void startAfresh(QListView *list);
+    void unselect();
     void relaid();
+    QModelIndex indexOf(int row, int c) const;
     int columnOfViewport(QObject *viewport) const;
     int columnOfList(QObject *list) const;
     bool isAlignedOn(int c) const;
@@ -109,9 +109,8 @@ private:
     void clickedIn(int c);
     void scrolledIn(int c, int top);
 
-    QList<QListWidget *> m_columns;
+    QList<QListView *> m_columns;
     RowModel *m_model;
-    QPersistentModelIndex m_heldSelection;
     QList<QObject *> m_lists;
     QList<QObject *> m_viewports;
     QList<int> m_mouseMoveLeader;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/visibletextdelegate.h"
 
+#include "data/rowmodel.h"
 #include "data/textutil.h"
 #include "ui/hiddenpassword.h"
 
@@ -231,23 +232,16 @@ VisibleTextDelegate::VisibleTextDelegate(QObject *parent)
 
 VisibleTextDelegate::~VisibleTextDelegate() = default;
 
-void VisibleTextDelegate::setHidden(bool hidden, const QString &shownAsItself) {
-    m_hidden = hidden;
-    m_shownAsItself = shownAsItself;
-}
-
-bool VisibleTextDelegate::hides(const QString &text) const {
-    return m_hidden && (m_shownAsItself.isNull() || TrimTrailingBlanks(text) != m_shownAsItself);
-}
-
-QString VisibleTextDelegate::shownText(const QString &text) const {
-    return hides(text) ? HiddenPasswordText : TrimTrailingBlanks(text);
+QString VisibleTextDelegate::shownText(const QModelIndex &index) {
+    return index.data(RowModel::HiddenRole).toBool()
+               ? HiddenPasswordText
+               : TrimTrailingBlanks(index.data(Qt::DisplayRole).toString());
 }
 
 void VisibleTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                 const QModelIndex &index) const {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
-    opt.text = shownText(opt.text);
+    opt.text = shownText(index);
     m_painter->paint(painter, opt);
 }

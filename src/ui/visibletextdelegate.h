@@ -9,18 +9,14 @@
 // visible part of its list. A value of 120 to 260 characters would otherwise be laid out whole
 // at every paint, where a column shows a few dozen of its characters. The size of a line still
 // comes from its whole text. A line cut at the edge ends in an ellipsis; the padding of a field
-// takes no room.
+// takes no room. A line its model hides (RowModel::HiddenRole) shows the bullets in its place.
 class VisibleTextDelegate : public QStyledItemDelegate {
 public:
     explicit VisibleTextDelegate(QObject *parent = nullptr);
     ~VisibleTextDelegate() override;
 
-    // While hidden, a line shows the bullets in place of its text, unless its text is the one
-    // shown as itself.
-    void setHidden(bool hidden, const QString &shownAsItself);
-    bool hides(const QString &text) const;
-    // What a line shows of its text.
-    QString shownText(const QString &text) const;
+    // What the line of an index shows of its text.
+    static QString shownText(const QModelIndex &index);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
@@ -28,6 +24,4 @@ public:
 private:
     class LinePainter;
     std::unique_ptr<LinePainter> m_painter;
-    bool m_hidden = false;
-    QString m_shownAsItself;
 };

@@ -192,12 +192,10 @@ void Form19::openDirectoryItem(QTreeWidgetItem *item) {
 // ---- File1 ----
 
 void Form19::fillFileList(const QString &keepSelected) {
-    m_files->clear();
+    m_fileList->clear();
     const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
-    for (const QString &name : entryNames(m_directory, QDir::Files | QDir::Executable)) {
-        m_files->appendRow({name});
-        m_fileList->item(m_fileList->count() - 1)->setIcon(icon);
-    }
+    for (const QString &name : entryNames(m_directory, QDir::Files | QDir::Executable))
+        m_fileList->addItem(new QListWidgetItem(icon, name));
     const auto kept = m_fileList->findItems(keepSelected, Qt::MatchExactly);
     m_files->selectRow(keepSelected.isEmpty() || kept.isEmpty() ? -1
                                                                 : m_fileList->row(kept.first()));

@@ -4,10 +4,11 @@
 #include "addresses/form9.h"
 #include "addresses/mailingdate.h"
 #include "data/records.h"
+#include "listlines.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -19,20 +20,20 @@ inline QByteArray address(const QString &name, const QString &email,
     return AddressRecord{name, email, date}.toBytes();
 }
 
-inline QListWidget *list(QWidget *w, int n) {
-    return control<QListWidget>(w, QString("List%1").arg(n));
+inline QListView *list(QWidget *w, int n) {
+    return control<QListView>(w, QString("List%1").arg(n));
 }
 
 inline QPushButton *button(QWidget *w, const char *name) {
     return control<QPushButton>(w, name);
 }
 
-inline QPoint rowCentre(QListWidget *widget, int row) {
-    return widget->visualItemRect(widget->item(row)).center();
+inline QPoint rowCentre(QListView *widget, int row) {
+    return lineRect(widget, row).center();
 }
 
 inline void clickRow(QWidget *w, int listNumber, int row) {
-    QListWidget *widget = list(w, listNumber);
+    QListView *widget = list(w, listNumber);
     QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, rowCentre(widget, row));
 }
 

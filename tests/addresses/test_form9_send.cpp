@@ -159,7 +159,7 @@ void TestForm9Send::aDoubleClickWithNothingSelectedAsksForARow() {
     driver
         .window("Form9",
                 [&](QWidget *w) {
-                    QListWidget *widget = list(w, 2);
+                    QListView *widget = list(w, 2);
                     doubleClick(widget->viewport(), QPoint(10, widget->viewport()->height() - 10));
                 })
         .message(SendTitle, NoSelectionText)

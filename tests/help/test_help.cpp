@@ -16,7 +16,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -415,13 +415,13 @@ void TestHelp::helpKeyInTheMainWindowOpensTheContents() {
     TempWorkDir dir;
     Form1 form;
     form.show();
-    QTest::keyClick(control<QListWidget>(&form, "List2"), Qt::Key_F1);
+    QTest::keyClick(control<QListView>(&form, "List2"), Qt::Key_F1);
     QVERIFY(helpOf(form) && helpOf(form)->isVisible());
     QCOMPARE(helpOf(form)->currentTopic(), int(HelpTopics::Contents));
     // The main window's topic stays the contents after Contents was used.
     control<QAction>(&form, "contents")->trigger();
     helpOf(form)->showTopic(HelpTopics::Comments);
-    QTest::keyClick(control<QListWidget>(&form, "List1"), Qt::Key_F1);
+    QTest::keyClick(control<QListView>(&form, "List1"), Qt::Key_F1);
     QCOMPARE(helpOf(form)->currentTopic(), int(HelpTopics::Contents));
 }
 
@@ -478,7 +478,7 @@ void TestHelp::helpKeyInAModalDialogOpensTheHelpOverIt() {
     QCOMPARE(help->windowTitle(), helpTitle("The password book"));
 
     // Back in the main window the help opens beside it again, not modal.
-    QTest::keyClick(control<QListWidget>(&form, "List1"), Qt::Key_F1);
+    QTest::keyClick(control<QListView>(&form, "List1"), Qt::Key_F1);
     QVERIFY(help->isVisible());
     QCOMPARE(help->windowModality(), Qt::NonModal);
     QVERIFY(!QApplication::activeModalWidget());
@@ -545,7 +545,7 @@ void TestHelp::helpKeyAnswersForItsOwnMainWindow() {
         edits.append(new QLineEdit(dialog));
         dialog->show();
     }
-    QTest::keyClick(control<QListWidget>(forms.at(pressedIn), "List1"), Qt::Key_F1);
+    QTest::keyClick(control<QListView>(forms.at(pressedIn), "List1"), Qt::Key_F1);
     QTest::keyClick(edits.at(pressedIn), Qt::Key_F1);
     for (int k = 0; k < 2; ++k) {
         HelpWindow *help = helpOf(*forms.at(k));

@@ -3,6 +3,7 @@
 #include "data/recordfile.h"
 #include "data/records.h"
 #include "faultinjection.h"
+#include "listlines.h"
 #include "main/form1.h"
 #include "main/sessionwatcher.h"
 #include "modaldriver.h"
@@ -13,7 +14,7 @@
 
 #include <QAction>
 #include <QDir>
-#include <QListWidget>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -99,9 +100,8 @@ void press(QWidget *window, const char *button) {
 }
 
 void clickFirstRow(Form1 &form) {
-    QListWidget *list = control<QListWidget>(&form, "List1");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(0)).center());
+    QListView *list = control<QListView>(&form, "List1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, lineRect(list, 0).center());
 }
 
 bool isFifo(const QString &path) {

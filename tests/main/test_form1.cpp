@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "data/records.h"
 #include "faultinjection.h"
+#include "listlines.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "tempworkdir.h"
@@ -8,7 +9,7 @@
 
 #include <QAction>
 #include <QDir>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -40,8 +41,8 @@ QByteArray rows(int n, const QString &prefix = "site") {
     return bytes;
 }
 
-QListWidget *list(Form1 &form, int n) {
-    return control<QListWidget>(&form, QString("List%1").arg(n));
+QListView *list(Form1 &form, int n) {
+    return control<QListView>(&form, QString("List%1").arg(n));
 }
 
 QList<bool> rowButtonsEnabled(Form1 &form) {
@@ -71,7 +72,7 @@ void trigger(Form1 &form, const char *action) {
 
 // Gives one list a selection and first visible line of its own, as if the others had not
 // followed yet.
-void setAlone(QListWidget *widget, int selected, int top) {
+void setAlone(QListView *widget, int selected, int top) {
     const QSignalBlocker blocker(widget);
     const QSignalBlocker scrollBlocker(widget->verticalScrollBar());
     ListTable::setSelectedRow(widget, selected);
@@ -195,7 +196,7 @@ void TestForm1::startUpCountsWholeRowsOfPageOne() {
     Form1 form;
     QCOMPARE(form.table().rowCount(), rowCount);
     for (int n = 1; n <= 4; ++n)
-        QCOMPARE(list(form, n)->count(), rowCount);
+        QCOMPARE(lineCount(list(form, n)), rowCount);
 }
 
 void TestForm1::windowHasItsControlsAndMenus() {
@@ -277,9 +278,9 @@ void TestForm1::aClickAlignsTheListsAndSetsTheRowButtons() {
     dir.write("urls 1.lf", rows(40));
     Form1 form;
     form.show();
-    QListWidget *widget = list(form, clicked);
+    QListView *widget = list(form, clicked);
     setAlone(widget, -1, 12);
-    const QRect third = widget->visualItemRect(widget->item(14));
+    const QRect third = lineRect(widget, 14);
     QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, third.center());
     QCOMPARE(selections(form), QList<int>(4, 14));
     QCOMPARE(topRows(form), QList<int>(4, 12));
@@ -293,7 +294,7 @@ void TestForm1::theKeyboardMovesAllFourLists() {
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::mouseClick(list(form, 4)->viewport(), Qt::LeftButton, {},
-                      list(form, 4)->visualItemRect(list(form, 4)->item(1)).center());
+                      lineRect(list(form, 4), 1).center());
     QTest::keyClick(list(form, 4), Qt::Key_Down);
     QCOMPARE(selections(form), QList<int>(4, 2));
     QTest::keyClick(list(form, 4), Qt::Key_Down);
@@ -392,7 +393,7 @@ void TestForm1::doubleClicksOnTheAssociationListsOnlyExplain() {
     ModalDriver driver;
     driver.message(title, text).start();
     QWidget *viewport = list(form, clicked)->viewport();
-    const QPoint onRow = list(form, clicked)->visualItemRect(list(form, clicked)->item(1)).center();
+    const QPoint onRow = lineRect(list(form, clicked), 1).center();
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, onRow);
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(driver.messages().first().icon, QMessageBox::Information);

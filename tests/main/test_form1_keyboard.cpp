@@ -6,6 +6,7 @@
 #include "addresses/form9.h"
 #include "data/records.h"
 #include "help/helpwindow.h"
+#include "listlines.h"
 #include "main/form1.h"
 #include "main/form16.h"
 #include "modaldriver.h"
@@ -25,7 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -72,10 +73,10 @@ QByteArray addressRows(int n) {
     return bytes;
 }
 
-QList<QListWidget *> listsOf(QWidget *window) {
-    QList<QListWidget *> lists;
+QList<QListView *> listsOf(QWidget *window) {
+    QList<QListView *> lists;
     for (const char *name : {"List1", "List2", "List3", "List4"}) {
-        if (auto *list = window->findChild<QListWidget *>(name))
+        if (auto *list = window->findChild<QListView *>(name))
             lists.append(list);
     }
     return lists;
@@ -83,14 +84,14 @@ QList<QListWidget *> listsOf(QWidget *window) {
 
 QList<int> topRows(QWidget *window) {
     QList<int> rows;
-    for (QListWidget *list : listsOf(window))
+    for (QListView *list : listsOf(window))
         rows.append(ListTable::topRow(list));
     return rows;
 }
 
 QList<int> selections(QWidget *window) {
     QList<int> rows;
-    for (QListWidget *list : listsOf(window))
+    for (QListView *list : listsOf(window))
         rows.append(ListTable::selectedRow(list));
     return rows;
 }
@@ -102,9 +103,8 @@ QList<bool> rowButtonsEnabled(Form1 &form) {
     return enabled;
 }
 
-void clickRow(QListWidget *list, int row) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
+void clickRow(QListView *list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, lineRect(list, row).center());
 }
 
 // One notch of a mouse wheel is 120; negative turns scroll down.
@@ -181,7 +181,7 @@ struct Program {
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window))
             qWarning("%s did not become active", qPrintable(name));
-        if (QList<QListWidget *> lists = listsOf(window); !lists.isEmpty())
+        if (QList<QListView *> lists = listsOf(window); !lists.isEmpty())
             clickRow(lists.first(), 0);
         return window;
     }
@@ -350,7 +350,7 @@ void TestForm1Keyboard::returnOnARowOfTheMainWindow() {
     Form1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto *list = control<QListWidget>(&form, listName);
+    auto *list = control<QListView>(&form, listName);
     clickRow(list, 1);
 
     ModalDriver driver;
@@ -404,7 +404,7 @@ void TestForm1Keyboard::returnOnARowOfTheBooks() {
     program.dir.write("browser.lf", BrowserRecord{browser.path()}.toBytes());
     QGuiApplication::clipboard()->clear();
     QWidget *book = program.open(window);
-    auto *list = control<QListWidget>(book, listName);
+    auto *list = control<QListView>(book, listName);
     clickRow(list, 2);
 
     ModalDriver driver;
@@ -479,7 +479,7 @@ void TestForm1Keyboard::onlyTheUserRunsTheClickHandling() {
     Form1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    clickRow(control<QListWidget>(&form, "List2"), 3);
+    clickRow(control<QListView>(&form, "List2"), 3);
     QCOMPARE(rowButtonsEnabled(form), QList<bool>(4, true));
     QSignalSpy clicks(&form.table(), &ListTable::clicked);
 
@@ -505,7 +505,7 @@ void TestForm1Keyboard::theKeyboardStillSelectsForTheButtons() {
     Form1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto *list = control<QListWidget>(&form, "List3");
+    auto *list = control<QListView>(&form, "List3");
     list->setFocus(Qt::TabFocusReason);
     QCOMPARE(rowButtonsEnabled(form), QList<bool>(4, false));
     QTest::keyClick(list, Qt::Key_Home);
@@ -591,7 +591,7 @@ void TestForm1Keyboard::scrollingOneListScrollsTheTable() {
     QFETCH(QString, input);
     Program program;
     QWidget *shown = program.open(window);
-    auto *list = control<QListWidget>(shown, listName);
+    auto *list = control<QListView>(shown, listName);
     if (input == "wheel") {
         turnWheel(list->viewport(), -3);
     } else if (input == "scroll bar") {
@@ -605,7 +605,7 @@ void TestForm1Keyboard::scrollingOneListScrollsTheTable() {
     const int top = ListTable::topRow(list);
     QVERIFY(top > 0);
     QCOMPARE(topRows(shown), QList<int>(listsOf(shown).size(), top));
-    for (QListWidget *other : listsOf(shown))
+    for (QListView *other : listsOf(shown))
         QTest::mouseMove(other->viewport(), QPoint(20, 20));
     QCOMPARE(topRows(shown), QList<int>(listsOf(shown).size(), top));
 }
@@ -652,7 +652,7 @@ void TestForm1Keyboard::questionsThatLoseDataDefaultToNo() {
     Program program;
     QWidget *shown = program.open(window);
     const QList<int> selected = selections(shown);
-    const int rows = listsOf(shown).first()->count();
+    const int rows = lineCount(listsOf(shown).first());
 
     ModalDriver driver;
     driver.message(title, question, Qt::Key_Return).start();
@@ -662,7 +662,7 @@ void TestForm1Keyboard::questionsThatLoseDataDefaultToNo() {
         QTest::mouseClick(control<QPushButton>(shown, command), Qt::LeftButton);
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
     QCOMPARE(driver.messages().first().defaultButton, QMessageBox::No);
-    QCOMPARE(listsOf(shown).first()->count(), rows);
+    QCOMPARE(lineCount(listsOf(shown).first()), rows);
     QCOMPARE(selections(shown), selected);
     QCOMPARE(program.form->state().PageCount, 2);
     QCOMPARE(program.dir.read("pageno.lf"), pageNames({"One", "Two"}));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "data/textutil.h"
+#include "listlines.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "shortcutkeys.h"
@@ -9,7 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -22,16 +23,16 @@ void writeRows(const TempWorkDir &dir) {
                          urlRecord("Mail", "https://mail.example/inbox")});
 }
 
-QListWidget *urlList(Form1 &form) {
+QListView *urlList(Form1 &form) {
     return form.table().column(1);
 }
 
-QPoint lineCentre(QListWidget *list, int row) {
-    return list->visualItemRect(list->item(row)).center();
+QPoint lineCentre(QListView *list, int row) {
+    return lineRect(list, row).center();
 }
 
 // A right-click as the window system delivers it: the button, then the menu's event.
-void rightClick(QListWidget *list, int row) {
+void rightClick(QListView *list, int row) {
     const QPoint at = lineCentre(list, row);
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
@@ -93,7 +94,7 @@ void TestForm1RowMenu::menuOpensOnTheRow() {
     Form1 form;
     form.show();
     QApplication::clipboard()->clear();
-    QListWidget *list = urlList(form);
+    QListView *list = urlList(form);
     form.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &form);
     if (way != 0)

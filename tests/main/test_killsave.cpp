@@ -3,6 +3,7 @@
 #include "data/ownfiles.h"
 #include "data/records.h"
 #include "folderfiles.h"
+#include "listlines.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "tempworkdir.h"
@@ -10,7 +11,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QListWidget>
+#include <QListView>
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
@@ -526,11 +527,10 @@ void TestKillSave::everyKillLeavesTheFilesBeforeOrAfterTheSave() {
 }
 
 void TestKillSave::notePositions(const QString &title, QWidget *window) {
-    const auto *lines = control<QListWidget>(window, "List1");
-    for (int row = 0; row < lines->count(); ++row)
-        m_positions.insert(
-            QString("%1 row %2").arg(title).arg(row),
-            lines->viewport()->mapTo(window, lines->visualItemRect(lines->item(row)).center()));
+    const auto *lines = control<QListView>(window, "List1");
+    for (int row = 0; row < lineCount(lines); ++row)
+        m_positions.insert(QString("%1 row %2").arg(title).arg(row),
+                           lines->viewport()->mapTo(window, lineRect(lines, row).center()));
     for (const QPushButton *button : window->findChildren<QPushButton *>())
         m_positions.insert(title + " " + button->objectName(),
                            button->mapTo(window, button->rect().center()));

@@ -2,6 +2,7 @@
 #include "data/ownfiles.h"
 #include "data/records.h"
 #include "faultinjection.h"
+#include "listlines.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "pagefiles.h"
@@ -15,7 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -68,13 +69,13 @@ void leaveCopy(const TempWorkDir &dir, const QString &dataFile, const QByteArray
     }
 }
 
-QListWidget *list(QWidget *window, int n) {
-    return control<QListWidget>(window, QString("List%1").arg(n));
+QListView *list(QWidget *window, int n) {
+    return control<QListView>(window, QString("List%1").arg(n));
 }
 
 void clickRow(QWidget *window, int row) {
-    QListWidget *l = list(window, 1);
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+    QListView *l = list(window, 1);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, lineRect(l, row).center());
 }
 
 void press(QWidget *window, const char *button) {
@@ -445,7 +446,7 @@ void TestRecovery::startUpOffersABooksChanges() {
                    answer);
     if (answer == QMessageBox::Yes)
         driver.window(book->window, [&](QWidget *w) {
-            rowsShown = list(w, 1)->count();
+            rowsShown = lineCount(list(w, 1));
             QCOMPARE(dir.read(book->file), before);
             press(w, book->done);
         });

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "data/records.h"
+#include "listlines.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "tempworkdir.h"
@@ -9,7 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -54,9 +55,8 @@ void typeInto(QWidget *dialog, const QString &name, const QString &text) {
 }
 
 void clickFirstRow(QWidget *window) {
-    auto *list = control<QListWidget>(window, "List1");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(0)).center());
+    auto *list = control<QListView>(window, "List1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, lineRect(list, 0).center());
 }
 
 // How a dialog is reached: a command of the main window, with the first row selected or not,

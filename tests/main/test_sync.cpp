@@ -2,6 +2,7 @@
 #include "data/datafolderwatcher.h"
 #include "data/ownfiles.h"
 #include "data/records.h"
+#include "listlines.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "pagefiles.h"
@@ -15,7 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -92,9 +93,8 @@ QStringList descriptions(Form1 &form) {
 }
 
 void clickRow(Form1 &form, int row) {
-    auto *list = control<QListWidget>(&form, "List1");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
+    auto *list = control<QListView>(&form, "List1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, lineRect(list, row).center());
 }
 
 void press(QWidget *window, const char *button) {
@@ -417,15 +417,15 @@ void TestSync::aBookOpenWhenItsFileChanges() {
         .until("the new version is shown",
                [&] {
                    auto *book = QApplication::activeModalWidget();
-                   return control<QListWidget>(book, "List1")->count() == 2 &&
-                          control<QListWidget>(book, "List1")->item(1)->text().trimmed() == "dora";
+                   return lineCount(control<QListView>(book, "List1")) == 2 &&
+                          lineText(control<QListView>(book, "List1"), 1).trimmed() == "dora";
                })
         .window("Form6",
                 [&](QWidget *w) {
                     // An unsaved change: the first row deleted.
-                    auto *list = control<QListWidget>(w, "List1");
+                    auto *list = control<QListView>(w, "List1");
                     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                                      list->visualItemRect(list->item(0)).center());
+                                      lineRect(list, 0).center());
                     press(w, "Command4");
                 })
         .message("Delete Password", {}, QMessageBox::Yes)

@@ -2,6 +2,7 @@
 #include "monkeywalk.h"
 
 #include "datafolderchecks.h"
+#include "listlines.h"
 #include "main/form1.h"
 #include "ui/messages.h"
 
@@ -15,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,9 +70,16 @@ QString windowName(const QWidget *window) {
     return nameOf(window);
 }
 
-QList<QListWidget *> listsOf(const QWidget *window) {
-    QList<QListWidget *> lists;
-    for (QListWidget *list : window->findChildren<QListWidget *>()) {
+// The lists of the windows: the file dialog's views are not among them.
+bool isOwnList(const QWidget *widget) {
+    return qobject_cast<const QListWidget *>(widget) ||
+           (qobject_cast<const QListView *>(widget) &&
+            widget->objectName().startsWith(QLatin1String("List")));
+}
+
+QList<QListView *> listsOf(const QWidget *window) {
+    QList<QListView *> lists;
+    for (QListView *list : window->findChildren<QListView *>()) {
         if (list->window() == window && list->objectName().startsWith(QLatin1String("List")))
             lists.append(list);
     }
@@ -78,10 +87,10 @@ QList<QListWidget *> listsOf(const QWidget *window) {
 }
 
 // The rows of a list whose lines are at least partly in view.
-QList<int> rowsInView(const QListWidget *list) {
+QList<int> rowsInView(const QListView *list) {
     QList<int> rows;
-    for (int row = 0; row < list->count(); ++row) {
-        if (list->visualItemRect(list->item(row)).intersects(list->viewport()->rect()))
+    for (int row = 0; row < lineCount(list); ++row) {
+        if (lineRect(list, row).intersects(list->viewport()->rect()))
             rows.append(row);
     }
     return rows;
@@ -231,21 +240,21 @@ QString MonkeyWalk::checkWindows() const {
                 .arg(chooser->directory().path());
     }
     for (const QWidget *window : std::as_const(windows)) {
-        const QList<QListWidget *> lists = listsOf(window);
-        for (const QListWidget *list : lists) {
-            if (list->count() != lists.first()->count())
+        const QList<QListView *> lists = listsOf(window);
+        for (const QListView *list : lists) {
+            if (lineCount(list) != lineCount(lists.first()))
                 return QStringLiteral("%1 of %2 has %3 lines, %4 has %5")
                     .arg(list->objectName(), window->objectName())
-                    .arg(list->count())
+                    .arg(lineCount(list))
                     .arg(lists.first()->objectName())
-                    .arg(lists.first()->count());
+                    .arg(lineCount(lists.first()));
         }
         const QString name = window->objectName();
         const int limit = name == QLatin1String("Form1")    ? AppState::MaxRows
                           : name == QLatin1String("Form18") ? AppState::MaxPages
                                                             : -1;
-        if (limit >= 0 && !lists.isEmpty() && lists.first()->count() > limit)
-            return QStringLiteral("%1 shows %2 lines").arg(name).arg(lists.first()->count());
+        if (limit >= 0 && !lists.isEmpty() && lineCount(lists.first()) > limit)
+            return QStringLiteral("%1 shows %2 lines").arg(name).arg(lineCount(lists.first()));
     }
     return {};
 }
@@ -284,7 +293,7 @@ QList<MonkeyWalk::Action> MonkeyWalk::actionsOf(QWidget *window) {
             addMenuActions(actions, bar);
         else if (qobject_cast<QAbstractButton *>(widget))
             addButtonActions(actions, widget);
-        else if (qobject_cast<QListWidget *>(widget))
+        else if (isOwnList(widget))
             addListActions(actions, widget);
         else
             addTextActions(actions, widget);
@@ -328,7 +337,7 @@ void MonkeyWalk::addTextActions(QList<Action> &actions, QWidget *widget) {
 }
 
 void MonkeyWalk::addListActions(QList<Action> &actions, QWidget *widget) {
-    auto *list = qobject_cast<QListWidget *>(widget);
+    auto *list = qobject_cast<QListView *>(widget);
     QWidget *viewport = list->viewport();
     const QString name = nameOf(list);
     const QList<int> rows = rowsInView(list);
@@ -337,13 +346,13 @@ void MonkeyWalk::addListActions(QList<Action> &actions, QWidget *widget) {
                             const int row = rows.at(bounded(int(rows.size())));
                             m_log.last() += QStringLiteral(" %1").arg(row);
                             QTest::mouseClick(viewport, Qt::LeftButton, {},
-                                              list->visualItemRect(list->item(row)).center());
+                                              lineRect(list, row).center());
                         }});
         actions.append(
             {QStringLiteral("double-click a line of ") + name, [this, list, viewport, rows] {
                  const int row = rows.at(bounded(int(rows.size())));
                  m_log.last() += QStringLiteral(" %1").arg(row);
-                 const QPoint at = list->visualItemRect(list->item(row)).center();
+                 const QPoint at = lineRect(list, row).center();
                  QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
                  QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
              }});

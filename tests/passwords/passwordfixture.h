@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "data/rowmodel.h"
 #include "ui/listtable.h"
 
 #include <QByteArray>
-#include <QListWidget>
+#include <QListView>
 #include <QStringList>
 
 // One record of the password file, built byte by byte: 50, 50 and 25 characters.
@@ -19,7 +20,7 @@ inline QByteArray passwordRecord(const QByteArray &login, const QByteArray &pass
 class PasswordLists {
 public:
     explicit PasswordLists(const QList<QStringList> &rows = {})
-        : m_table({&m_login, &m_password, &m_expiry}) {
+        : m_table({&m_login, &m_password, &m_expiry}, &m_book) {
         for (const QStringList &row : rows)
             m_table.appendRow(row);
     }
@@ -32,8 +33,9 @@ public:
     }
 
 private:
-    QListWidget m_login;
-    QListWidget m_password;
-    QListWidget m_expiry;
+    PasswordModel m_book;
+    QListView m_login;
+    QListView m_password;
+    QListView m_expiry;
     ListTable m_table;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "faultinjection.h"
+#include "listlines.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "passwordfixture.h"
@@ -13,7 +14,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -33,9 +34,8 @@ QStringList choices(Form1 &form) {
 }
 
 void selectRow(QWidget *form6, int row) {
-    QListWidget *list = control<QListWidget>(form6, "List1");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
+    QListView *list = control<QListView>(form6, "List1");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, lineRect(list, row).center());
 }
 
 void press(QWidget *parent, const char *name) {
@@ -44,11 +44,10 @@ void press(QWidget *parent, const char *name) {
 
 QStringList shownRows(QWidget *form6) {
     QStringList rows;
-    auto *login = control<QListWidget>(form6, "List1");
-    for (int r = 0; r < login->count(); ++r)
-        rows.append(QStringList{login->item(r)->text(),
-                                control<QListWidget>(form6, "List2")->item(r)->text(),
-                                control<QListWidget>(form6, "List4")->item(r)->text()}
+    auto *login = control<QListView>(form6, "List1");
+    for (int r = 0; r < lineCount(login); ++r)
+        rows.append(QStringList{lineText(login, r), lineText(control<QListView>(form6, "List2"), r),
+                                lineText(control<QListView>(form6, "List4"), r)}
                         .join('|'));
     return rows;
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "listlines.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "passwordfixture.h"
@@ -6,7 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -29,9 +30,9 @@ void TestForm1PasswordsSessionEnd::aCopiedPasswordGoesWithTheSession() {
     driver
         .window("Form6",
                 [&](QWidget *form6) {
-                    QListWidget *list = control<QListWidget>(form6, "List1");
+                    QListView *list = control<QListView>(form6, "List1");
                     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                                      list->visualItemRect(list->item(0)).center());
+                                      lineRect(list, 0).center());
                     control<QPushButton>(form6, "Command1")->click();
                     copied = QGuiApplication::clipboard()->text();
                     form.endSession();

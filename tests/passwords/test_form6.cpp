@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "data/appstate.h"
 #include "faultinjection.h"
+#include "listlines.h"
 #include "modaldriver.h"
 #include "passwordfixture.h"
 #include "passwords/form6.h"
@@ -49,7 +50,7 @@ struct Book {
     }
     ListTable &table() { return form->table(); }
     QPushButton *button(const char *name) { return control<QPushButton>(form.get(), name); }
-    QListWidget *list(const char *name) { return control<QListWidget>(form.get(), name); }
+    QListView *list(const char *name) { return control<QListView>(form.get(), name); }
     QList<bool> rowButtonsEnabled() {
         QList<bool> enabled;
         for (const char *name : {"Command1", "Command2", "Command3", "Command4"})
@@ -57,9 +58,8 @@ struct Book {
         return enabled;
     }
     void click(const char *listName, int row) {
-        QListWidget *l = list(listName);
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
-                          l->visualItemRect(l->item(row)).center());
+        QListView *l = list(listName);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, lineRect(l, row).center());
     }
 
     TempWorkDir dir;
@@ -136,7 +136,7 @@ void TestForm6::loadsWholeRecordsAsTheyStand() {
     QCOMPARE(book.table().text(0, 0), "alice" + Pad45);
     QCOMPARE(book.table().text(0, 1), "s3cret" + QString(44, ' '));
     QCOMPARE(book.table().text(0, 2), QString("      3/15/98").leftJustified(25));
-    QCOMPARE(book.list("List4")->item(1)->text(), QString("       NONE").leftJustified(25));
+    QCOMPARE(lineText(book.list("List4"), 1), QString("       NONE").leftJustified(25));
     QCOMPARE(book.table().selectedRow(), -1);
     book.form->close();
     QCOMPARE(book.dir.read("passwords.lf"), Alice + Nobody);
@@ -212,9 +212,8 @@ void TestForm6::copies() {
     ModalDriver driver;
     driver.message(title, text).start();
     if (how.startsWith("List")) {
-        QListWidget *list = book.list(qPrintable(how));
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                           list->visualItemRect(list->item(row)).center());
+        QListView *list = book.list(qPrintable(how));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, lineRect(list, row).center());
     } else {
         book.button(qPrintable(how))->click();
     }
@@ -260,7 +259,7 @@ void TestForm6::commandsWithoutASelectionAsk() {
     ModalDriver driver;
     driver.message(title, text).start();
     if (how.startsWith("List")) {
-        QListWidget *list = book.list(qPrintable(how));
+        QListView *list = book.list(qPrintable(how));
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, 150));
     } else {
         QPushButton *button = book.button(qPrintable(how));

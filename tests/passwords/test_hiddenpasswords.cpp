@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "data/records.h"
+#include "listlines.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "passwordfixture.h"
@@ -17,7 +18,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -42,10 +43,10 @@ QStringList shown(const ListTable &table, int column) {
     return lines;
 }
 
-QStringList spoken(const QListWidget *list) {
+QStringList spoken(const QListView *list) {
     QStringList lines;
-    for (int row = 0; row < list->count(); ++row)
-        lines.append(list->item(row)->data(Qt::AccessibleTextRole).toString());
+    for (int row = 0; row < lineCount(list); ++row)
+        lines.append(lineIndex(list, row).data(Qt::AccessibleTextRole).toString());
     return lines;
 }
 
@@ -87,13 +88,13 @@ void TestHiddenPasswords::mainWindowHidesTheAssociatedPasswords() {
         QVERIFY(showPasswords->isCheckable());
         QVERIFY2(!showPasswords->isChecked(), "off at every start");
         QCOMPARE(shown(form.table(), 2), (QStringList{Hidden, "NONE"}));
-        QCOMPARE(spoken(control<QListWidget>(&form, "List3")),
+        QCOMPARE(spoken(control<QListView>(&form, "List3")),
                  (QStringList{"hidden password", "NONE"}));
         QCOMPARE(form.table().text(0, 2).trimmed(), QString("s3cret"));
 
         showPasswords->trigger();
         QCOMPARE(shown(form.table(), 2), (QStringList{"s3cret", "NONE"}));
-        QCOMPARE(spoken(control<QListWidget>(&form, "List3")), (QStringList{"s3cret", "NONE"}));
+        QCOMPARE(spoken(control<QListView>(&form, "List3")), (QStringList{"s3cret", "NONE"}));
     }
 }
 
@@ -115,10 +116,10 @@ void TestHiddenPasswords::passwordsWindowHidesThePasswordsButCopiesThem() {
                     auto *check = control<QCheckBox>(w, "showpasswords");
                     checkedAtOpening = check->isChecked();
                     before = shown(*table, 1);
-                    spokenBefore = spoken(control<QListWidget>(w, "List2"));
-                    QListWidget *list2 = control<QListWidget>(w, "List2");
+                    spokenBefore = spoken(control<QListView>(w, "List2"));
+                    QListView *list2 = control<QListView>(w, "List2");
                     QTest::mouseClick(list2->viewport(), Qt::LeftButton, {},
-                                      list2->visualItemRect(list2->item(0)).center());
+                                      lineRect(list2, 0).center());
                     control<QPushButton>(w, "Command1")->click();
                 })
         .message("Copy Password To Clipboard", "The password has been copied to the clipboard.")

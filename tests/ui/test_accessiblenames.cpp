@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "listlines.h"
 #include "programwindows.h"
 
 #include <QAbstractButton>
@@ -6,7 +7,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
@@ -21,7 +22,7 @@ QString accessibleName(QObject *object) {
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
-QString accessibleItemName(QListWidget *list, int row) {
+QString accessibleItemName(QListView *list, int row) {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
     QAccessibleInterface *item = iface ? iface->child(row) : nullptr;
     return item ? item->text(QAccessible::Name) : QString();
@@ -137,9 +138,9 @@ void TestAccessibleNames::itemsAreReadWithoutTheirPadding() {
     QFETCH(int, width);
     QFETCH(QString, name);
     Windows windows;
-    auto *shownList = windows.show(window)->findChild<QListWidget *>(list);
+    auto *shownList = windows.show(window)->findChild<QListView *>(list);
     QVERIFY(shownList);
-    QCOMPARE(shownList->item(0)->text().size(), width);
+    QCOMPARE(lineText(shownList, 0).size(), width);
     QCOMPARE(accessibleItemName(shownList, 0), name);
 }
 
@@ -150,10 +151,10 @@ void TestAccessibleNames::anEditedItemIsReadAsItNowStands() {
     table.appendRow({"Second   ", "http://second/", "NONE", "NONE"});
     table.setText(0, 0, "Edited");
     table.reorderRows({1, 0});
-    auto *list = windows.form1().findChild<QListWidget *>("List1");
+    auto *list = windows.form1().findChild<QListView *>("List1");
     QCOMPARE(accessibleItemName(list, 0), QString("Second"));
     QCOMPARE(accessibleItemName(list, 1), QString("Edited"));
-    QCOMPARE(list->item(0)->text(), QString("Second   "));
+    QCOMPARE(lineText(list, 0), QString("Second   "));
 }
 
 QTEST_MAIN(TestAccessibleNames)

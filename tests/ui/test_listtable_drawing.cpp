@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "data/rowmodel.h"
 #include "data/textutil.h"
+#include "listlines.h"
 #include "ui/hiddenpassword.h"
 #include "ui/listtable.h"
 
@@ -19,13 +21,11 @@ void setUpLikeAColumn(QListWidget &list) {
     list.setUniformItemSizes(true);
 }
 
-void fill(QListWidget &list, const QString &first, const QString &second, bool selected,
-          int scrolledPx) {
+// Shows a list whose two lines are in already.
+void show(QListView &list, bool selected, int scrolledPx) {
     list.resize(220, 80);
-    list.addItem(first);
-    list.addItem(second);
     if (selected)
-        list.setCurrentRow(0);
+        list.setCurrentIndex(lineIndex(&list, 0));
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     list.horizontalScrollBar()->setValue(scrolledPx);
@@ -39,7 +39,7 @@ QString repeated(const QString &piece, int width) {
 }
 
 // The list as the user sees it, with the focus (and its window active) or without.
-QImage drawnLines(QListWidget &list, bool focused) {
+QImage drawnLines(QListView &list, bool focused) {
     if (focused) {
         list.activateWindow();
         list.setFocus();
@@ -90,22 +90,27 @@ void TestListTableDrawing::linesLookAsTheirWholeTextWould() {
     QFETCH(int, scrolledPx);
     QFETCH(bool, focused);
     QFETCH(bool, hidden);
-    QListWidget column;
-    ListTable table({&column});
+    PasswordModel book;
+    QListView column;
+    ListTable table({&column}, &book);
     table.setTextHidden(0, hidden);
     QListWidget reference;
     setUpLikeAColumn(reference);
-    for (QListWidget *list : {&column, &reference}) {
+    for (QListView *list : {&column, static_cast<QListView *>(&reference)}) {
         list->setFocusPolicy(focused ? Qt::StrongFocus : Qt::NoFocus);
         if (focused && !selected)
-            list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-        const bool own = list == &column;
-        const auto shown = [&](const QString &t) {
-            return hidden ? HiddenPasswordText : TrimTrailingBlanks(t);
-        };
-        fill(*list, own ? text : shown(text), own ? text.left(10) : shown(text.left(10)), selected,
-             scrolledPx);
+            list->selectionModel()->setCurrentIndex(lineIndex(list, 0),
+                                                    QItemSelectionModel::NoUpdate);
     }
+    const auto shown = [&](const QString &t) {
+        return hidden ? HiddenPasswordText : TrimTrailingBlanks(t);
+    };
+    for (const QString &line : {text, text.left(10)}) {
+        table.appendRow({line});
+        reference.addItem(shown(line));
+    }
+    for (QListView *list : {&column, static_cast<QListView *>(&reference)})
+        show(*list, selected, scrolledPx);
     QCOMPARE(column.horizontalScrollBar()->value(), reference.horizontalScrollBar()->value());
 
     const QImage drawn = drawnLines(column, focused);

@@ -2,6 +2,7 @@
 #include "addresses/addressdialogs.h"
 #include "addresses/form9.h"
 #include "data/records.h"
+#include "listlines.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "passwords/form6.h"
@@ -9,7 +10,7 @@
 #include "tempworkdir.h"
 
 #include <QHelpEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
@@ -19,10 +20,10 @@ namespace {
 const QString Hidden = QString(8, QChar(0x2022));
 
 // The tool tip that hovering over a line of the list shows; empty when none shows.
-QString hover(QListWidget *list, int row) {
+QString hover(QListView *list, int row) {
     QToolTip::hideText();
-    const QPoint at = row < list->count() ? list->visualItemRect(list->item(row)).center()
-                                          : QPoint(5, list->viewport()->height() - 5);
+    const QPoint at = row < lineCount(list) ? lineRect(list, row).center()
+                                            : QPoint(5, list->viewport()->height() - 5);
     QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
     QCoreApplication::sendEvent(list->viewport(), &event);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -98,7 +99,7 @@ void TestRowToolTips::hoveringALineShowsTheWholeRow() {
         shown = book.get();
     }
     QVERIFY(QTest::qWaitForWindowExposed(shown));
-    QCOMPARE(hover(control<QListWidget>(shown, qPrintable(list)), row), plain(tip));
+    QCOMPARE(hover(control<QListView>(shown, qPrintable(list)), row), plain(tip));
 }
 
 QTEST_MAIN(TestRowToolTips)

@@ -2,6 +2,7 @@
 #include "data/records.h"
 #include "desktopopener.h"
 #include "doubleclick.h"
+#include "listlines.h"
 #include "main/form1.h"
 #include "modaldriver.h"
 #include "recordingbrowser.h"
@@ -54,15 +55,15 @@ void storeBrowser(const TempWorkDir &dir, const QString &path) {
     dir.write("browser.lf", BrowserRecord{path}.toBytes());
 }
 
-QListWidget *list(QWidget *parent, const char *name) {
-    return control<QListWidget>(parent, name);
+QListView *list(QWidget *parent, const char *name) {
+    return control<QListView>(parent, name);
 }
 
-QPoint rowCentre(QListWidget *list, int row) {
-    return list->visualItemRect(list->item(row)).center();
+QPoint rowCentre(QListView *list, int row) {
+    return lineRect(list, row).center();
 }
 
-QPoint emptySpace(QListWidget *list) {
+QPoint emptySpace(QListView *list) {
     return QPoint(10, list->viewport()->height() - 10);
 }
 
@@ -75,7 +76,7 @@ void showWorkingDirectory(QWidget *locator) {
 std::function<void(QWidget *)> pickFile(const QString &name) {
     return [name](QWidget *locator) {
         showWorkingDirectory(locator);
-        QListWidget *files = list(locator, "File1");
+        auto *files = control<QListWidget>(locator, "File1");
         const auto found = files->findItems(name, Qt::MatchExactly);
         QVERIFY2(!found.isEmpty(), qPrintable(name));
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
@@ -160,7 +161,7 @@ void TestLaunch::desktopDefaultOpensWhileNoBrowserIsStored() {
     writePage(dir, {url});
     Form1 form;
     form.show();
-    QListWidget *list2 = list(&form, "List2");
+    QListView *list2 = list(&form, "List2");
     QTest::mouseClick(list2->viewport(), Qt::LeftButton, {}, rowCentre(list2, 0));
 
     ModalDriver none;
@@ -234,7 +235,7 @@ void TestLaunch::firstLaunchLocatesTheBrowserAndOpensTheUrl() {
                         return;
                     }
                     showWorkingDirectory(locator);
-                    QListWidget *files = list(locator, "File1");
+                    QListView *files = list(locator, "File1");
                     doubleClick(files->viewport(), rowCentre(files, 0));
                 })
         .message("New Default Browser Selected", confirmation("browser"))
@@ -339,7 +340,7 @@ void TestLaunch::everyLaunchCommandLaunches() {
     ModalDriver driver;
     driver.start();
     if (command.startsWith("List")) {
-        QListWidget *target = list(&form, qPrintable(command));
+        QListView *target = list(&form, qPrintable(command));
         doubleClick(target->viewport(), rowCentre(target, 1));
     } else {
         form.table().selectRow(1);
@@ -380,7 +381,7 @@ void TestLaunch::noSelectionShowsTheCommandsOwnTitle() {
     if (command == "launch") {
         control<QAction>(&form, "launch")->trigger();
     } else {
-        QListWidget *target = list(&form, qPrintable(command));
+        QListView *target = list(&form, qPrintable(command));
         doubleClick(target->viewport(), emptySpace(target));
     }
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));
@@ -442,7 +443,7 @@ void TestLaunch::changeBrowserCancelKeepsThePath() {
     driver
         .window("Form19",
                 [](QWidget *locator) {
-                    QListWidget *files = list(locator, "File1");
+                    QListView *files = list(locator, "File1");
                     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, rowCentre(files, 1));
                     pressCancel(locator);
                 })
@@ -535,7 +536,7 @@ void TestLaunch::locatorKeepsItsPlaceUntilClosedByItsFrame() {
 
     openAndLook([&](QWidget *locator) {
         QVERIFY(static_cast<Form19 *>(locator)->showDirectory(dir.filePath("programs")));
-        QListWidget *files = list(locator, "File1");
+        QListView *files = list(locator, "File1");
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, rowCentre(files, 0));
         pressCancel(locator);
     });
@@ -577,7 +578,7 @@ void TestLaunch::aUrlThatLooksLikeAnOptionIsRefused() {
     Form1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QListWidget *list2 = list(&form, "List2");
+    QListView *list2 = list(&form, "List2");
     QTest::mouseClick(list2->viewport(), Qt::LeftButton, {}, rowCentre(list2, 1));
 
     ModalDriver driver;
@@ -589,7 +590,7 @@ void TestLaunch::aUrlThatLooksLikeAnOptionIsRefused() {
     } else if (command == "Return") {
         QTest::keyClick(list(&form, "List1"), Qt::Key_Return);
     } else {
-        QListWidget *target = list(&form, qPrintable(command));
+        QListView *target = list(&form, qPrintable(command));
         doubleClick(target->viewport(), rowCentre(target, 1));
     }
     QVERIFY2(driver.finish(), qPrintable(driver.failure()));

@@ -2,6 +2,7 @@
 #include "urltablefixture.h"
 #include "urls/urltable.h"
 
+#include "listlines.h"
 #include "modaldriver.h"
 #include "ui/listtable.h"
 
@@ -9,7 +10,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 
 UrlRecord urlRecord(const QString &description, const QString &url, const QString &comment,
@@ -58,8 +58,8 @@ void press(QWidget *window, const QString &name) {
 }
 
 void clickRow(Form1 &form, int row) {
-    QListWidget *list = form.table().column(UrlTable::DescriptionColumn);
-    const QRect line = list->visualItemRect(list->item(row));
+    QListView *list = form.table().column(UrlTable::DescriptionColumn);
+    const QRect line = lineRect(list, row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
 }
 
