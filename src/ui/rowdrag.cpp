@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
-#include <QListWidget> // what ListTable::column() gives, seen as a view
+#include <QListView>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
