@@ -440,13 +440,12 @@ void Form1::showEvent(QShowEvent *event) {
     QTimer::singleShot(0, this, &Form1::checkOutsideChanges);
 }
 
-// The frame icon is drawn from its SVG, which needs a library of its own: the window's
-// contents are painted first.
+// The window's contents are painted before the frame icon's pictures are read.
 void Form1::paintEvent(QPaintEvent *event) {
     QMainWindow::paintEvent(event);
     if (std::exchange(m_painted, true))
         return;
-    QTimer::singleShot(0, this, [] { QApplication::setWindowIcon(LinkfoldIcon()); });
+    QTimer::singleShot(0, this, [] { QApplication::setWindowIcon(LinkfoldFrameIcon()); });
 }
 
 void Form1::activate() {
