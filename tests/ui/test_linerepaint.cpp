@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "ui/activationrepaint.h"
+#include "ui/listtable.h"
 #include "ui/visibletextdelegate.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -25,6 +29,18 @@ QString repeated(const QString &piece, int width) {
 
 using Change = std::function<void(QListWidget &)>;
 
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
@@ -37,6 +53,8 @@ class TestLineRepaint : public QObject {
 private slots:
     void linesDrawnAgainFollowTheList_data();
     void linesDrawnAgainFollowTheList();
+    void activationRepaintsListsOnlyWhereColoursChange_data();
+    void activationRepaintsListsOnlyWhereColoursChange();
 };
 
 void TestLineRepaint::linesDrawnAgainFollowTheList_data() {
@@ -95,6 +113,44 @@ void TestLineRepaint::linesDrawnAgainFollowTheList() {
     const QImage expected = reference.viewport()->grab().toImage();
     QCOMPARE(drawn.size(), expected.size());
     QVERIFY(drawn == expected);
+}
+
+void TestLineRepaint::activationRepaintsListsOnlyWhereColoursChange_data() {
+    QTest::addColumn<bool>("sameColours");
+    QTest::addColumn<QEvent::Type>("change");
+    QTest::newRow("deactivated, same colours") << true << QEvent::WindowDeactivate;
+    QTest::newRow("activated, same colours") << true << QEvent::WindowActivate;
+    QTest::newRow("deactivated, colours of its own") << false << QEvent::WindowDeactivate;
+    QTest::newRow("activated, colours of its own") << false << QEvent::WindowActivate;
+}
+
+// The lines take the colours of their window's state: they are drawn again when the window
+// is activated or deactivated only where those colours differ.
+void TestLineRepaint::activationRepaintsListsOnlyWhereColoursChange() {
+    QFETCH(bool, sameColours);
+    QFETCH(QEvent::Type, change);
+    QWidget window;
+    if (!sameColours) {
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Inactive, QPalette::Base, QColor(240, 240, 240));
+        window.setPalette(palette);
+    }
+    auto *list = new QListWidget;
+    list->setFocusPolicy(Qt::NoFocus);
+    (new QVBoxLayout(&window))->addWidget(list);
+    ListTable table({list});
+    SkipSameColourActivationRepaints(table);
+    table.setRows({{"Bank"}, {"Mail"}});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    PaintCounter counter;
+    list->viewport()->installEventFilter(&counter);
+    // As the window system tells a window that it has become the active one, or no longer is.
+    QEvent event(change);
+    QApplication::sendEvent(&window, &event);
+    QTest::qWait(50);
+    QCOMPARE(counter.paints > 0, !sameColours);
 }
 
 QTEST_MAIN(TestLineRepaint)
