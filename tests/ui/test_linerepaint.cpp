@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "columnlike.h"
 #include "ui/activationrepaint.h"
 #include "ui/listtable.h"
 #include "ui/visibletextdelegate.h"
@@ -11,21 +12,6 @@
 #include <functional>
 
 namespace {
-
-void setUpLikeAColumn(QListWidget &list) {
-    list.setSelectionMode(QAbstractItemView::SingleSelection);
-    list.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list.setTextElideMode(Qt::ElideRight);
-    list.setUniformItemSizes(true);
-}
-
-QString repeated(const QString &piece, int width) {
-    QString text;
-    while (text.size() < width)
-        text += piece;
-    return text.left(width);
-}
 
 using Change = std::function<void(QListWidget &)>;
 
