@@ -46,7 +46,11 @@ QString nameInMerged(const QString &name, int n) {
 
 } // namespace
 
+// Every pattern holds the word: the folder is listed at every start, and compiling the patterns
+// for names that cannot match would load the regular expression engine for nothing.
 QString originalName(QStringView copyName) {
+    if (!copyName.contains(u"conflict"))
+        return {};
     for (const QRegularExpression &pattern : namePatterns()) {
         const QRegularExpressionMatch match = pattern.match(copyName.toString());
         if (match.hasMatch())

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "data/cp1252.h"
 
-#include <QStringDecoder>
-
 #include <algorithm>
 #include <array>
 
@@ -11,28 +9,24 @@ namespace {
 
 constexpr char Unrepresentable = '?';
 
-// The character of every byte value, taken from the system codec rather than from a table of
-// our own. Built once: setting up a converter costs more than converting a whole record, and
-// the table never changes.
-struct CodePage {
-    CodePage() {
-        QByteArray bytes(256, '\0');
-        for (int b = 0; b < 256; ++b)
-            bytes[b] = char(b);
-        QStringDecoder decoder("windows-1252");
-        const QString text = decoder.decode(bytes);
-        Q_ASSERT(text.size() == 256);
-        for (int b = 0; b < 256; ++b)
-            chars[b] = text.at(b);
-    }
-
-    std::array<QChar, 256> chars{};
+// The characters of 0x80 to 0x9F, where the code page departs from Latin-1; the five codes it
+// leaves undefined stand for the C1 control characters of the same number, as the system codec
+// decodes them. Written out here: opening the system codec maps a megabyte of ICU's code and
+// data into the process for these 32 characters.
+constexpr char16_t UpperControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-const CodePage &codePage() {
-    static const CodePage table;
-    return table;
+constexpr std::array<QChar, 256> codePageChars() {
+    std::array<QChar, 256> chars{};
+    for (int b = 0; b < 256; ++b)
+        chars[b] = QChar(b >= 0x80 && b < 0xA0 ? UpperControls[b - 0x80] : char16_t(b));
+    return chars;
 }
+
+constexpr std::array<QChar, 256> CodePage = codePageChars();
 
 // The code points of a text, as toUcs4() gives them: a character outside the basic plane is one
 // character, a lone surrogate the replacement character.
@@ -56,11 +50,10 @@ constexpr bool isSharedWithLatin1(char32_t c) {
 } // namespace
 
 QString decode(QByteArrayView bytes) {
-    const CodePage &table = codePage();
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
     for (const char b : bytes)
-        *out++ = table.chars[uchar(b)];
+        *out++ = CodePage[uchar(b)];
     return text;
 }
 
@@ -68,10 +61,8 @@ QString decode(QByteArrayView bytes) {
 int byteOf(char32_t c) {
     if (isSharedWithLatin1(c))
         return int(c);
-    const auto &chars = codePage().chars;
-    const auto upper = std::find_if(chars.cbegin() + 0x80, chars.cbegin() + 0xA0,
-                                    [c](QChar candidate) { return candidate.unicode() == c; });
-    return upper == chars.cbegin() + 0xA0 ? -1 : int(upper - chars.cbegin());
+    const auto upper = std::find(std::cbegin(UpperControls), std::cend(UpperControls), c);
+    return upper == std::cend(UpperControls) ? -1 : 0x80 + int(upper - std::cbegin(UpperControls));
 }
 
 QByteArray encode(QStringView text) {

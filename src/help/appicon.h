@@ -3,6 +3,9 @@
 
 #include <QIcon>
 
-// The program's icon, drawn from its SVG at whatever size window frames, task bars and the
-// About box ask for.
+// The program's icon, drawn from its SVG at whatever size the About box asks for.
 QIcon LinkfoldIcon();
+
+// The same icon as pictures drawn from the SVG when the program was built, at the sizes a
+// window frame or task bar asks of it: showing it loads no SVG renderer.
+QIcon LinkfoldFrameIcon();

@@ -9,6 +9,7 @@
 #include "help/appicon.h"
 #include "links/linkresults.h"
 #include "main/folderlock.h"
+#include "ui/activationrepaint.h"
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/messages.h"
@@ -73,6 +74,7 @@ Form1::Form1(const QString &dataFolder, QWidget *parent)
         new ListTable({m_descriptionList, m_urlList, m_passwordList, m_emailList}, &m_page, this);
     for (int c = 0; c < m_table->columnCount(); ++c)
         m_table->column(c)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    SkipSameColourActivationRepaints(*m_table);
     m_pageButton->setMinimumWidth(300);
     connectTable();
     connectCommands();
@@ -442,13 +444,12 @@ void Form1::showEvent(QShowEvent *event) {
     QTimer::singleShot(0, this, &Form1::checkOutsideChanges);
 }
 
-// The frame icon is drawn from its SVG, which needs a library of its own: the window's
-// contents are painted first.
+// The window's contents are painted before the frame icon's pictures are read.
 void Form1::paintEvent(QPaintEvent *event) {
     QMainWindow::paintEvent(event);
     if (std::exchange(m_painted, true))
         return;
-    QTimer::singleShot(0, this, [] { QApplication::setWindowIcon(LinkfoldIcon()); });
+    QTimer::singleShot(0, this, [] { QApplication::setWindowIcon(LinkfoldFrameIcon()); });
 }
 
 void Form1::activate() {

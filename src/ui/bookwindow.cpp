@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/bookwindow.h"
 
+#include "ui/activationrepaint.h"
 #include "ui/dialogwindow.h"
 #include "ui/listtable.h"
 #include "ui/outsidechanges.h"
@@ -57,6 +58,7 @@ bool BookWindow::refusesChange() {
 
 void BookWindow::setTable(ListTable *table) {
     m_table = table;
+    SkipSameColourActivationRepaints(*m_table);
     m_table->setToolTips([table](int row) { return table->fieldsText(row); });
     connect(m_table, &ListTable::rowsChanged, &m_recovery, &RecoveryKeeper::noteChange);
 }

@@ -7,7 +7,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCache>
 #include <QPainter>
+#include <QStaticText>
 #include <QTextLayout>
 
 #include <array>
@@ -52,8 +54,7 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect lineRect = textRect.adjusted(margin, 0, -margin, 0);
-        drawText(painter, opt, elided(opt, text, visible, lineRect.width()), lineRect,
-                 visible.plain);
+        drawText(painter, opt, text, visible, lineRect);
         if (state & QStyle::State_HasFocus)
             drawFocusFrame(style, painter, opt, state);
     }
@@ -96,16 +97,17 @@ private:
         bool plain = false;
         // The sum of the plain characters' advances, when the whole text is plain.
         int advance = 0;
+        // Nothing of the text lies beyond the part.
+        bool whole = false;
     };
 
     // A text cut at the edge of the line ends in an ellipsis, as the style would draw it. A
     // plain text whose advances fit is drawn as it stands without being measured again.
-    static QString elided(const QStyleOptionViewItem &opt, const QString &text,
-                          const VisiblePart &visible, int width) {
-        const bool whole = visible.length == opt.text.size();
-        if (whole && visible.plain && visible.advance <= width)
+    static QString elided(const QFont &font, const QString &text, const VisiblePart &visible,
+                          int width) {
+        if (visible.whole && visible.plain && visible.advance <= width)
             return text;
-        return QFontMetrics(opt.font).elidedText(text, Qt::ElideRight, width);
+        return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
     }
 
     // The characters after the part start beyond the right edge of the view, with the room of
@@ -115,19 +117,19 @@ private:
     VisiblePart visiblePart(const QStyleOptionViewItem &opt) const {
         const auto *view = qobject_cast<const QAbstractItemView *>(opt.widget);
         if (!view)
-            return {opt.text.size(), false};
+            return {opt.text.size(), false, 0, true};
         const PlainAdvances &advances = plainAdvances(opt.font);
         const int limit = view->viewport()->width() - opt.rect.left() + 2 * advances.maxWidth;
         int advance = 0;
         for (qsizetype i = 0; i < opt.text.size(); ++i) {
             if (advance > limit)
-                return {i, true, advance};
+                return {i, true, advance, false};
             const char16_t u = opt.text.at(i).unicode();
             if (u > 0xFF || advances.of[u] < 0)
-                return {opt.text.size(), false};
+                return {opt.text.size(), false, 0, true};
             advance += advances.of[u];
         }
-        return {opt.text.size(), true, advance};
+        return {opt.text.size(), true, advance, true};
     }
 
     // The advances of a font's plain characters, measured once: asking QFontMetrics for each
@@ -154,18 +156,39 @@ private:
     }
 
     // In the colour of the line's state, and within the line.
-    static void drawText(QPainter *painter, const QStyleOptionViewItem &opt, const QString &text,
-                         const QRect &rect, bool plain) {
+    void drawText(QPainter *painter, const QStyleOptionViewItem &opt, const QString &text,
+                  const VisiblePart &visible, const QRect &rect) const {
         painter->save();
         painter->setClipRect(opt.rect);
         painter->setPen(opt.palette.color(colorGroup(opt.state), opt.state & QStyle::State_Selected
                                                                      ? QPalette::HighlightedText
                                                                      : QPalette::Text));
-        if (plain && isLeftToRight(opt))
-            drawPlainLine(painter, opt, text, rect);
+        if (visible.plain && isLeftToRight(opt))
+            drawPlainLine(painter, opt, shapedLine(opt.font, text, visible, rect.width()), rect);
         else
-            drawLaidOutLine(painter, opt, text, rect);
+            drawLaidOutLine(painter, opt, elided(opt.font, text, visible, rect.width()), rect);
         painter->restore();
+    }
+
+    // A plain line cut and shaped once for as long as the lines keep their font and width: the
+    // lists are painted again whenever their window is activated, deactivated or uncovered,
+    // and shaping their lines again each time costs more than the rest of the painting.
+    const QStaticText &shapedLine(const QFont &font, const QString &text,
+                                  const VisiblePart &visible, int width) const {
+        if (m_shapedFont != font || m_shapedWidth != width) {
+            m_shaped.clear();
+            m_shapedFont = font;
+            m_shapedWidth = width;
+        }
+        // A part cut from a longer text is wider than the line, so the whole text of that part
+        // would be cut alike: the part alone tells the line.
+        if (const QStaticText *line = m_shaped.object(text))
+            return *line;
+        auto *line = new QStaticText(elided(font, text, visible, width));
+        line->setTextFormat(Qt::PlainText);
+        line->prepare(QTransform(), font);
+        m_shaped.insert(text, line);
+        return *line;
     }
 
     static bool isLeftToRight(const QStyleOptionViewItem &opt) {
@@ -200,14 +223,14 @@ private:
 
     // The same line for plain text in the font's own characters, left to right: one line of
     // that font is as high as its ascent and descent, and it needs no breaking, so it is
-    // drawn at its baseline without a layout.
+    // drawn from its shaped text without a layout.
     static void drawPlainLine(QPainter *painter, const QStyleOptionViewItem &opt,
-                              const QString &text, const QRect &rect) {
+                              const QStaticText &text, const QRect &rect) {
         const QFontMetricsF metrics(opt.font);
         const QSizeF line(rect.width(), metrics.ascent() + metrics.descent());
         const QRect placed =
             QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment, line.toSize(), rect);
-        painter->drawText(QPointF(rect.x(), placed.top() + metrics.ascent()), text);
+        painter->drawStaticText(QPointF(rect.x(), placed.top()), text);
     }
 
     static QPalette::ColorGroup colorGroup(QStyle::State state) {
@@ -224,6 +247,10 @@ private:
     mutable std::optional<TextLayoutKey> m_textLayoutKey;
     mutable QMargins m_textMargins;
     mutable std::optional<PlainAdvances> m_advances;
+    // By the line's visible part; a few screens of lines.
+    mutable QCache<QString, QStaticText> m_shaped{256};
+    mutable QFont m_shapedFont;
+    mutable int m_shapedWidth = -1;
 };
 
 VisibleTextDelegate::VisibleTextDelegate(QObject *parent)

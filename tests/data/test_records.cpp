@@ -3,6 +3,7 @@
 #include "data/records.h"
 #include "data/textutil.h"
 
+#include <QStringDecoder>
 #include <QTest>
 
 class TestRecords : public QObject {
@@ -12,6 +13,7 @@ private slots:
     void trimTrailingBlanks_data();
     void trimTrailingBlanks();
     void everyByteSurvivesARoundTrip();
+    void everyByteDecodesAsTheSystemCodecDoes();
     void encodingGivesWindows1252Bytes_data();
     void encodingGivesWindows1252Bytes();
     void urlRecordLayout();
@@ -65,6 +67,20 @@ void TestRecords::everyByteSurvivesARoundTrip() {
     QCOMPARE(text.at(0xE9), QChar(0xE9));
     QCOMPARE(Cp1252::encode(text), all);
     QVERIFY(Cp1252::canEncode(text));
+}
+
+void TestRecords::everyByteDecodesAsTheSystemCodecDoes() {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    QStringDecoder system("windows-1252");
+    QVERIFY(system.isValid());
+    const QString expected = system.decode(all);
+    const QString text = Cp1252::decode(all);
+    for (int b = 0; b < 256; ++b)
+        QVERIFY2(text.at(b) == expected.at(b), qPrintable(QString::number(b, 16)));
+    for (int b = 0; b < 256; ++b)
+        QCOMPARE(Cp1252::byteOf(expected.at(b).unicode()), b);
 }
 
 void TestRecords::encodingGivesWindows1252Bytes_data() {

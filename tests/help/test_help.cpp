@@ -2,6 +2,7 @@
 #include "addresses/addressdialogs.h"
 #include "addresses/form9.h"
 #include "data/appstate.h"
+#include "help/appicon.h"
 #include "help/helptopics.h"
 #include "help/helpwindow.h"
 #include "main/form1.h"
@@ -276,6 +277,16 @@ void TestHelp::windowIconComesFromTheProgramsIcon() {
     }
     QDialog dialog(&form);
     QVERIFY(!dialog.windowIcon().isNull());
+    // Pictures of its own at the sizes Qt draws an SVG at for a frame, each the SVG's.
+    const QList<QSize> sizes = {{16, 16}, {32, 32}, {48, 48}, {64, 64}};
+    QCOMPARE(icon.availableSizes(), sizes);
+    for (const QSize &size : sizes) {
+        const QImage picture =
+            icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage drawn = LinkfoldIcon().pixmap(size).toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(picture, drawn);
+    }
 }
 
 void TestHelp::bookTopicsListTheButtonsKeys_data() {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "columnlike.h"
 #include "data/rowmodel.h"
 #include "data/textutil.h"
 #include "listlines.h"
@@ -11,16 +12,6 @@
 
 namespace {
 
-// A list set up as a table's column is, but drawn by Qt's own delegate from the whole text
-// without its padding, cut with an ellipsis at the edge.
-void setUpLikeAColumn(QListWidget &list) {
-    list.setSelectionMode(QAbstractItemView::SingleSelection);
-    list.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list.setTextElideMode(Qt::ElideRight);
-    list.setUniformItemSizes(true);
-}
-
 // Shows a list whose two lines are in already.
 void show(QListView &list, bool selected, int scrolledPx) {
     list.resize(220, 80);
@@ -29,13 +20,6 @@ void show(QListView &list, bool selected, int scrolledPx) {
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     list.horizontalScrollBar()->setValue(scrolledPx);
-}
-
-QString repeated(const QString &piece, int width) {
-    QString text;
-    while (text.size() < width)
-        text += piece;
-    return text.left(width);
 }
 
 // The list as the user sees it, with the focus (and its window active) or without.
