@@ -47,6 +47,7 @@ RowDrag::RowDrag(ListTable &table, QWidget *window)
     for (int c = 0; c < table.columnCount(); ++c) {
         QAbstractItemView *view = table.column(c);
         m_views.append(view);
+        m_viewports.append(view->viewport());
         m_indicators.append(newIndicator(view->viewport()));
         view->viewport()->installEventFilter(this);
     }
@@ -81,11 +82,9 @@ bool RowDrag::eventFilter(QObject *watched, QEvent *event) {
             return false;
         }
     }
-    for (int c = 0; c < m_views.size(); ++c) {
-        if (watched == m_views.at(c)->viewport())
-            return viewportEvent(c, event);
-    }
-    return false;
+    // Told by the viewports kept: a view being destroyed is no longer one to ask for its own.
+    const int c = int(m_viewports.indexOf(watched));
+    return c >= 0 && viewportEvent(c, event);
 }
 
 bool RowDrag::viewportEvent(int c, QEvent *event) {

@@ -68,6 +68,7 @@ private:
     ListTable &m_table;
     QWidget *m_window;
     QList<QAbstractItemView *> m_views;
+    QList<QObject *> m_viewports;
     QList<QWidget *> m_indicators;
     QList<DropSite> m_sites;
     std::function<void(int, QMimeData &)> m_outsideData;
