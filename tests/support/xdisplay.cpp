@@ -5,6 +5,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 XDisplay::~XDisplay() {
     if (m_server.state() == QProcess::NotRunning)
         return;
@@ -23,6 +26,8 @@ QString XDisplay::missingTools() {
 }
 
 bool XDisplay::start() {
+    // A test that aborts (a sanitizer's report, a crash) takes its server with it.
+    m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     // Xvfb picks a free display itself and writes its number when it is ready.
     m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
                             "-noreset"});
