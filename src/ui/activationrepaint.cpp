@@ -3,8 +3,8 @@
 
 #include "ui/listtable.h"
 
-#include <QListWidget>
 #include <QEvent>
+#include <QListView>
 
 namespace {
 

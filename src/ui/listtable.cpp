@@ -5,7 +5,7 @@
 #include "ui/hiddenpassword.h"
 #include "ui/visibletextdelegate.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListView>
